@@ -1,0 +1,18 @@
+# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# One GoogleTest program, registered with CTest. GUI tests run on Qt's
+# offscreen platform with a temporary configuration folder.
+include(GoogleTest)
+function(tessarune_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE tessarune_test_main)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TESSARUNE_TEST=1"
+    TIMEOUT 300)
+endfunction()

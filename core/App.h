@@ -1,0 +1,95 @@
+// The application object: the state every window shares, the menu actions,
+// the replace/add policy for new input, archives, window forms, colour
+// schemes and help tags.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/Application.h"
+#include "framework/Color.h"
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+
+class AppClass : public fw::Application {
+ public:
+  AppClass();
+
+  // Shared state.
+  bool annuler = false;        // the last replace/add question was answered Annuler
+  int focusa = 0;              // focused search field of FPR: 0 none, 3 character, 4 code
+  bool pp = false;
+  int editf = 0;
+  int hauteurattente = 0;
+  fw::Color couleurfond{0};    // background colour of the scheme in force
+  fw::Color couleurtexte{0};   // text colour of the scheme in force
+  fw::Color couleurrouge{0};
+  std::vector<std::int32_t> ponct;  // the built-in punctuation set
+  fw::String listes;
+  bool quitdemande = false;    // quitting was requested by closing a main window
+  fw::String nomdelistepref;
+  fw::String derniereliste;
+
+  // Events.
+  void Event_EnableMenuItems() override;
+  void Event_OpenDocument(const fw::FolderItem& document) override;
+  void Event_Open() override;
+
+  // Menu actions.
+  bool _fichierOuvrirunearchive_Action();
+  bool _aideatessarune_Action();
+  bool _menuapropos_Action();
+  bool _editionToutSélectionner_Action();
+  bool _fichiereffacerlesresultats_Action();
+  bool _fichierSauvegarderlesrésultats_Action();
+  bool _fichierImprimerlesrésultats_Action();
+  bool _fichierCompterlecontenudup_Action();
+  bool _preferencesTessarune_Action();
+  bool _aideShowhelptags_Action();
+  bool _aideHidehelptags_Action();
+  bool _fenetrestandard_Action();
+  bool _FenetreNano_Action();
+  bool _remplacerajouterajouter_Action();
+  bool _remplacerajouterdonerlechoix_Action();
+  bool _remplacerajouterremplacer_Action();
+  bool _fenetrecouleurnoir_Action();
+  bool _fenetrecouleurgris_Action();
+  bool _fenetreponctuation_Action();
+  bool _enregistrerlalistesous_Action();
+  bool _enregistrerlaliste_Action();
+  bool _supprimerlaliste_Action();
+  bool _nouvellelisteponctuation_Action();
+  bool _imprimerlaliste_Action();
+
+  // Operations.
+  // Reads an archive into the counters (after the policy) and shows it.
+  // Returns false, with a message and nothing changed, for a bad file.
+  bool charger_archive(const fw::FolderItem& file);
+  void voirhelptags();
+  void cacherhelptags();
+  void Nano();
+  void Standard();
+  void Lirepreferences();
+  void versdonnerlechoix();
+  void versremplacer();
+  void versajouter();
+  void pourremplacer();
+  void pourajouter();
+  void Arriveearchive(const fw::FolderItem& file);
+  void arriveetexte();
+  void Effacerlesresultats();
+  void Noir();
+  void gris();
+  void lireponct();
+  void aspectmenuponctuation();
+  fw::String pouralpha(const fw::String& text, int width) const;
+  void Chargerlistedeslistes();
+  void fermerfponctuation();
+  void OuvrirFponctuation();
+
+  // Whether new input can be taken now: no count is running.
+  bool PeutRecevoir() const;
+};
+
+// The application object (valid from start-up to the end of the run).
+AppClass& App();

@@ -1,0 +1,47 @@
+// The counting thread: holds the whole counting state of the application and
+// counts a text into it on a cooperative thread, then runs the statistics
+// step that fills the results table and the totals of both window forms.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "framework/Text.h"
+#include "framework/Thread.h"
+
+// Counters cover the codes 0 to 65536; a character above 65536 is counted
+// apart (ttotsup) so that none is lost, and is listed and stored like any other.
+constexpr std::int32_t kTableCodes = 65537;
+constexpr std::int32_t kMaxCode = 0x10FFFF;
+
+class t : public fw::Thread {
+ public:
+  t();
+  ~t() override;
+
+  std::vector<std::int64_t> ttot;                // occurrences per code 0..65536
+  std::map<std::int32_t, std::int64_t> ttotsup;  // occurrences per code above 65536
+  std::vector<fw::String> s;                     // a character's text per code 0..65536
+  std::map<std::int32_t, fw::String> ssup;       // the same above 65536
+  std::int64_t nbbrut = 0;                       // raw number of characters
+  std::int64_t l = 0;                            // rows of the results table
+  bool result = false;                           // a result is shown
+  bool dt1 = false;
+  std::int64_t lgtxtm = 0;                       // net number after exclusions
+  fw::String tt;                                 // the text to count
+
+  // Occurrences of any code (0 outside 0..0x10FFFF).
+  std::int64_t Occurrences(std::int32_t code) const;
+  // Every counter to zero (the texts in s stay).
+  void ClearCounters();
+
+  // The statistics step: rebuilds the results table and the totals from the
+  // counters; adds n to nbbrut when addRaw.
+  void stat_aff(double start, std::int64_t n, bool addRaw);
+  // Reruns the statistics step after an option change, when a result is shown.
+  void invponc();
+
+ protected:
+  void Event_Run() override;
+};

@@ -1,0 +1,82 @@
+// The application object of the layer: the event loop, the menu handlers,
+// the enabling pass, documents given on the command line, quitting.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/FolderItem.h"
+#include "framework/Menu.h"
+#include "framework/Text.h"
+
+namespace fw {
+
+struct FileType {
+  String Name;
+  String Extensions;  // ".vlk"; "" for none
+  String MacType;
+  String MacCreator;
+  // True when the file is of this type: its extension (the content check
+  // belongs to the reader).
+  bool Matches(const FolderItem& f) const;
+};
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+
+  // Events.
+  virtual void Event_Open() {}
+  virtual void Event_EnableMenuItems() {}
+  virtual void Event_OpenDocument(const FolderItem& document) {}
+
+  MenuBar* Menu() const { return menuBar_; }
+  void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+
+  // Menu handlers, bound by item name without regard to case.
+  void AddMenuHandler(const String& name, std::function<bool()> handler);
+  bool HasMenuHandler(const String& name) const;
+
+  // The enabling pass: every item disabled, the AutoEnable items enabled,
+  // then Event_EnableMenuItems.
+  void EnablingPass();
+  // Chooses an item as the user does: the enabling pass, then its handler
+  // when it is enabled. Returns false when it was disabled or has no handler.
+  bool ChooseMenuItem(MenuItem& item);
+  // Matches a shortcut ("Cmd+S") after the enabling pass and chooses the item.
+  bool TriggerShortcut(const String& shortcut);
+
+  void RegisterFileType(const FileType& type);
+  const FileType* FileTypeNamed(const String& name) const;
+
+  // Ends the event loop with this exit code.
+  void Quit(int code = 0);
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  MenuBar* menuBar_ = nullptr;
+  std::vector<std::pair<String, std::function<bool()>>> handlers_;
+  std::vector<FileType> fileTypes_;
+};
+
+// The application object registered with the layer (nullptr before).
+Application* TheApplication();
+
+// Runs the program: initialises the toolkit, calls startup (which creates
+// the application object and the first windows), raises Event_Open, opens the
+// documents of the command line, then runs the event loop. Returns the exit
+// status.
+int RunApplication(int argc, char** argv, const std::function<Application*()>& startup);
+
+// Processes pending events (tests, and loops that wait for a thread).
+void ProcessEvents();
+// Processes events until pred() holds or timeoutMs passes; returns pred().
+bool ProcessEventsUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
+
+}  // namespace fw

@@ -1,0 +1,232 @@
+// The controls of the layer. Each is created by its window:
+//   auto* l = window.Add<fw::Label>("STencours", parentOrNull, {95, 4, 270, 19});
+// Setting a value from code raises the same change event as the user's change
+// (TextChange, Action of a check box, Change of a popup), at once, unless the
+// value stays the same.
+#pragma once
+
+#include <vector>
+
+#include "framework/Control.h"
+#include "framework/DragItem.h"
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+
+namespace fw {
+
+class Label : public Control {
+ public:
+  Label(Window& w, Control* parent, String name, Rect r);
+  const String& Text() const { return text_; }
+  void SetText(const String& t);  // carriage returns are line breaks
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  Align TextAlign() const { return align_; }
+  void SetTextAlign(Align a);
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool v);
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool v);
+  bool Bold() const { return bold_; }
+  void SetBold(bool v);
+
+ private:
+  String text_;
+  Color textColor_{0};
+  Align align_ = Align::Left;
+  bool multiLine_ = false;
+  bool underline_ = false;
+  bool bold_ = false;
+};
+
+class TextField : public Control {
+ public:
+  TextField(Window& w, Control* parent, String name, Rect r);
+  String Text() const;
+  void SetText(const String& t);  // raises TextChange before it returns
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c);
+  Align Alignment() const { return align_; }
+  void SetAlignment(Align a);
+  bool ReadOnly() const;
+  void SetReadOnly(bool v);
+  // Selection, in characters.
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelection(int start, int length);
+
+  std::function<void()> TextChange;
+
+ private:
+  Color textColor_{0};
+  Color backColor_{0xFFFFFF};
+  Align align_ = Align::Default;
+};
+
+class PushButton : public Control {
+ public:
+  PushButton(Window& w, Control* parent, String name, Rect r);
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& c);
+  bool Default() const { return default_; }
+  void SetDefault(bool v);   // answers the Return key
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool v);    // answers the Escape key
+  // Presses the button as a click does (runs Action when enabled).
+  void Push();
+
+  std::function<void()> Action;
+
+ private:
+  String caption_;
+  bool default_ = false;
+  bool cancel_ = false;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Window& w, Control* parent, String name, Rect r);
+  bool Value() const { return value_; }
+  void SetValue(bool v);  // raises Action when the value changes
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& c);
+
+  std::function<void()> Action;
+
+ private:
+  bool value_ = false;
+  String caption_;
+};
+
+class RadioButton : public Control {
+ public:
+  RadioButton(Window& w, Control* parent, String name, Rect r);
+  // Radio buttons of the same parent form a group: setting one True clears
+  // the others. SetValueAlone sets this button only (a stored preference may
+  // hold two True values of one group).
+  bool Value() const { return value_; }
+  void SetValue(bool v);
+  void SetValueAlone(bool v);
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& c);
+
+  std::function<void()> Action;
+
+ private:
+  void Apply();
+  bool value_ = false;
+  String caption_;
+};
+
+class GroupBox : public Control {
+ public:
+  GroupBox(Window& w, Control* parent, String name, Rect r);
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& c);
+
+ private:
+  String caption_;
+};
+
+class PopupMenu : public Control {
+ public:
+  PopupMenu(Window& w, Control* parent, String name, Rect r);
+  void AddRow(const String& text);
+  void InsertRow(int index, const String& text);
+  void RemoveRow(int index);
+  void AddSeparator();
+  void DeleteAllRows();
+  int ListCount() const { return int(rows_.size()); }
+  const String& List(int index) const;
+  bool IsSeparator(int index) const;
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);  // raises Change when it changes
+  // The text of the selected row ("" when none).
+  String Text() const;
+
+  std::function<void()> Change;
+
+ private:
+  struct Row {
+    String text;
+    bool separator = false;
+  };
+  void Rebuild();
+  std::vector<Row> rows_;
+  int listIndex_ = -1;
+  bool rebuilding_ = false;
+};
+
+class ProgressBar : public Control {
+ public:
+  ProgressBar(Window& w, Control* parent, String name, Rect r);
+  // A Maximum of -1 (or 0) shows a bar with no known end.
+  std::int64_t Maximum() const { return maximum_; }
+  void SetMaximum(std::int64_t m);
+  std::int64_t Value() const { return value_; }
+  void SetValue(std::int64_t v);
+
+ private:
+  void Apply();
+  std::int64_t maximum_ = 100;
+  std::int64_t value_ = 0;
+};
+
+class Canvas : public Control {
+ public:
+  Canvas(Window& w, Control* parent, String name, Rect r);
+  const Picture& Backdrop() const { return backdrop_; }
+  void SetBackdrop(const Picture& p);  // a null picture: none
+  bool AcceptTabs = false;
+
+  // Drops: text, and files of a registered file type (by its name).
+  void AcceptTextDrop();
+  void AcceptFileDrop(const String& fileTypeName);
+  bool AcceptsText() const { return acceptText_; }
+  const std::vector<String>& AcceptedFileTypes() const { return fileTypes_; }
+  // Builds the dragged item from what a drag offers and hands it to
+  // DropObject, as a real drop does. False when this canvas refuses it.
+  bool Drop(const DragItem& item);
+  // Whether a drag that carries this item is accepted here.
+  bool WouldAccept(const DragItem& item) const;
+  // Set by the program to refuse every drop for a while (a count running).
+  std::function<bool()> DropsRefused;
+
+  std::function<void(const DragItem& item, int action)> DropObject;
+  // False leaves the drop allowed.
+  std::function<bool(int x, int y, const DragItem& item, int action)> DragOver;
+  std::function<void(Graphics& g)> Paint;
+
+ private:
+  Picture backdrop_;
+  bool acceptText_ = false;
+  std::vector<String> fileTypes_;
+};
+
+class BevelButton : public Control {
+ public:
+  BevelButton(Window& w, Control* parent, String name, Rect r);
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& c);
+  bool Value() const { return value_; }   // shown pressed
+  void SetValue(bool v);
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  void Push();  // as a click: runs Action
+
+  std::function<void()> Action;
+
+ private:
+  String caption_;
+  bool value_ = false;
+  Color textColor_{0};
+};
+
+class Separator : public Control {
+ public:
+  Separator(Window& w, Control* parent, String name, Rect r);
+};
+
+}  // namespace fw

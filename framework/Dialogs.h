@@ -1,0 +1,34 @@
+// Message boxes and file choosers. Each has a test seam (framework/Testing.h):
+// a test sets the next answer and no dialog is shown.
+#pragma once
+
+#include <optional>
+
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+
+namespace fw {
+
+class Window;
+
+// A message with one OK button.
+void MsgBox(const String& text);
+
+// A message with an action button and a cancel button; true for the action.
+bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption,
+                   Window* parent = nullptr);
+
+struct OpenDialogOptions {
+  FolderItem InitialDirectory;
+  String Title;
+  String ActionButtonCaption;
+  String Filter;  // "" : every file
+};
+// The chosen file, or a null item when the user cancelled.
+FolderItem ShowOpenDialog(const OpenDialogOptions& options);
+
+// Save dialog for a file type (by name) with a default name; a null item when
+// cancelled.
+FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName);
+
+}  // namespace fw

@@ -1,0 +1,62 @@
+// A file or folder of the file system, named by its path.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/Text.h"
+
+namespace fw {
+
+class BinaryStream;
+
+class FolderItem {
+ public:
+  FolderItem() = default;
+  explicit FolderItem(String path) : path_(std::move(path)) {}
+
+  const String& Path() const { return path_; }
+  bool IsNull() const { return path_.empty(); }
+  String Name() const;
+  FolderItem Parent() const;
+  // The item of that name inside this folder. Refuses names that would leave
+  // the folder (a separator, "." or ".."): the result is then null.
+  FolderItem Child(const String& name) const;
+
+  bool Exists() const;
+  bool Directory() const;
+  std::int64_t Length() const;  // bytes; -1 when it cannot be read
+  bool CreateAsFolder() const;  // creates missing parents too; true on success
+  bool Delete() const;          // a file, or an empty folder
+  // Names of the items of this folder, in the order the file system lists them.
+  std::vector<String> ItemNames() const;
+
+  // Whole content of the file, or nothing when it cannot be read or is larger
+  // than maxBytes.
+  std::optional<std::string> ReadAll(std::int64_t maxBytes = INT64_MAX) const;
+
+  friend bool operator==(const FolderItem& a, const FolderItem& b) { return a.path_ == b.path_; }
+
+ private:
+  String path_;
+};
+
+// Folders the program knows.
+struct SpecialFolder {
+  // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+  static FolderItem Preferences();
+  // The user's documents folder.
+  static FolderItem Documents();
+  // The installed data folder (pictures, help documents), found from the
+  // executable (../share/tessarune), else the source tree's data folder.
+  static FolderItem Resources();
+  // The running executable.
+  static FolderItem Executable();
+};
+
+// A name that becomes a file name inside a folder of the program: not empty,
+// no path separator, not "." or "..", no leading dot.
+bool IsSafeFileName(const String& name);
+
+}  // namespace fw

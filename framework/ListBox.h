@@ -1,0 +1,106 @@
+// A list of rows of text cells on a model/view: filling, sorting and scrolling
+// tens of thousands of rows stays fast (no widget per cell). The list sorts on
+// the texts of its cells (code point order, stable); it supplies no numeric
+// comparison.
+#pragma once
+
+#include <vector>
+
+#include "framework/Control.h"
+#include "framework/Graphics.h"
+
+namespace fw {
+
+class ListBox : public Control {
+ public:
+  ListBox(Window& w, Control* parent, String name, Rect r);
+  ~ListBox() override;
+
+  // Columns and headings.
+  int ColumnCount() const { return columnCount_; }
+  void SetColumnCount(int n);
+  // "50,25,50,80,70": widths of the first columns; the last takes the rest.
+  void SetColumnWidths(const String& widths);
+  int ColumnWidth(int column) const;
+  bool HasHeading() const { return hasHeading_; }
+  void SetHasHeading(bool v);
+  // The headings as one text, joined by tabs.
+  void SetInitialValue(const String& tabbedHeadings);
+  String Heading(int column) const;
+  void SetColumnAlignment(int column, Align a);
+  Align ColumnAlignment(int column) const;
+
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int pixels);
+  int RowHeight() const { return rowHeight_; }
+  // Grid-line style codes: 1 none, 2 thin dotted lines, 3 thin solid lines.
+  int GridLinesHorizontal() const { return gridH_; }
+  int GridLinesVertical() const { return gridV_; }
+  void SetGridLinesHorizontal(int style);
+  void SetGridLinesVertical(int style);
+
+  // Rows.
+  int ListCount() const { return int(rows_.size()); }
+  void AddRow();  // a row of empty cells
+  void AddRow(const std::vector<String>& cells);
+  void InsertRow(int row, const std::vector<String>& cells);
+  void RemoveRow(int row);
+  void DeleteAllRows();
+  const String& Cell(int row, int column) const;  // "" outside the rows
+  void SetCell(int row, int column, const String& text);
+  // Reserves room for n rows (a hint before a large fill).
+  void Reserve(int n);
+
+  // Selection (single row) and scrolling.
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int row);  // -1: none
+  bool Selected(int row) const { return row >= 0 && row == listIndex_; }
+  int ScrollPosition() const;
+  void SetScrollPosition(int firstRow);  // clamped to the possible range
+
+  // Sorting: the sort column shows its header pressed.
+  int HeadingIndex() const { return headingIndex_; }
+  void SetHeadingIndex(int column);  // shows the header pressed, no sort
+  // 1 ascending, -1 descending.
+  int ColumnSortDirection(int column) const;
+  void SetColumnSortDirection(int column, int direction);
+  // As a click on the header: HeaderPressed, then (unless it returned True)
+  // the rows are sorted by that column.
+  void PressHeader(int column);
+  void Sort();  // by HeadingIndex and its direction
+
+  // Cell editing (one cell, started by the program).
+  void EditCell(int row, int column);
+  bool Editing() const;
+
+  // Events.
+  std::function<bool(Graphics& g, int row, int column)> CellBackgroundPaint;
+  std::function<bool(Graphics& g, int row, int column, int x, int y)> CellTextPaint;
+  std::function<bool(int row, int column, int x, int y)> CellClick;
+  std::function<bool(int column)> HeaderPressed;
+  std::function<void(int row, int column)> CellTextChange;
+  std::function<void(int row, int column)> CellGotFocus;
+  std::function<void()> Change;  // selection changed
+
+  // Clicks a cell as the user does (tests).
+  void ClickCell(int row, int column);
+
+  struct Impl;
+
+ private:
+  friend struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int columnCount_ = 1;
+  bool hasHeading_ = false;
+  int rowHeight_ = 20;
+  int gridH_ = 2, gridV_ = 2;
+  std::vector<std::vector<String>> rows_;
+  std::vector<int> columnWidthsGiven_;
+  std::vector<String> headings_;
+  std::vector<Align> align_;
+  std::vector<int> sortDirection_;
+  int listIndex_ = -1;
+  int headingIndex_ = -1;
+};
+
+}  // namespace fw

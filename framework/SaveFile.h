@@ -1,0 +1,21 @@
+// The one way the program writes a file: atomically. The content goes to a
+// temporary file beside the target, every write is checked, and only a
+// complete write replaces the target; on any failure the old file is left
+// whole and the error is returned.
+#pragma once
+
+#include <string_view>
+
+#include "framework/Text.h"
+
+namespace fw {
+
+struct SaveResult {
+  bool ok = false;
+  String error;  // a readable reason when !ok
+  explicit operator bool() const { return ok; }
+};
+
+SaveResult SaveFile(const String& path, std::string_view bytes);
+
+}  // namespace fw

@@ -1,0 +1,39 @@
+// Test seams of the layer: answers for the next dialogs, the clipboard, a
+// window's modal show, printing to a file. Only tests use this header.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+
+namespace fw {
+class Window;
+}
+
+namespace fw::testing {
+
+// Creates the toolkit for a test program (offscreen platform, fixed locale,
+// a temporary configuration folder). Call once, before anything else.
+void InitToolkit(int& argc, char** argv);
+
+// Messages shown by MsgBox and MessageDialog since the last TakeMessages().
+std::vector<String> TakeMessages();
+// Answers for the next MessageDialog calls (true: action button).
+void QueueMessageDialogAnswer(bool action);
+// Answers for the next open/save dialogs (a null item: cancelled).
+void QueueOpenDialogAnswer(const FolderItem& file);
+void QueueSaveDialogAnswer(const FolderItem& file);
+int PendingDialogAnswers();
+// Called instead of the modal loop when a window is shown modally; it must
+// hide or close the window (press one of its buttons). Empty: real modal loop.
+void SetModalHandler(std::function<void(Window&)> handler);
+// Documents opened with the default application / addresses shown.
+std::vector<String> TakeOpenedDocuments();
+// Scripts run by number.
+std::vector<int> TakeScriptsRun();
+
+}  // namespace fw::testing
