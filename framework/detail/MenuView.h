@@ -1,0 +1,18 @@
+// Layer internals: how a window shows the application's menus.
+#pragma once
+
+class QWidget;
+
+namespace fw {
+class MenuBar;
+}
+
+namespace fw::detail {
+
+// Gives a document window a menu bar built from `bar` (shared actions), or
+// removes it when bar is nullptr.
+void InstallMenuBar(QWidget* window, MenuBar* bar);
+// Lets a window without a menu bar offer the application's menus on a right click.
+void InstallContextMenu(QWidget* window);
+
+}  // namespace fw::detail
