@@ -1,0 +1,222 @@
+// The interface texts as the program must ship them, written out here apart
+// from the program's own table so that a slip in either one shows up.
+#pragma once
+
+#include <array>
+
+#include "texts/Module1.h"
+
+struct ExpectedText {
+  fw::String (*accessor)();
+  const char* name;
+  const char* text;
+};
+
+// clang-format off
+inline const ExpectedText kExpectedTexts[] = {
+    {&Module1::lang, "lang", "fr"},
+    {&Module1::Fichier, "Fichier", "Fichier"},
+    {&Module1::Compterlecontenudupressepapier, "Compterlecontenudupressepapier",
+     "Compter le contenu du presse-papiers"},
+    {&Module1::Ouvrirunearchive, "Ouvrirunearchive", "Ouvrir une archive"},
+    {&Module1::Effacerlesresultats, "Effacerlesresultats", "Effacer les résultats"},
+    {&Module1::Sauvegarderlesrésultats, "Sauvegarderlesrésultats", "Sauvegarder les résultats"},
+    {&Module1::Imprimerlesresultats, "Imprimerlesresultats", "Imprimer les résultats"},
+    {&Module1::PréférencesTessarune, "PréférencesTessarune", "Préférences Tessarune"},
+    {&Module1::LMnouvelleliste, "LMnouvelleliste", "Nouvelle liste ponctuation"},
+    {&Module1::LMenregistrerlaliste, "LMenregistrerlaliste", "Enregistrer la liste ponctuation"},
+    {&Module1::LMenregistrerlalistesous, "LMenregistrerlalistesous",
+     "Enregistrer la liste ponctuation sous..."},
+    {&Module1::LMsupprimerlalisteponctuation, "LMsupprimerlalisteponctuation",
+     "Supprimer la liste ponctuation"},
+    {&Module1::LMimprimerlalisteponctuation, "LMimprimerlalisteponctuation",
+     "Imprimer la liste ponctuation"},
+    {&Module1::Edition, "Edition", "Edition"},
+    {&Module1::Copier, "Copier", "Copier"},
+    {&Module1::Coller, "Coller", "Coller"},
+    {&Module1::Toutselectionner, "Toutselectionner", "Tout sélectionner"},
+    {&Module1::LMremplacerajouter, "LMremplacerajouter", "Remplacer/Ajouter"},
+    {&Module1::LMremplacer, "LMremplacer", "Remplacer les anciens résultats"},
+    {&Module1::LMajouter, "LMajouter", "Ajouter aux anciens résultats"},
+    {&Module1::LMdonnerlechoix, "LMdonnerlechoix", "Donner le choix"},
+    {&Module1::Fenetre, "Fenetre", "Fenêtre"},
+    {&Module1::Standard, "Standard", "Fenêtre standard"},
+    {&Module1::Nano, "Nano", "Fenêtre Nano"},
+    {&Module1::LMfenetreponctuation, "LMfenetreponctuation", "Fenêtre Ponctuation"},
+    {&Module1::LMcouleur, "LMcouleur", "Aide"},
+    {&Module1::LMgris, "LMgris", "Gris"},
+    {&Module1::LMnoir, "LMnoir", "Noir"},
+    {&Module1::LMaide, "LMaide", "Aide"},
+    {&Module1::LMaideatessarune, "LMaideatessarune", "Aide à Tessarune"},
+    {&Module1::LMafficherleshelptags, "LMafficherleshelptags", "Afficher les helptags"},
+    {&Module1::LMmasquerleshelptags, "LMmasquerleshelptags", "Masquer les helptags."},
+    {&Module1::LMapropos, "LMapropos", "À propos de Tessarune"},
+    {&Module1::Compter, "Compter", "Compter"},
+    {&Module1::Compterletexte, "Compterletexte", "Compter le texte"},
+    {&Module1::Caractèresinvisibles, "Caractèresinvisibles", "Caractères invisibles"},
+    {&Module1::LPonctuationM, "LPonctuationM", "Ponctuation"},
+    {&Module1::LFinv, "LFinv", "Inv."},
+    {&Module1::LPonct, "LPonct", "Ponct."},
+    {&Module1::Rangp, "Rangp", "Rang"},
+    {&Module1::cumulé, "cumulé", "%  cumulé"},
+    {&Module1::Caractèreintrouvable, "Caractèreintrouvable", "Caractère introuvable"},
+    {&Module1::Codeintrouvable, "Codeintrouvable", "Code introuvable"},
+    {&Module1::LFNombrebrutdecaracteres, "LFNombrebrutdecaracteres",
+     "Nombre brut de caractères :\r"
+     "Nombre net de caractères :\r"
+     "Nombre de caractères differents :"},
+    {&Module1::LFNombrebrutdecaracterescourt, "LFNombrebrutdecaracterescourt",
+     "Brut :\r"
+     "Net :\r"
+     "Differents :"},
+    {&Module1::LFbrutnetdiff, "LFbrutnetdiff", "Brut :\rNet :\rDiff. :"},
+    {&Module1::LFbrutnetdiffcourt, "LFbrutnetdiffcourt", "B:\rN:\rD:"},
+    {&Module1::LFfenetreponct, "LFfenetreponct", "Fenêtre\rPonctuation"},
+    {&Module1::LFcliquer, "LFcliquer",
+     "                   ----->\r"
+     "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
+    {&Module1::LFselectionner, "LFselectionner",
+     "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "
+     "glisser sur cette fenêtre.\r"
+     "(Ou le copier, puis cliquer ici et faire menu Fichier / Compter le contenu du "
+     "presse-papiers.)"},
+    {&Module1::LFneplusafficher, "LFneplusafficher", "Ne plus afficher."},
+    {&Module1::Sanstitre, "Sanstitre", "Sans titre"},
+    {&Module1::lecture, "lecture", "Lecture des "},
+    {&Module1::caracteres, "caracteres", " caractères du texte..."},
+    {&Module1::LFcalculdesstatistiques, "LFcalculdesstatistiques", "Calcul des statistiques..."},
+    {&Module1::LFlecture, "LFlecture", "Lecture"},
+    {&Module1::LFCalcul, "LFCalcul", "Calcul"},
+    {&Module1::lepressepapiersnecontient, "lepressepapiersnecontient",
+     "Le presse-papiers ne contient aucun texte.\r"
+     "\r"
+     "Le texte à compter doit etre copié dans le presse-papier avant de lancer le "
+     "comptage."},
+    {&Module1::nestpas, "nestpas",
+     " n'est pas une archive Tessarune.\r"
+     "\r"
+     "Tessarune ne peut ouvrir que les archives Tessarune."},
+    {&Module1::selectiondelarchiveaouvrir, "selectiondelarchiveaouvrir",
+     "Selection de l'archive à ouvrir"},
+    {&Module1::Ouvrir, "Ouvrir", "Ouvrir"},
+    {&Module1::LFLeFichierdaideestintrouvable, "LFLeFichierdaideestintrouvable",
+     "Le Fichier d'Aide est introuvable."},
+    {&Module1::Ouverturedarchive, "Ouverturedarchive", "Ouverture d'archive"},
+    {&Module1::LFdesresultatssontactuellement, "LFdesresultatssontactuellement",
+     "Des résultats sont actuellement affichés dans Tessarune.\r"
+     "\r"
+     "Souhaitez-vous remplacer les anciens résultats par les nouveaux ou ajouter les "
+     "nouveaux résultats aux anciens ?"},
+    {&Module1::Remplacer, "Remplacer", "Remplacer"},
+    {&Module1::LFAjouter, "LFAjouter", "Ajouter"},
+    {&Module1::LFAnnuler, "LFAnnuler", "Annuler"},
+    {&Module1::Impression, "Impression", "Impression"},
+    {&Module1::Choixdescolonnesàimprimer, "Choixdescolonnesàimprimer",
+     "Choix des colonnes à imprimer :"},
+    {&Module1::Rang, "Rang", " Rang"},
+    {&Module1::Caractère, "Caractère", " Caractère"},
+    {&Module1::CodeASCCI, "CodeASCCI", " Code ASCCI."},
+    {&Module1::pccumulé, "pccumulé", " % cumulé"},
+    {&Module1::Imprimer, "Imprimer", "Imprimer"},
+    {&Module1::cump, "cump", ""},
+    {&Module1::preferences, "preferences", "Préférences"},
+    {&Module1::fenetreprincipale, "fenetreprincipale", "Fenêtre principale"},
+    {&Module1::LFlechoixdelefenetre, "LFlechoixdelefenetre",
+     "Le choix de la fenêtre principale (Standard, Mini ou Nano), se fait par "
+     "l'intermédiaire des petits boutons à droite de la Fenêtre ou via le menu "
+     "Fenêtre. \r"},
+    {&Module1::LFalouvertureafficher, "LFalouvertureafficher", " A l'ouverture de l'application,"},
+    {&Module1::LFstandard, "LFstandard", "la fenêtre standard."},
+    {&Module1::LFnano, "LFnano", "a fenêtre nano."},
+    {&Module1::LFlacouleur, "LFlacouleur",
+     "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu Fenêtre."},
+    {&Module1::LFalouverturecouleur, "LFalouverturecouleur", " A l'ouverture de l'application,"},
+    {&Module1::LFnoir, "LFnoir", "afficher la fenêtre principale en noir."},
+    {&Module1::LFgris, "LFgris", "gris."},
+    {&Module1::LFonpeutchoisir, "LFonpeutchoisir",
+     "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags."},
+    {&Module1::LFalouverture, "LFalouverture", " A l'ouverture de l'application,"},
+    {&Module1::LFafficherleshelptags, "LFafficherleshelptags", "afficher les helptags."},
+    {&Module1::LFmasquerleshelptags, "LFmasquerleshelptags", "masquer les helptags."},
+    {&Module1::LFpardefaut, "LFpardefaut",
+     "Par défaut, quand on effectue un comptage de texte ou une ouverture d'archive, "
+     "les nouveaux résultats remplacent les précédents. \r"
+     "On peut aussi choisir d'ajouter les nouveaux résultats aux précédents en "
+     "utilisant le menu Remplacer/Ajouter."},
+    {&Module1::LFlorsdun, "LFlorsdun", "A l'ouverture, dans le menu/Click Dépôt, cocher"},
+    {&Module1::LFremplacerlesanciensresultats, "LFremplacerlesanciensresultats",
+     "remplacer les anciens résultats."},
+    {&Module1::LFAjouterauxanciensresultats, "LFAjouterauxanciensresultats",
+     "ajouter aux anciens résultats."},
+    {&Module1::LFdonnerlechoix, "LFdonnerlechoix", "donner le choix."},
+    {&Module1::LFonpeutcreeroumodifier, "LFonpeutcreeroumodifier",
+     "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags."},
+    {&Module1::LFalouvertureliste, "LFalouvertureliste",
+     " A l'ouverture de l'application, utiliser la liste"},
+    {&Module1::LFdernierelisteutilisee, "LFdernierelisteutilisee", "dernière liste utilisée."},
+    {&Module1::LPonctuation, "LPonctuation", "ponctuation"},
+    {&Module1::LFdefaut, "LFdefaut", ""},
+    {&Module1::LFvalider, "LFvalider", "Valirder"},
+    {&Module1::LFnouvelleliste, "LFnouvelleliste", "Nouvelle liste"},
+    {&Module1::LFenregistrer, "LFenregistrer", "Enregistrer"},
+    {&Module1::LFenregistrersous, "LFenregistrersous", "Enregistrer sous"},
+    {&Module1::LFsupprimer, "LFsupprimer", "supprimer"},
+    {&Module1::LFIntrouvable, "LFIntrouvable", "Introuvable."},
+    {&Module1::LIlistedeponctuation, "LIlistedeponctuation", "Supprimer la liste ponctuation"},
+    {&Module1::LFvoulezvous, "LFvoulezvous",
+     "Voulez-vous enregistrer les modifications de la liste "},
+    {&Module1::LFnepasenregistrer, "LFnepasenregistrer", "Ne pas enregistrer"},
+    {&Module1::LHcbinvisible, "LHcbinvisible",
+     "Inclure les caractères invisibles.\r"
+     "Peut être coché et décoché avant ou après le comptage."},
+    {&Module1::LHcbponctuation, "LHcbponctuation",
+     "Inclure les signes de ponctuation.\r"
+     "Peut être coché et décoché avant ou après le comptage."},
+    {&Module1::LHstinfos, "LHstinfos",
+     "Nombre brut : Nombre total de caractères, incluant les signes de ponctuation et "
+     "les caractéres invisibles.\r"
+     "\r"
+     "Nombre net : comme ci-dessus mais incluant ou non les signes de ponctuation et "
+     "les caractéres invisibles suivant les cases cochées ci-contre."},
+    {&Module1::LHstinfosN, "LHstinfosN",
+     "Brut : Nombre total de caractères, incluant les signes de ponctuation et les "
+     "caractéres invisibles.\r"
+     "\r"
+     "Net : Comme ci-dessus mais incluant ou non les signes de ponctuation et les "
+     "caractéres invisibles suivant les cases cochées ci-contre.\r"
+     "\r"
+     "Diff : Nombre de caractères différents."},
+    {&Module1::LHcanvas7, "LHcanvas7",
+     "Redimensionner le champ de saisie (pour saisie des caractères asiatiques)."},
+    {&Module1::LHLBcaracteres, "LHLBcaracteres",
+     "Rang : Classement du caractère selon sa fréquence. \r"
+     "C : Caractère.\r"
+     "ASCII : Code ASCII.\r"
+     "Occurrences : Nombre de fois où le caractère apparaît.\r"
+     "% : Fréquence en pourcentage.\r"
+     "% cumulé : Fréquence cumulée en pourcentage.\r"
+     "\r"
+     "Pour changer l'ordre cliquer sur le haut d'une colonne."},
+    {&Module1::LHTextField3, "LHTextField3", "Entrer ici le code  ASCCI du caractère à chercher."},
+    {&Module1::LHtextfield2, "LHtextfield2",
+     "Entrer ici un caractère à chercher.\r"
+     "(Faire glisser, taper ou utiliser toute autre méthode de saisie)"},
+    {&Module1::LHeffacerrleszones, "LHeffacerrleszones", "Effacer résultats"},
+    {&Module1::LHfprBevelbutton1, "LHfprBevelbutton1",
+     "Afficher cette fenêtre sous sa forme Nano."},
+    {&Module1::LHnanoBevelbutton1, "LHnanoBevelbutton1",
+     "Afficher cette fenêtre sous sa forme Standard."},
+    {&Module1::LFBevelbutton2uationAfficher, "LFBevelbutton2uationAfficher",
+     "Afficher le fenêtre Ponctuation."},
+    {&Module1::LFBevelbutton2uationMasquer, "LFBevelbutton2uationMasquer",
+     "Masquer la fenêtre Ponctuation."},
+    {&Module1::LHstatictext2, "LHstatictext2", "Ne sont imprimées que les colonnes cochées."},
+    {&Module1::LHpushbutton1, "LHpushbutton1",
+     "Ouvrir la fenêtre d'impression habituelle de Mac OS."},
+    {&Module1::LHtextfield2Fponct, "LHtextfield2Fponct", "Entrer ici un caractère à chercher.\r"},
+    {&Module1::LFBBplus, "LFBBplus", "Ajouter un caractère.\r"},
+    {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
+    // The credits of the About window.
+    {&Module1::Gratuiciel, "Gratuiciel", "Gratuiciel"},
+};
+// clang-format on

@@ -1,0 +1,191 @@
+// The interface texts: one entry per constant, its name and its built-in
+// French text. Other languages are supplied by the localization service under
+// "Module1." followed by the name. Texts keep their carriage returns (\r) and
+// their leading and trailing spaces, on which the code that joins them relies.
+//
+// X(name, builtInText) is expanded once for the declarations, once for the
+// accessors and once for the table, so each text is written only here.
+#pragma once
+
+// clang-format off
+#define TESSARUNE_MODULE1_TEXTS(X)                                                                   \
+  /* Language code of the texts in force. */                                                         \
+  X(lang, "fr")                                                                                      \
+  /* Menus and menu items. */                                                                        \
+  X(Fichier, "Fichier")                                                                              \
+  X(Compterlecontenudupressepapier, "Compter le contenu du presse-papiers")                          \
+  X(Ouvrirunearchive, "Ouvrir une archive")                                                          \
+  X(Effacerlesresultats, "Effacer les résultats")                                                    \
+  X(Sauvegarderlesrésultats, "Sauvegarder les résultats")                                            \
+  X(Imprimerlesresultats, "Imprimer les résultats")                                                  \
+  X(PréférencesTessarune, "Préférences Tessarune")                                                   \
+  X(LMnouvelleliste, "Nouvelle liste ponctuation")                                                   \
+  X(LMenregistrerlaliste, "Enregistrer la liste ponctuation")                                        \
+  X(LMenregistrerlalistesous, "Enregistrer la liste ponctuation sous...")                            \
+  X(LMsupprimerlalisteponctuation, "Supprimer la liste ponctuation")                                 \
+  X(LMimprimerlalisteponctuation, "Imprimer la liste ponctuation")                                   \
+  X(Edition, "Edition")                                                                              \
+  X(Copier, "Copier")                                                                                \
+  X(Coller, "Coller")                                                                                \
+  X(Toutselectionner, "Tout sélectionner")                                                           \
+  X(LMremplacerajouter, "Remplacer/Ajouter")                                                         \
+  X(LMremplacer, "Remplacer les anciens résultats")                                                  \
+  X(LMajouter, "Ajouter aux anciens résultats")                                                      \
+  X(LMdonnerlechoix, "Donner le choix")                                                              \
+  X(Fenetre, "Fenêtre")                                                                              \
+  X(Standard, "Fenêtre standard")                                                                    \
+  X(Nano, "Fenêtre Nano")                                                                            \
+  X(LMfenetreponctuation, "Fenêtre Ponctuation")                                                     \
+  X(LMcouleur, "Aide")                                                                               \
+  X(LMgris, "Gris")                                                                                  \
+  X(LMnoir, "Noir")                                                                                  \
+  X(LMaide, "Aide")                                                                                  \
+  X(LMaideatessarune, "Aide à Tessarune")                                                            \
+  X(LMafficherleshelptags, "Afficher les helptags")                                                  \
+  X(LMmasquerleshelptags, "Masquer les helptags.")                                                   \
+  X(LMapropos, "À propos de Tessarune")                                                              \
+  /* Main windows, standard and nano forms. */                                                       \
+  X(Compter, "Compter")                                                                              \
+  X(Compterletexte, "Compter le texte")                                                              \
+  X(Caractèresinvisibles, "Caractères invisibles")                                                   \
+  X(LPonctuationM, "Ponctuation")                                                                    \
+  X(LFinv, "Inv.")                                                                                   \
+  X(LPonct, "Ponct.")                                                                                \
+  X(Rangp, "Rang")                                                                                   \
+  X(cumulé, "%  cumulé")                                                                             \
+  X(Caractèreintrouvable, "Caractère introuvable")                                                   \
+  X(Codeintrouvable, "Code introuvable")                                                             \
+  X(LFNombrebrutdecaracteres, "Nombre brut de caractères :\r"                                        \
+    "Nombre net de caractères :\r"                                                                   \
+    "Nombre de caractères differents :")                                                             \
+  X(LFNombrebrutdecaracterescourt, "Brut :\rNet :\rDifferents :")                                    \
+  X(LFbrutnetdiff, "Brut :\rNet :\rDiff. :")                                                         \
+  X(LFbrutnetdiffcourt, "B:\rN:\rD:")                                                                \
+  X(LFfenetreponct, "Fenêtre\rPonctuation")                                                          \
+  X(LFcliquer, "                   ----->\r"                                                         \
+    "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\".")                     \
+  X(LFselectionner, "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "    \
+    "glisser sur cette fenêtre.\r"                                                                   \
+    "(Ou le copier, puis cliquer ici et faire menu Fichier / Compter le contenu "                    \
+    "du presse-papiers.)")                                                                           \
+  X(LFneplusafficher, "Ne plus afficher.")                                                           \
+  X(Sanstitre, "Sans titre")                                                                         \
+  /* Status line of the count. */                                                                    \
+  X(lecture, "Lecture des ")                                                                         \
+  X(caracteres, " caractères du texte...")                                                           \
+  X(LFcalculdesstatistiques, "Calcul des statistiques...")                                           \
+  X(LFlecture, "Lecture")                                                                            \
+  X(LFCalcul, "Calcul")                                                                              \
+  /* Messages and the open dialog. */                                                                \
+  X(lepressepapiersnecontient, "Le presse-papiers ne contient aucun texte.\r"                        \
+    "\r"                                                                                             \
+    "Le texte à compter doit etre copié dans le presse-papier avant de lancer le "                   \
+    "comptage.")                                                                                     \
+  X(nestpas, " n'est pas une archive Tessarune.\r"                                                   \
+    "\r"                                                                                             \
+    "Tessarune ne peut ouvrir que les archives Tessarune.")                                          \
+  X(selectiondelarchiveaouvrir, "Selection de l'archive à ouvrir")                                   \
+  X(Ouvrir, "Ouvrir")                                                                                \
+  X(LFLeFichierdaideestintrouvable, "Le Fichier d'Aide est introuvable.")                            \
+  /* Replace/add sheet. */                                                                           \
+  X(Ouverturedarchive, "Ouverture d'archive")                                                        \
+  X(LFdesresultatssontactuellement, "Des résultats sont actuellement affichés dans Tessarune.\r"     \
+    "\r"                                                                                             \
+    "Souhaitez-vous remplacer les anciens résultats par les nouveaux ou ajouter "                    \
+    "les nouveaux résultats aux anciens ?")                                                          \
+  X(Remplacer, "Remplacer")                                                                          \
+  X(LFAjouter, "Ajouter")                                                                            \
+  X(LFAnnuler, "Annuler")                                                                            \
+  /* Print options sheet and the printed results. */                                                 \
+  X(Impression, "Impression")                                                                        \
+  X(Choixdescolonnesàimprimer, "Choix des colonnes à imprimer :")                                    \
+  X(Rang, " Rang")                                                                                   \
+  X(Caractère, " Caractère")                                                                         \
+  X(CodeASCCI, " Code ASCCI.")                                                                       \
+  X(pccumulé, " % cumulé")                                                                           \
+  X(Imprimer, "Imprimer")                                                                            \
+  X(cump, "")                                                                                        \
+  /* Preferences window. */                                                                          \
+  X(preferences, "Préférences")                                                                      \
+  X(fenetreprincipale, "Fenêtre principale")                                                         \
+  X(LFlechoixdelefenetre, "Le choix de la fenêtre principale (Standard, Mini ou Nano), se fait par " \
+    "l'intermédiaire des petits boutons à droite de la Fenêtre ou via le menu "                      \
+    "Fenêtre. \r")                                                                                   \
+  X(LFalouvertureafficher, " A l'ouverture de l'application,")                                       \
+  X(LFstandard, "la fenêtre standard.")                                                              \
+  X(LFnano, "a fenêtre nano.")                                                                       \
+  X(LFlacouleur, "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu "            \
+    "Fenêtre.")                                                                                      \
+  X(LFalouverturecouleur, " A l'ouverture de l'application,")                                        \
+  X(LFnoir, "afficher la fenêtre principale en noir.")                                               \
+  X(LFgris, "gris.")                                                                                 \
+  X(LFonpeutchoisir, "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags.")     \
+  X(LFalouverture, " A l'ouverture de l'application,")                                               \
+  X(LFafficherleshelptags, "afficher les helptags.")                                                 \
+  X(LFmasquerleshelptags, "masquer les helptags.")                                                   \
+  X(LFpardefaut, "Par défaut, quand on effectue un comptage de texte ou une ouverture "              \
+    "d'archive, les nouveaux résultats remplacent les précédents. \r"                                \
+    "On peut aussi choisir d'ajouter les nouveaux résultats aux précédents en "                      \
+    "utilisant le menu Remplacer/Ajouter.")                                                          \
+  X(LFlorsdun, "A l'ouverture, dans le menu/Click Dépôt, cocher")                                    \
+  X(LFremplacerlesanciensresultats, "remplacer les anciens résultats.")                              \
+  X(LFAjouterauxanciensresultats, "ajouter aux anciens résultats.")                                  \
+  X(LFdonnerlechoix, "donner le choix.")                                                             \
+  X(LFonpeutcreeroumodifier,                                                                         \
+    "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags.")                      \
+  X(LFalouvertureliste, " A l'ouverture de l'application, utiliser la liste")                        \
+  X(LFdernierelisteutilisee, "dernière liste utilisée.")                                             \
+  /* Punctuation window, its save-changes sheet and the built-in list. */                            \
+  X(LPonctuation, "ponctuation")                                                                     \
+  X(LFdefaut, "")                                                                                    \
+  X(LFvalider, "Valirder")                                                                           \
+  X(LFnouvelleliste, "Nouvelle liste")                                                               \
+  X(LFenregistrer, "Enregistrer")                                                                    \
+  X(LFenregistrersous, "Enregistrer sous")                                                           \
+  X(LFsupprimer, "supprimer")                                                                        \
+  X(LFIntrouvable, "Introuvable.")                                                                   \
+  X(LIlistedeponctuation, "Supprimer la liste ponctuation")                                          \
+  X(LFvoulezvous, "Voulez-vous enregistrer les modifications de la liste ")                          \
+  X(LFnepasenregistrer, "Ne pas enregistrer")                                                        \
+  /* Help tags. */                                                                                   \
+  X(LHcbinvisible, "Inclure les caractères invisibles.\r"                                            \
+    "Peut être coché et décoché avant ou après le comptage.")                                        \
+  X(LHcbponctuation, "Inclure les signes de ponctuation.\r"                                          \
+    "Peut être coché et décoché avant ou après le comptage.")                                        \
+  X(LHstinfos, "Nombre brut : Nombre total de caractères, incluant les signes de "                   \
+    "ponctuation et les caractéres invisibles.\r"                                                    \
+    "\r"                                                                                             \
+    "Nombre net : comme ci-dessus mais incluant ou non les signes de ponctuation "                   \
+    "et les caractéres invisibles suivant les cases cochées ci-contre.")                             \
+  X(LHstinfosN, "Brut : Nombre total de caractères, incluant les signes de ponctuation et "          \
+    "les caractéres invisibles.\r"                                                                   \
+    "\r"                                                                                             \
+    "Net : Comme ci-dessus mais incluant ou non les signes de ponctuation et les "                   \
+    "caractéres invisibles suivant les cases cochées ci-contre.\r"                                   \
+    "\r"                                                                                             \
+    "Diff : Nombre de caractères différents.")                                                       \
+  X(LHcanvas7, "Redimensionner le champ de saisie (pour saisie des caractères asiatiques).")         \
+  X(LHLBcaracteres, "Rang : Classement du caractère selon sa fréquence. \r"                          \
+    "C : Caractère.\r"                                                                               \
+    "ASCII : Code ASCII.\r"                                                                          \
+    "Occurrences : Nombre de fois où le caractère apparaît.\r"                                       \
+    "% : Fréquence en pourcentage.\r"                                                                \
+    "% cumulé : Fréquence cumulée en pourcentage.\r"                                                 \
+    "\r"                                                                                             \
+    "Pour changer l'ordre cliquer sur le haut d'une colonne.")                                       \
+  X(LHTextField3, "Entrer ici le code  ASCCI du caractère à chercher.")                              \
+  X(LHtextfield2, "Entrer ici un caractère à chercher.\r"                                            \
+    "(Faire glisser, taper ou utiliser toute autre méthode de saisie)")                              \
+  X(LHeffacerrleszones, "Effacer résultats")                                                         \
+  X(LHfprBevelbutton1, "Afficher cette fenêtre sous sa forme Nano.")                                 \
+  X(LHnanoBevelbutton1, "Afficher cette fenêtre sous sa forme Standard.")                            \
+  X(LFBevelbutton2uationAfficher, "Afficher le fenêtre Ponctuation.")                                \
+  X(LFBevelbutton2uationMasquer, "Masquer la fenêtre Ponctuation.")                                  \
+  X(LHstatictext2, "Ne sont imprimées que les colonnes cochées.")                                    \
+  X(LHpushbutton1, "Ouvrir la fenêtre d'impression habituelle de Mac OS.")                           \
+  X(LHtextfield2Fponct, "Entrer ici un caractère à chercher.\r")                                     \
+  X(LFBBplus, "Ajouter un caractère.\r")                                                             \
+  X(LFBBmoins, "Supprimer la ligne sélectionnée.")                                                   \
+  /* About window. */                                                                                \
+  X(Gratuiciel, "Gratuiciel")
+// clang-format on
