@@ -14,7 +14,10 @@ namespace fw {
 
 class BinaryReader {
  public:
+  // The reader keeps a view of the bytes: they must outlive it.
   explicit BinaryReader(std::string_view bytes) : data_(bytes) {}
+  explicit BinaryReader(const char* bytes) : data_(bytes) {}
+  explicit BinaryReader(std::string&&) = delete;  // would read freed memory
   bool EOF_() const { return pos_ >= data_.size(); }
   bool AtEnd() const { return pos_ >= data_.size(); }
   std::size_t Position() const { return pos_; }
@@ -24,7 +27,8 @@ class BinaryReader {
   std::int32_t ReadLong();
   bool ReadBoolean();
   String ReadPString();
-  String Read(std::size_t byteCount);  // at most byteCount bytes, fewer at the end
+  // At most byteCount bytes, fewer at the end (a short raw read is not Truncated).
+  String Read(std::size_t byteCount);
 
  private:
   std::string_view data_;

@@ -26,7 +26,7 @@ class FolderItem {
 
   bool Exists() const;
   bool Directory() const;
-  std::int64_t Length() const;  // bytes; -1 when it cannot be read
+  std::int64_t Length() const;  // bytes; -1 for a folder or when it cannot be read
   bool CreateAsFolder() const;  // creates missing parents too; true on success
   bool Delete() const;          // a file, or an empty folder
   // Names of the items of this folder, in the order the file system lists them.

@@ -26,7 +26,8 @@ class Thread {
   bool Running() const;  // a run has started and not ended
 
   // Called when a run ends, normally or by an exception (the exception is
-  // caught at the fiber's edge and handed to the application's handler).
+  // caught at the fiber's edge and reported on the error output, since the
+  // program installs no handler of its own).
   std::function<void()> RunEnded;
 
  protected:
@@ -52,7 +53,7 @@ void SetTimeSliceMs(int ms);
 // busy); the counting thread turns it off for a count.
 void AutomaticBusyCursor(bool on);
 
-// Microsecond clock.
+// Microsecond clock (monotonic).
 double Microseconds();
 
 }  // namespace fw

@@ -1,0 +1,285 @@
+// Cooperative threads: each run of a Thread is a fiber (ucontext) on the GUI
+// thread. The event loop resumes it through a queued call; the fiber gives
+// control back in Yield() once its time slice is used up, and the resume is
+// posted again, so paint, input and timers run between two slices, in the
+// main loop or in any modal loop opened meanwhile.
+#include "framework/Thread.h"
+
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+#include <QtGlobal>
+#include <algorithm>
+#include <ctime>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "framework/detail/FiberGuard.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::size_t kDefaultStackBytes = std::size_t{8} << 20;
+constexpr std::size_t kMinStackBytes = std::size_t{64} << 10;
+// Yield() reads the clock every `stride` calls; the stride adapts so that two
+// readings lie roughly 20 to 200 microseconds apart whatever the caller does
+// between two calls.
+constexpr std::int64_t kCheckTooSoonNs = 20'000;
+constexpr std::int64_t kCheckTooLateNs = 200'000;
+constexpr int kMaxStride = 4096;
+
+int g_sliceMs = 8;
+bool g_busyCursorWanted = true;
+bool g_busyCursorShown = false;
+int g_runsInProgress = 0;
+
+constexpr int kIdleCountdown = 1 << 30;  // outside a fiber: Yield() seldom looks further
+
+thread_local Thread::Impl* t_current = nullptr;  // the fiber executing now
+thread_local int t_countdown = kIdleCountdown;   // Yield() calls before the next look at the clock
+thread_local int t_noSwitchDepth = 0;            // event processing on top of the fiber
+
+std::int64_t NowNs() noexcept {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+std::size_t PageSize() {
+  static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return page;
+}
+
+int CurrentLoopLevel() {
+  QThread* th = QThread::currentThread();
+  return th != nullptr ? th->loopLevel() : 0;
+}
+
+void UpdateBusyCursor() {
+  const bool want = g_busyCursorWanted && g_runsInProgress > 0;
+  if (want == g_busyCursorShown) return;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+  if (want) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+  g_busyCursorShown = want;
+}
+
+// The program installs no handler of its own: an exception that ends a run
+// is told on the error output and the program goes on.
+void ReportException(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    qWarning("Unhandled exception ended a thread: %s", e.what());
+  } catch (...) {
+    qWarning("Unhandled exception of unknown type ended a thread");
+  }
+}
+
+}  // namespace
+
+struct Thread::Impl {
+  explicit Impl(Thread& t) : owner(t) {}
+  ~Impl() {
+    if (stackMap != nullptr) ::munmap(stackMap, stackMapBytes);
+  }
+
+  Thread& owner;
+  ucontext_t fiber{};
+  ucontext_t caller{};
+  void* stackMap = nullptr;  // guard page, then the stack
+  std::size_t stackMapBytes = 0;
+
+  bool running = false;        // a run has started and not ended
+  bool inside = false;         // the fiber is executing now
+  bool finished = false;       // the body of the current run has returned or thrown
+  bool resumePending = false;  // a resume is posted to the event loop
+  std::exception_ptr error;
+  // Context of the posted resumes: they are dropped when the thread dies.
+  QObject context;
+
+  std::int64_t sliceStartNs = 0;
+  std::int64_t lastCheckNs = 0;
+  int stride = 1;
+  int loopLevelAtResume = 0;
+
+  bool PrepareStack(int requestedBytes);
+  void ScheduleResume();
+  void Resume();
+  void CheckSlice();
+  void End();
+  static void Entry(unsigned hi, unsigned lo);
+};
+
+bool Thread::Impl::PrepareStack(int requestedBytes) {
+  const std::size_t page = PageSize();
+  std::size_t bytes = requestedBytes > 0 ? std::max<std::size_t>(requestedBytes, kMinStackBytes) : kDefaultStackBytes;
+  bytes = (bytes + page - 1) / page * page;
+  if (stackMap != nullptr && stackMapBytes == bytes + page) return true;
+  if (stackMap != nullptr) ::munmap(stackMap, stackMapBytes);
+  stackMap = nullptr;
+  void* map = ::mmap(nullptr, bytes + page, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (map == MAP_FAILED) return false;
+  // The stack grows down: its lowest page stays inaccessible, so an overflow
+  // faults instead of writing over other memory.
+  ::mprotect(map, page, PROT_NONE);
+  stackMap = map;
+  stackMapBytes = bytes + page;
+  return true;
+}
+
+void Thread::Impl::Entry(unsigned hi, unsigned lo) {
+  auto* self = reinterpret_cast<Impl*>((static_cast<std::uintptr_t>(hi) << 32) | lo);
+  try {
+    self->owner.Event_Run();
+  } catch (...) {
+    // Nothing may unwind past the fiber's first frame.
+    self->error = std::current_exception();
+  }
+  self->finished = true;
+  swapcontext(&self->fiber, &self->caller);
+  std::terminate();  // a finished fiber is never resumed
+}
+
+void Thread::Impl::ScheduleResume() {
+  if (resumePending) return;
+  resumePending = true;
+  QMetaObject::invokeMethod(&context, [this] { Resume(); }, Qt::QueuedConnection);
+}
+
+void Thread::Impl::Resume() {
+  resumePending = false;
+  if (!running || finished || inside) return;  // never enter a fiber twice
+
+  Impl* const outer = t_current;
+  const int outerCountdown = t_countdown;
+  const int outerNoSwitch = t_noSwitchDepth;
+  t_current = this;
+  t_countdown = stride;
+  t_noSwitchDepth = 0;
+  inside = true;
+  loopLevelAtResume = CurrentLoopLevel();
+  sliceStartNs = lastCheckNs = NowNs();
+
+  swapcontext(&caller, &fiber);
+
+  inside = false;
+  t_current = outer;
+  t_countdown = outerCountdown;
+  t_noSwitchDepth = outerNoSwitch;
+  if (finished) {
+    End();  // last: RunEnded may destroy the thread
+    return;
+  }
+  ScheduleResume();
+  UpdateBusyCursor();
+}
+
+void Thread::Impl::CheckSlice() {
+  const std::int64_t now = NowNs();
+  const std::int64_t sinceCheck = now - lastCheckNs;
+  lastCheckNs = now;
+  if (sinceCheck < kCheckTooSoonNs && stride < kMaxStride) {
+    stride *= 2;
+  } else if (sinceCheck > kCheckTooLateNs && stride > 1) {
+    stride /= 2;
+  }
+  t_countdown = stride;
+  if (now - sliceStartNs < static_cast<std::int64_t>(g_sliceMs) * 1'000'000) return;
+  // An event loop running on top of the fiber (a modal dialog opened by the
+  // thread, or events processed by hand) must finish first: leaving the
+  // fiber now would freeze that loop in the middle of its work.
+  if (t_noSwitchDepth > 0 || CurrentLoopLevel() != loopLevelAtResume) return;
+  swapcontext(&fiber, &caller);
+}
+
+void Thread::Impl::End() {
+  running = false;
+  --g_runsInProgress;
+  UpdateBusyCursor();
+  const std::exception_ptr failure = std::exchange(error, nullptr);
+  if (failure) ReportException(failure);
+  // A copy: the handler may replace itself or destroy the thread.
+  if (std::function<void()> ended = owner.RunEnded) ended();
+}
+
+Thread::Thread() : impl_(std::make_unique<Impl>(*this)) {}
+
+Thread::~Thread() {
+  if (impl_->running) {
+    // A run still suspended is abandoned: its stack is released without
+    // unwinding it.
+    --g_runsInProgress;
+    UpdateBusyCursor();
+  }
+  // The run would go on over freed memory: stop plainly instead.
+  if (impl_->inside) qFatal("A thread was destroyed by its own run");
+}
+
+bool Thread::Run() {
+  Impl& d = *impl_;
+  if (d.running) return false;
+  if (!d.PrepareStack(StackSize)) {
+    qWarning("No memory for the stack of a thread");
+    return false;
+  }
+  const std::size_t page = PageSize();
+  getcontext(&d.fiber);
+  d.fiber.uc_stack.ss_sp = static_cast<char*>(d.stackMap) + page;
+  d.fiber.uc_stack.ss_size = d.stackMapBytes - page;
+  d.fiber.uc_link = nullptr;
+  const auto self = reinterpret_cast<std::uintptr_t>(&d);
+  makecontext(&d.fiber, reinterpret_cast<void (*)()>(&Impl::Entry), 2, static_cast<unsigned>(self >> 32),
+              static_cast<unsigned>(self & 0xFFFFFFFFu));
+  d.running = true;
+  d.finished = false;
+  d.error = nullptr;
+  d.stride = 1;
+  ++g_runsInProgress;
+  d.ScheduleResume();
+  return true;
+}
+
+bool Thread::Running() const { return impl_->running; }
+
+void Yield() {
+  if (--t_countdown > 0) return;
+  if (t_current == nullptr) {
+    t_countdown = kIdleCountdown;
+    return;
+  }
+  t_current->CheckSlice();
+}
+
+bool InThread() { return t_current != nullptr; }
+
+void SetTimeSliceMs(int ms) { g_sliceMs = std::max(ms, 0); }
+
+void AutomaticBusyCursor(bool on) {
+  g_busyCursorWanted = on;
+  UpdateBusyCursor();
+}
+
+double Microseconds() { return static_cast<double>(NowNs()) / 1000.0; }
+
+namespace detail {
+
+NoFiberSwitch::NoFiberSwitch() { ++t_noSwitchDepth; }
+NoFiberSwitch::~NoFiberSwitch() { --t_noSwitchDepth; }
+
+}  // namespace detail
+
+}  // namespace fw
