@@ -1,1 +1,8 @@
-int main() { return 0; }
+// Tessarune: counts the characters of a text and ranks them by frequency.
+#include "core/App.h"
+#include "core/Startup.h"
+#include "framework/Application.h"
+
+int main(int argc, char** argv) {
+  return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); });
+}

@@ -87,8 +87,24 @@ class AppClass : public fw::Application {
   void fermerfponctuation();
   void OuvrirFponctuation();
 
-  // Whether new input can be taken now: no count is running.
+  // Whether new input can be taken now: no count is running and no other
+  // input is being taken in.
   bool PeutRecevoir() const;
+
+ private:
+  // The live preference state (the preferences window's radio buttons).
+  struct Preferences {
+    bool standard = true, nano = false;
+    bool noir = true, gris = false;
+    bool afficherHT = true, cacherHT = false;
+    bool remplacer = true, ajouter = false, donnerlechoix = false;
+    bool utiliseeendernier = true, choisirlisteponct = false;
+  };
+  Preferences preferences_;
+
+  // Applies the replace/add policy; false when the user cancelled the question.
+  bool AppliquerPolitique(bool texte);
+  bool intakeEnCours_ = false;
 };
 
 // The application object (valid from start-up to the end of the run).

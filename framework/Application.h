@@ -44,28 +44,53 @@ class Application {
   // then Event_EnableMenuItems.
   void EnablingPass();
   // Chooses an item as the user does: the enabling pass, then its handler
-  // when it is enabled. Returns false when it was disabled or has no handler.
+  // when it is enabled. Returns false when it was disabled or has no handler
+  // (edit items without a handler, "EditCut", "EditCopy" and "EditPaste",
+  // then act on the focused text field).
   bool ChooseMenuItem(MenuItem& item);
   // Matches a shortcut ("Cmd+S") after the enabling pass and chooses the item.
+  // Key presses in every window go the same way (an application-wide key
+  // filter; not while a modal dialog or a pop-up menu is up).
   bool TriggerShortcut(const String& shortcut);
 
+  // File types (the layer's list, shared with the free functions below).
   void RegisterFileType(const FileType& type);
   const FileType* FileTypeNamed(const String& name) const;
 
-  // Ends the event loop with this exit code.
+  // Whether a quit is under way (windows closing because of Quit).
+  bool Quitting() const;
+
+  // Ends the run with this exit code: the open windows are asked to close
+  // first (later, from the event loop), and a window that refuses cancels the
+  // quit.
   void Quit(int code = 0);
 
   struct Impl;
   Impl& impl() { return *impl_; }
 
  private:
+  friend class ShortcutFilter;
+  const std::function<bool()>* HandlerFor(const String& name) const;
+  // Runs the item's handler when the item can be chosen (after a pass).
+  bool RunHandler(MenuItem& item, bool standardEditFallback);
+  // The enabling pass, then the first choosable item of matches; false leaves
+  // the key to the focused control.
+  bool ChooseByShortcut(const std::vector<MenuItem*>& matches);
+
   std::unique_ptr<Impl> impl_;
   MenuBar* menuBar_ = nullptr;
   std::vector<std::pair<String, std::function<bool()>>> handlers_;
-  std::vector<FileType> fileTypes_;
 };
 
-// The application object registered with the layer (nullptr before).
+// File types can be registered before the application object exists (the
+// start-up defines them first). A type registered again under its name
+// replaces the old one; names are compared without regard to case.
+void RegisterFileType(const FileType& type);
+const FileType* FileTypeNamed(const String& name);
+
+// The application object registered with the layer (nullptr before): each
+// Application registers itself when made and unregisters when destroyed; the
+// newest one alive is the registered one.
 Application* TheApplication();
 
 // Runs the program: initialises the toolkit, calls startup (which creates

@@ -105,7 +105,8 @@ class RadioButton : public Control {
   RadioButton(Window& w, Control* parent, String name, Rect r);
   // Radio buttons of the same parent form a group: setting one True clears
   // the others. SetValueAlone sets this button only (a stored preference may
-  // hold two True values of one group).
+  // hold two True values of one group). Action answers the user's click that
+  // turns the button on; values set by code raise no event.
   bool Value() const { return value_; }
   void SetValue(bool v);
   void SetValueAlone(bool v);
@@ -186,8 +187,11 @@ class Canvas : public Control {
   void AcceptFileDrop(const String& fileTypeName);
   bool AcceptsText() const { return acceptText_; }
   const std::vector<String>& AcceptedFileTypes() const { return fileTypes_; }
-  // Builds the dragged item from what a drag offers and hands it to
-  // DropObject, as a real drop does. False when this canvas refuses it.
+  // Hands a dragged item to DropObject as a real drop does (a real drop on
+  // the canvas, on a control over it or elsewhere on its window comes here).
+  // A file of an accepted type is handed alone, without text; a file of
+  // another type, or text where none is accepted, is refused. False when
+  // refused. Drops are taken as copies, never moves.
   bool Drop(const DragItem& item);
   // Whether a drag that carries this item is accepted here.
   bool WouldAccept(const DragItem& item) const;

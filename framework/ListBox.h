@@ -30,9 +30,10 @@ class ListBox : public Control {
   void SetColumnAlignment(int column, Align a);
   Align ColumnAlignment(int column) const;
 
+  // -1: automatic, from the text size.
   int DefaultRowHeight() const { return rowHeight_; }
   void SetDefaultRowHeight(int pixels);
-  int RowHeight() const { return rowHeight_; }
+  int RowHeight() const;  // in pixels, also when automatic
   // Grid-line style codes: 1 none, 2 thin dotted lines, 3 thin solid lines.
   int GridLinesHorizontal() const { return gridH_; }
   int GridLinesVertical() const { return gridV_; }
@@ -61,15 +62,20 @@ class ListBox : public Control {
   // Sorting: the sort column shows its header pressed.
   int HeadingIndex() const { return headingIndex_; }
   void SetHeadingIndex(int column);  // shows the header pressed, no sort
-  // 1 ascending, -1 descending.
+  // 1 ascending, -1 descending, 0 not sorted by a header press. Column -1
+  // sets every column.
   int ColumnSortDirection(int column) const;
   void SetColumnSortDirection(int column, int direction);
   // As a click on the header: HeaderPressed, then (unless it returned True)
-  // the rows are sorted by that column.
+  // the rows are sorted by that column in its direction. A user's click on
+  // the header that already shows pressed first reverses the direction.
   void PressHeader(int column);
   void Sort();  // by HeadingIndex and its direction
 
-  // Cell editing (one cell, started by the program).
+  // Cell editing (one cell, started by the program): a line edit over the
+  // cell takes the focus; what the user types is written into the cell as it
+  // is typed (CellTextChange after each change); the editing ends when the
+  // editor loses the focus.
   void EditCell(int row, int column);
   bool Editing() const;
 

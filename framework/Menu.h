@@ -17,7 +17,7 @@ class MenuItem {
  public:
   enum class Role { Normal, Preferences, About };
 
-  MenuItem() = default;
+  MenuItem();
   virtual ~MenuItem();
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;

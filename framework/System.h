@@ -2,6 +2,7 @@
 // with the desktop's default application, the drop-zone script.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "framework/FolderItem.h"

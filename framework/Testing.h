@@ -22,6 +22,9 @@ void InitToolkit(int& argc, char** argv);
 
 // Messages shown by MsgBox and MessageDialog since the last TakeMessages().
 std::vector<String> TakeMessages();
+// File choosers offered since the last call ("open: <title>",
+// "save: <default name>"), answered or not.
+std::vector<String> TakeFileDialogsShown();
 // Answers for the next MessageDialog calls (true: action button).
 void QueueMessageDialogAnswer(bool action);
 // Answers for the next open/save dialogs (a null item: cancelled).
@@ -29,7 +32,9 @@ void QueueOpenDialogAnswer(const FolderItem& file);
 void QueueSaveDialogAnswer(const FolderItem& file);
 int PendingDialogAnswers();
 // Called instead of the modal loop when a window is shown modally; it must
-// hide or close the window (press one of its buttons). Empty: real modal loop.
+// hide or close the window (press one of its buttons). Empty: real modal loop
+// (under tests it gives up after a few seconds with a warning, so that a
+// forgotten handler cannot hang a test).
 void SetModalHandler(std::function<void(Window&)> handler);
 // Documents opened with the default application / addresses shown.
 std::vector<String> TakeOpenedDocuments();

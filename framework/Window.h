@@ -37,6 +37,8 @@ class Window {
 
   // Creates a control of this window. parent: the control it is placed in,
   // nullptr for the window itself. The rectangle is in window coordinates.
+  // The control keeps its distances to the locked edges of its parent from
+  // the parent's size at this moment: give the window its size first.
   template <class T>
   T* Add(const String& name, Control* parent, Rect r) {
     auto owned = std::make_unique<T>(*this, parent, name, r);
@@ -50,7 +52,8 @@ class Window {
   const String& Title() const { return title_; }
   void SetTitle(const String& t);
 
-  // Content area in screen coordinates.
+  // Content area (below the menu bar) in screen coordinates. Sizes are kept
+  // within the minimum and maximum sizes.
   int Left() const;
   int Top() const;
   int Width() const;
@@ -86,12 +89,16 @@ class Window {
   MenuBar* Menu() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar);
 
-  // Modal show: returns when the window has been hidden or closed.
+  // Modal show: returns when the window has been hidden or closed (a test
+  // modal handler, framework/Testing.h, runs instead of the wait). A movable
+  // modal window is also modal when simply made visible.
   void ShowModalWithin(Window& parent);  // as a sheet of parent
   void ShowModal();
 
-  // Asks the window to close: CancelClose may refuse; otherwise Close runs,
-  // the window is destroyed (later) and its accessor forgets it. True when it
+  // Asks the window to close, as its close box does: CancelClose may refuse;
+  // otherwise CloseEvent runs, the window is hidden, its accessor forgets it
+  // and, when an accessor made it, it is destroyed once control is back in
+  // the event loop (never inside a modal show of its own). True when it
   // closed.
   bool Close();
   bool Closed() const { return closed_; }

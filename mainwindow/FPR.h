@@ -72,11 +72,13 @@ class FPRWindow : public fw::Window {
   void CBponctuation_Action();
   void BevelButton1_Action();
   void BevelButton2_Action();
+  void CBneplus_Action();
   void Event_Open();
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
   void Event_Activate();
   void Event_Deactivate();
+  void Event_Resizing();
 
  private:
   void Layout();

@@ -1,0 +1,209 @@
+#include "core/App.h"
+
+#include "core/MenuBar1.h"
+#include "counting/t.h"
+#include "framework/Clipboard.h"
+#include "framework/Dialogs.h"
+#include "framework/System.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "texts/Module1.h"
+
+namespace {
+AppClass* gApp = nullptr;
+}
+
+AppClass& App() { return *gApp; }
+
+AppClass::AppClass() { gApp = this; }
+
+bool AppClass::PeutRecevoir() const {
+  if (intakeEnCours_) return false;
+  auto* w = fw::ExistingInstance<FPRWindow>();
+  return !(w && w->t1 && w->t1->Running());
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+void AppClass::Event_OpenDocument(const fw::FolderItem& document) { Arriveearchive(document); }
+
+void AppClass::Event_EnableMenuItems() {
+  const bool libre = PeutRecevoir();
+  const bool resultat = FPR().t1->result;
+
+  PreferencesTessarune().SetEnabled(true);
+  menuapropos().SetEnabled(true);
+  if (!fw::Clipboard().Text().empty()) FichierCompterlecontenudup().SetEnabled(true);
+  fichierOuvrirunearchive().SetEnabled(true);
+  if (resultat) {
+    FichierSauvegarderlesrésultats().SetEnabled(true);
+    FichierImprimerlesrésultats().SetEnabled(true);
+    FichierEffacerlesresultats().SetEnabled(true);
+  }
+
+  fw::MenuItem* listes[] = {&nouvellelisteponctuation(), &enregistrerlaliste(), &enregistrerlalistesous(),
+                            &supprimerlaliste(), &imprimerlaliste()};
+  for (auto* item : listes) {
+    item->SetVisible(true);
+    item->SetEnabled(false);
+  }
+  auto& fp = Fponctuation();
+  if (fp.Visible() && !fp.edition && !fp.enregistrerlistesousencours) {
+    nouvellelisteponctuation().SetEnabled(true);
+    enregistrerlalistesous().SetEnabled(true);
+    imprimerlaliste().SetEnabled(true);
+    if (!fw::TextEquals(fp.nomlisteencours, Module1::LFdefaut())) {
+      enregistrerlaliste().SetEnabled(true);
+      supprimerlaliste().SetEnabled(true);
+    }
+  }
+  if (focusa == 3 || focusa == 4) EditionToutSélectionner().SetEnabled(true);
+
+  remplacerajouterajouter().SetEnabled(true);
+  remplacerajouterremplacer().SetEnabled(true);
+  remplacerajouterdonerlechoix().SetEnabled(true);
+  aideatessarune().SetEnabled(true);
+  AideShowhelptags().SetEnabled(true);
+  AideHidehelptags().SetEnabled(true);
+
+  // Nothing may change the counters or the text under a running count: new
+  // input, clearing, saving and printing wait until it has ended.
+  if (!libre) {
+    FichierCompterlecontenudup().SetEnabled(false);
+    fichierOuvrirunearchive().SetEnabled(false);
+    FichierEffacerlesresultats().SetEnabled(false);
+    FichierSauvegarderlesrésultats().SetEnabled(false);
+    FichierImprimerlesrésultats().SetEnabled(false);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Menu actions whose work lies in other operations
+
+bool AppClass::_fichiereffacerlesresultats_Action() {
+  Effacerlesresultats();
+  return false;
+}
+
+bool AppClass::_editionToutSélectionner_Action() {
+  if (focusa == 3) {
+    auto* f = FPR().textfield2;
+    f->SetSelection(0, int(fw::Len(f->Text())));
+  } else if (focusa == 4) {
+    auto* f = FPR().TextField3;
+    f->SetSelection(0, int(fw::Len(f->Text())));
+  }
+  return false;
+}
+
+bool AppClass::_aideatessarune_Action() {
+  fw::String nom;
+  if (Module1::lang() == "fr") nom = "Aide à Tessarune.html";
+  if (Module1::lang() == "en") nom = "Tessarune Help.html";
+  fw::FolderItem fichier;
+  if (!nom.empty()) fichier = fw::SpecialFolder::Resources().Child("Textes").Child(nom);
+  if (!fichier.IsNull() && fichier.Exists() && !fichier.Directory()) {
+    fw::OpenDocumentWithDefaultApplication(fichier);
+  } else {
+    fw::MsgBox(Module1::LFLeFichierdaideestintrouvable());
+  }
+  return false;
+}
+
+bool AppClass::_fenetrestandard_Action() {
+  Standard();
+  return false;
+}
+bool AppClass::_FenetreNano_Action() {
+  Nano();
+  return false;
+}
+bool AppClass::_remplacerajouterajouter_Action() {
+  versajouter();
+  return false;
+}
+bool AppClass::_remplacerajouterdonerlechoix_Action() {
+  versdonnerlechoix();
+  return false;
+}
+bool AppClass::_remplacerajouterremplacer_Action() {
+  versremplacer();
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Window forms
+
+void AppClass::Nano() {
+  auto& std = FPR();
+  auto& nano = fnano();
+  if (FenetreStandard().Checked()) {
+    nano.SetTop(std.Top());
+    nano.SetLeft(std.Left() + std.Width() - nano.Width());
+  }
+  std.SetVisible(false);
+  nano.SetVisible(true);
+  FenetreStandard().SetChecked(false);
+  FenetreNano().SetChecked(true);
+}
+
+void AppClass::Standard() {
+  auto& std = FPR();
+  auto& nano = fnano();
+  if (FenetreNano().Checked()) {
+    std.SetTop(nano.Top());
+    std.SetLeft(std::max(nano.Left() - std.Width() + nano.Width(), 4));
+  }
+  std.SetVisible(true);
+  nano.SetVisible(false);
+  FenetreStandard().SetChecked(true);
+  FenetreNano().SetChecked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Replace/add mode
+
+void AppClass::versremplacer() {
+  remplacerajouterajouter().SetChecked(false);
+  remplacerajouterremplacer().SetChecked(true);
+  remplacerajouterdonerlechoix().SetChecked(false);
+}
+
+void AppClass::versajouter() {
+  remplacerajouterajouter().SetChecked(true);
+  remplacerajouterremplacer().SetChecked(false);
+  remplacerajouterdonerlechoix().SetChecked(false);
+}
+
+void AppClass::versdonnerlechoix() {
+  remplacerajouterajouter().SetChecked(false);
+  remplacerajouterremplacer().SetChecked(false);
+  remplacerajouterdonerlechoix().SetChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Clearing
+
+void AppClass::Effacerlesresultats() {
+  if (!PeutRecevoir()) return;  // the counters belong to the running count
+  auto& f = FPR();
+  f.textfield2->SetText("");
+  f.TextField3->SetText("");
+  f.STintrouvable->SetText("");
+  f.SetTitle(Module1::Sanstitre());
+  fnano().SetTitle(f.Title());
+  f.Canvas3->SetVisible(true);
+  f.Canvas4->SetVisible(true);
+  f.t1->result = false;
+  f.t1->ClearCounters();
+  f.t1->nbbrut = 0;
+  f.LBcaracteres->DeleteAllRows();
+  f.STinfosr->SetText("");
+  fnano().STinfosr->SetText("");
+  f.textfield2->SetEnabled(false);
+  f.TextField3->SetEnabled(false);
+  f.textfield2->SetHelpTag("");
+  f.TextField3->SetHelpTag("");
+}

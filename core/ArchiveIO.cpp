@@ -1,0 +1,102 @@
+#include "core/ArchiveIO.h"
+
+#include "core/App.h"
+#include "core/Archive.h"
+#include "core/Messages.h"
+#include "counting/t.h"
+#include "framework/Dialogs.h"
+#include "framework/SaveFile.h"
+#include "framework/Thread.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+
+namespace {
+
+constexpr const char* kExtension = ".vlk";
+// No archive comes near this: one record per character code.
+constexpr std::int64_t kTailleMax = 64 * 1024 * 1024;
+
+bool FinitParVlk(const fw::String& name) {
+  if (name.size() < 4) return false;
+  return fw::TextEquals(name.substr(name.size() - 4), kExtension);
+}
+
+bool Analyser(const fw::FolderItem& file, ArchiveLue& out) {
+  if (file.IsNull() || !file.Exists() || file.Directory()) return false;
+  auto bytes = file.ReadAll(kTailleMax);
+  if (!bytes) return false;
+  auto parsed = ParseArchive(*bytes);
+  if (!parsed.ok) return false;
+  out.nbbrut = parsed.archive.rawTotal;
+  out.enregistrements.clear();
+  out.enregistrements.reserve(parsed.archive.records.size());
+  for (const auto& r : parsed.archive.records) out.enregistrements.push_back({r.code, r.count, r.text});
+  return true;
+}
+
+}  // namespace
+
+fw::String TitreDArchive(const fw::String& fileName) {
+  return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+}
+
+bool EstArchive(const fw::FolderItem& file) {
+  ArchiveLue ignoree;
+  return FinitParVlk(file.Name()) && Analyser(file, ignoree);
+}
+
+bool LireArchive(const fw::FolderItem& file, ArchiveLue& out) {
+  if (Analyser(file, out)) return true;
+  fw::MsgBox(Messages::PasUneArchive(file.Name()));
+  return false;
+}
+
+void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveLue& archive) {
+  auto& f = FPR();
+  auto& t1 = *f.t1;
+  const double start = fw::Microseconds();
+  f.SetTitle(f.Title() + TitreDArchive(file.Name()));
+  fnano().SetTitle(f.Title());
+  f.Effacerrecherches();
+  t1.nbbrut += archive.nbbrut;
+  for (const auto& e : archive.enregistrements) {
+    if (e.code < kTableCodes) {
+      t1.ttot[std::size_t(e.code)] += e.occurrences;
+      t1.s[std::size_t(e.code)] = e.texte;
+    } else {
+      t1.ttotsup[e.code] += e.occurrences;
+      t1.ssup[e.code] = e.texte;
+    }
+  }
+  t1.stat_aff(start, t1.nbbrut, false);
+}
+
+bool AppClass::charger_archive(const fw::FolderItem& file) {
+  ArchiveLue archive;
+  if (!LireArchive(file, archive)) return false;
+  ChargerArchiveLue(file, archive);
+  return true;
+}
+
+bool AppClass::_fichierSauvegarderlesrésultats_Action() {
+  if (!PeutRecevoir()) return false;
+  auto& f = FPR();
+  fw::FolderItem fichier = fw::GetSaveFolderItem("archive", f.Title() + kExtension);
+  if (fichier.IsNull()) return false;
+  if (!FinitParVlk(fichier.Name())) fichier = fichier.Parent().Child(fichier.Name() + kExtension);
+
+  const auto& t1 = *f.t1;
+  auto serialized = SerializeArchive(t1.nbbrut, t1.ttot, t1.ttotsup, t1.s, t1.ssup);
+  if (!serialized.ok) {
+    fw::MsgBox(Messages::ArchiveTropGrande(fichier.Name()));
+    return false;
+  }
+  // The title follows the file only once the file is really written.
+  if (auto saved = fw::SaveFile(fichier.Path(), serialized.bytes); !saved) {
+    fw::MsgBox(Messages::SauvegardeImpossible(fichier.Name(), saved.error));
+    return false;
+  }
+  f.SetTitle(TitreDArchive(fichier.Name()));
+  fnano().SetTitle(f.Title());
+  return false;
+}

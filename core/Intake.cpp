@@ -1,0 +1,120 @@
+// New input reaches the results: a text to count or an archive to load. Both
+// go through the replace/add policy first.
+#include <algorithm>
+
+#include "core/App.h"
+#include "core/ArchiveIO.h"
+#include "core/MenuBar1.h"
+#include "counting/t.h"
+#include "dialogs/favertissement.h"
+#include "framework/Clipboard.h"
+#include "framework/Dialogs.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "texts/Module1.h"
+
+namespace {
+
+// Marks an intake under way for its whole length (the question sheet runs a
+// nested event loop, during which no other input may start).
+class IntakeScope {
+ public:
+  explicit IntakeScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~IntakeScope() { flag_ = false; }
+  IntakeScope(const IntakeScope&) = delete;
+  IntakeScope& operator=(const IntakeScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+// The three tests of the policy, each reading the check marks and the result
+// flag afresh. Returns false when the user answered Annuler.
+bool AppClass::AppliquerPolitique(bool texte) {
+  auto& t1 = *FPR().t1;
+  if (remplacerajouterremplacer().Checked() || !t1.result) pourremplacer();
+  if (t1.result && remplacerajouterajouter().Checked()) pourajouter();
+  if (t1.result && remplacerajouterdonerlechoix().Checked()) {
+    annuler = false;
+    if (FenetreStandard().Checked()) favertissement().ShowModalWithin(FPR());
+    if (FenetreNano().Checked()) {
+      favertissement().ShowModalWithin(fnano());
+      if (texte) {
+        fnano().SetVisible(false);
+        Nano();
+      }
+    }
+    if (annuler) return false;
+  }
+  return true;
+}
+
+void AppClass::arriveetexte() {
+  if (!PeutRecevoir()) return;
+  {
+    IntakeScope scope(intakeEnCours_);
+    if (!AppliquerPolitique(true)) return;
+  }
+  FPR().t1->Run();
+}
+
+void AppClass::Arriveearchive(const fw::FolderItem& file) {
+  if (!PeutRecevoir()) return;
+  // The whole file is read and checked before anything is cleared.
+  ArchiveLue archive;
+  if (!LireArchive(file, archive)) return;
+  IntakeScope scope(intakeEnCours_);
+  if (!AppliquerPolitique(false)) return;
+  ChargerArchiveLue(file, archive);
+}
+
+void AppClass::pourremplacer() {
+  auto& f = FPR();
+  f.t1->ClearCounters();
+  f.SetTitle(" ");
+  fnano().SetTitle(f.Title());
+  f.t1->nbbrut = 0;
+}
+
+void AppClass::pourajouter() {
+  auto& f = FPR();
+  f.SetTitle(f.Title() + " + ");
+  fnano().SetTitle(f.Title());
+}
+
+bool AppClass::_fichierCompterlecontenudup_Action() {
+  if (!PeutRecevoir()) return false;
+  fw::Clipboard presse;
+  if (presse.Text().empty()) {
+    fw::MsgBox(Module1::lepressepapiersnecontient());
+    return false;
+  }
+  FPR().t1->tt = presse.Text();
+  presse.Close();
+  arriveetexte();
+  annuler = false;
+  return false;
+}
+
+bool AppClass::_fichierOuvrirunearchive_Action() {
+  if (!PeutRecevoir()) return false;
+  annuler = false;
+  for (;;) {
+    fw::OpenDialogOptions options;
+    options.InitialDirectory = fw::SpecialFolder::Documents();
+    options.Title = Module1::selectiondelarchiveaouvrir();
+    options.ActionButtonCaption = Module1::Ouvrir();
+    options.Filter = "";
+    fw::FolderItem choisi = fw::ShowOpenDialog(options);
+    if (choisi.IsNull()) return false;
+    // Linux has no creator codes: an archive is known by its extension and by
+    // its content, which LireArchive checks (with the same message).
+    if (EstArchive(choisi)) {
+      Arriveearchive(choisi);
+      return false;
+    }
+    fw::MsgBox(choisi.Name() + Module1::nestpas());
+  }
+}

@@ -1,0 +1,8 @@
+// The built-in punctuation set and the padding of numeric cell texts.
+#include "core/App.h"
+#include "core/Ponct.h"
+#include "core/Pouralpha.h"
+
+void AppClass::lireponct() { ponct = BuiltInPunctuation(); }
+
+fw::String AppClass::pouralpha(const fw::String& text, int width) const { return ::pouralpha(text, width); }

@@ -1,0 +1,394 @@
+#include "counting/CountText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+
+#include "counting/Utf8Decode.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// How the count stays fast. Bytes are read in groups of 64. Every byte of a
+// group goes, two by two, into a table of aligned byte pairs: no branch per
+// byte and one increment for two bytes. At the end the pair table gives the
+// count of every ASCII byte (each is a character) and of every two-byte
+// character whose first byte sits at an even offset: a byte C2..DF followed by
+// a continuation byte is always one character, whatever surrounds it. A group
+// whose other bytes form well-formed two- and three-byte characters is then
+// finished from bit masks: its number of characters is 64 minus its
+// continuation bytes, and only the characters not seen by the pair table are
+// decoded. Any other group (four-byte characters, invalid bytes) is decoded
+// character by character, still leaving the even two-byte characters to the
+// pair table.
+
+namespace counting {
+namespace {
+
+constexpr char32_t kPlane1 = 0x10000;
+constexpr std::int64_t kGroup = 64;
+// Local counters are 32-bit: they are moved into the tables at least this
+// often (in characters), long before one could overflow.
+constexpr std::int64_t kFlushChars = std::int64_t(1) << 30;
+
+inline std::uint64_t Load8(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// Without a popcnt instruction in the baseline, std::popcount is a call.
+inline int PopCount64(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return int((x * 0x0101010101010101ull) >> 56);
+}
+
+inline bool IsContinuation(unsigned b) { return (b & 0xC0u) == 0x80u; }
+inline bool IsLead2(unsigned b) { return b - 0xC2u < 30u; }  // C2..DF
+
+// Byte classes of a group, one bit per byte.
+struct GroupMasks {
+  std::uint64_t high = 0;  // 0x80 and above
+  std::uint64_t cont = 0;  // 0x80..0xBF
+  std::uint64_t lead2 = 0; // 0xC2..0xDF
+  std::uint64_t lead3 = 0; // 0xE1..0xEC, 0xEE, 0xEF (0xE0 and 0xED restrict their second byte)
+};
+
+// The masks of the 64 bytes at p. Returns false when the group holds a byte
+// outside ASCII, continuations, and the leads above (four-byte leads, E0, ED,
+// invalid bytes): such a group is decoded one character at a time.
+inline bool ClassifyGroup(const unsigned char* p, GroupMasks& m) {
+#if defined(__SSE2__)
+  const auto bits = [](__m128i x) { return std::uint64_t(unsigned(_mm_movemask_epi8(x))); };
+  const __m128i contEnd = _mm_set1_epi8(-64);   // 0xC0 as a signed byte
+  const __m128i lead2Min = _mm_set1_epi8(-63);  // above 0xC1
+  const __m128i lead2End = _mm_set1_epi8(-32);  // 0xE0
+  // First the common case: two-byte characters only.
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const int s = 16 * k;
+    m.high |= bits(v) << s;
+    m.cont |= bits(_mm_cmpgt_epi8(contEnd, v)) << s;
+    m.lead2 |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, lead2Min), _mm_cmpgt_epi8(lead2End, v))) << s;
+  }
+  std::uint64_t rest = m.high & ~m.cont & ~m.lead2;
+  if (!rest) return true;
+  // Then three-byte characters, whose lead E0 or ED restricts the next byte.
+  const __m128i lead3End = _mm_set1_epi8(-16);  // 0xF0
+  const __m128i e0 = _mm_set1_epi8(-32), ed = _mm_set1_epi8(-19);
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i l3 = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-33)), _mm_cmpgt_epi8(lead3End, v));
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(v, e0), _mm_cmpeq_epi8(v, ed));
+    m.lead3 |= bits(_mm_andnot_si128(special, l3)) << (16 * k);
+  }
+  rest &= ~m.lead3;
+  return rest == 0;
+#else
+  std::uint64_t other = 0;
+  for (int i = 0; i < kGroup; ++i) {
+    const unsigned b = p[i];
+    const std::uint64_t bit = std::uint64_t(1) << i;
+    if (b < 0x80) continue;
+    m.high |= bit;
+    if (IsContinuation(b)) m.cont |= bit;
+    else if (IsLead2(b)) m.lead2 |= bit;
+    else if (b >= 0xE1 && b <= 0xEF && b != 0xED) m.lead3 |= bit;
+    else other |= bit;
+  }
+  return other == 0;
+#endif
+}
+
+// Local 32-bit counters, moved into the tables by Flush(). Codes 128..65535
+// go straight into ttot; plane 1 into a local table made when a character of
+// it is first seen; higher planes into ttotsup.
+class Accumulator {
+ public:
+  explicit Accumulator(CountTables& t)
+      : t_(t), ttot_(t.ttot.data()), pairs_(new std::uint32_t[0x10000]()) {}
+
+  std::uint32_t* Pairs() { return pairs_.get(); }
+  std::int64_t* Table() { return ttot_; }
+  // Two-byte characters by code, and a slot that takes increments to ignore.
+  static constexpr unsigned kIgnored = 0x800;
+  std::uint32_t* TwoByte() { return two_; }
+
+  void Ascii(unsigned b) { single_[b]++; }
+  void NonAscii(char32_t cp) {
+    if (cp <= 0xFFFF) {
+      ttot_[cp]++;
+    } else if (cp <= 0x1FFFF) {
+      if (!plane1_) plane1_.reset(new std::uint32_t[0x10000]());
+      plane1_[cp - kPlane1]++;
+    } else {
+      t_.ttotsup[std::int32_t(cp)]++;
+    }
+  }
+  void Any(char32_t cp) {
+    if (cp < 0x80)
+      Ascii(cp);
+    else
+      NonAscii(cp);
+  }
+
+  void Flush() {
+    // An ASCII byte, as the first byte of a pair (low half) and as the second.
+    for (unsigned a = 0; a < 0x80; ++a) {
+      std::uint64_t sum = single_[a];
+      for (unsigned b = 0; b < 0x100; ++b)
+        sum += std::uint64_t(pairs_[a | (b << 8)]) + pairs_[b | (a << 8)];
+      ttot_[a] += std::int64_t(sum);
+    }
+    // A two-byte character at an even offset.
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead)
+      for (unsigned cont = 0x80; cont <= 0xBF; ++cont)
+        ttot_[((lead & 0x1F) << 6) | (cont & 0x3F)] += pairs_[lead | (cont << 8)];
+    for (unsigned code = 0x80; code < kIgnored; ++code) ttot_[code] += two_[code];
+    std::memset(pairs_.get(), 0, 0x10000 * sizeof(std::uint32_t));
+    std::memset(single_, 0, sizeof single_);
+    std::memset(two_, 0, sizeof two_);
+    if (plane1_) {
+      if (plane1_[0]) ttot_[kPlane1] += plane1_[0];
+      for (char32_t i = 1; i < 0x10000; ++i)
+        if (plane1_[i]) t_.ttotsup[std::int32_t(kPlane1 + i)] += plane1_[i];
+      std::memset(plane1_.get(), 0, 0x10000 * sizeof(std::uint32_t));
+    }
+  }
+
+ private:
+  CountTables& t_;
+  std::int64_t* ttot_;
+  std::unique_ptr<std::uint32_t[]> pairs_;
+  std::uint32_t single_[0x80] = {};
+  std::uint32_t two_[kIgnored + 1] = {};
+  std::unique_ptr<std::uint32_t[]> plane1_;
+};
+
+// The calls between blocks of 1,024 characters while a stretch of the text
+// is counted: before a group that may hold the first character of the next
+// block, the yield check and the progress step of that block.
+struct BlockHooks {
+  const CountHooks* hooks = nullptr;
+  std::int64_t next = 0;   // position of the next block's first character
+  std::int64_t limit = 0;  // the first position past the last whole block
+
+  // Makes the calls for every block that starts before position `upTo`.
+  [[gnu::noinline]] void Before(std::int64_t upTo) {
+    while (next < limit && next < upTo) {
+      if (hooks->yieldCheck) hooks->yieldCheck();
+      if (hooks->beforeBlock) hooks->beforeBlock(next);
+      next += kBlockChars;
+    }
+  }
+};
+
+constexpr std::uint64_t kOddBits = 0xAAAAAAAAAAAAAAAAull;
+
+// Runs over whole groups from p while at least 64 of the `chars` characters
+// wanted remain. kCount: count them into acc (otherwise only their number).
+// `decoded` is the end of the last multi-byte character seen, which may lie
+// inside the next group. Returns the characters taken; p and decoded advance.
+template <bool kCount>
+std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
+                         const unsigned char* end, std::int64_t chars, Accumulator* acc,
+                         std::int64_t position = 0, BlockHooks* blocks = nullptr) {
+  std::uint32_t* const pairs = kCount ? acc->Pairs() : nullptr;
+  std::int64_t* const ttot = kCount ? acc->Table() : nullptr;
+  std::uint32_t* const two = kCount ? acc->TwoByte() : nullptr;
+  std::int64_t taken = 0;
+  // Three bytes of room after the group to check a character that runs on.
+  while (chars - taken >= kGroup && end - p >= kGroup + 3) {
+    if constexpr (kCount) {
+      if (position + taken + kGroup > blocks->next) blocks->Before(position + taken + kGroup);
+    }
+    std::uint64_t any = 0;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+      const std::uint64_t w = Load8(p + 8 * k);
+      if constexpr (kCount) {
+        pairs[w & 0xFFFF]++;
+        pairs[(w >> 16) & 0xFFFF]++;
+        pairs[(w >> 32) & 0xFFFF]++;
+        pairs[w >> 48]++;
+      }
+      any |= w;
+    }
+    if ((any & 0x8080808080808080ull) == 0) {  // ASCII only
+      taken += kGroup;
+      p += kGroup;
+      continue;
+    }
+    GroupMasks m;
+    // The bytes at the start that continue a character of the previous group.
+    const std::uint64_t carried =
+        decoded > p ? (std::uint64_t(1) << (decoded - p)) - 1 : 0;
+    bool wellFormed = ClassifyGroup(p, m);
+    std::uint64_t runOn = 0;  // continuation bytes expected past the group
+    if (wellFormed) {
+      const std::uint64_t expected = carried | (m.lead2 << 1) | (m.lead3 << 1) | (m.lead3 << 2);
+      runOn = (m.lead2 >> 63) | (m.lead3 >> 63) * 3 | ((m.lead3 >> 62) & 1);
+      wellFormed = m.cont == expected && (!(runOn & 1) || IsContinuation(p[64])) &&
+                   (!(runOn & 2) || IsContinuation(p[65]));
+    }
+    if (wellFormed) {
+      taken += kGroup - PopCount64(m.cont);
+      if constexpr (kCount) {
+        // Two-byte characters at odd offsets, and three-byte characters.
+        // The first two without a branch (an absent one reads the bytes
+        // after the group and counts into the ignored slot).
+        for (std::uint64_t b = m.lead2 & kOddBits; b; b &= b - 1) {
+          const unsigned char* q = p + std::countr_zero(b);
+          two[((q[0] & 0x1Fu) << 6) | (q[1] & 0x3Fu)]++;
+        }
+        for (std::uint64_t b = m.lead3; b; b &= b - 1) {
+          const unsigned char* q = p + std::countr_zero(b);
+          ttot[((q[0] & 0x0Fu) << 12) | ((q[1] & 0x3Fu) << 6) | (q[2] & 0x3Fu)]++;
+        }
+      }
+      decoded = p + kGroup + (runOn & 1) + (runOn >> 1);
+    } else {
+      // One character at a time, from each byte that is not part of the
+      // character before it.
+      std::uint64_t todo = m.high & ~carried;
+      while (todo) {
+        const int i = std::countr_zero(todo);
+        const unsigned char* q = p + i;
+        const unsigned char* r = q;
+        const char32_t cp = DecodeOne(r, end);
+        const int len = int(r - q);
+        // The pair table holds a two-byte character at an even offset.
+        if constexpr (kCount) {
+          if (!(len == 2 && (i & 1) == 0 && IsLead2(q[0]))) acc->NonAscii(cp);
+        }
+        ++taken;
+        decoded = r;
+        todo = i + len >= 64 ? 0 : todo & (~std::uint64_t(0) << (i + len));
+      }
+      taken += kGroup - PopCount64(m.high);
+    }
+    p += kGroup;
+  }
+  return taken;
+}
+
+// Counts the characters from `position` up to `stop` (fewer when the text
+// ends), with the block calls on the way; returns the position after them.
+const unsigned char* CountStretch(const unsigned char* p, const unsigned char* end,
+                                  std::int64_t position, std::int64_t stop, Accumulator& acc,
+                                  BlockHooks& blocks) {
+  const unsigned char* decoded = p;
+  std::int64_t chars = stop - position;
+  const std::int64_t taken = CountGroups<true>(p, decoded, end, chars, &acc, position, &blocks);
+  position += taken;
+  chars -= taken;
+  if (decoded > p) p = decoded;
+  blocks.Before(stop);
+  while (chars > 0 && p < end) {
+    acc.Any(DecodeOne(p, end));
+    --chars;
+  }
+  return p;
+}
+
+void RecordText(CountTables& t, char32_t cp) {
+  fw::String& slot = cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)];
+  char buf[4];
+  std::size_t len;
+  if (cp < 0x80) {
+    buf[0] = char(cp);
+    len = 1;
+  } else if (cp < 0x800) {
+    buf[0] = char(0xC0 | (cp >> 6));
+    buf[1] = char(0x80 | (cp & 0x3F));
+    len = 2;
+  } else if (cp < 0x10000) {
+    buf[0] = char(0xE0 | (cp >> 12));
+    buf[1] = char(0x80 | ((cp >> 6) & 0x3F));
+    buf[2] = char(0x80 | (cp & 0x3F));
+    len = 3;
+  } else {
+    buf[0] = char(0xF0 | (cp >> 18));
+    buf[1] = char(0x80 | ((cp >> 12) & 0x3F));
+    buf[2] = char(0x80 | ((cp >> 6) & 0x3F));
+    buf[3] = char(0x80 | (cp & 0x3F));
+    len = 4;
+  }
+  if (slot.size() != len || std::memcmp(slot.data(), buf, len) != 0) slot.assign(buf, len);
+}
+
+// Counts the characters from `position` up to `stop` and records the text
+// of each, with the block calls on the way.
+const unsigned char* CountRecording(const unsigned char* p, const unsigned char* end,
+                                    std::int64_t position, std::int64_t stop, Accumulator& acc,
+                                    CountTables& t, BlockHooks& blocks) {
+  for (; position < stop && p < end; ++position) {
+    if (position == blocks.next) blocks.Before(position + 1);
+    const char32_t cp = DecodeOne(p, end);
+    acc.Any(cp);
+    RecordText(t, cp);
+  }
+  return p;
+}
+
+}  // namespace
+
+CaptureRange CaptureRangeLarge(std::int64_t n) {
+  return {n - n % (std::int64_t(1) << 16), n - n % (std::int64_t(1) << 14)};
+}
+
+CaptureRange CaptureRangeSmall(std::int64_t n) {
+  return {n - n % (std::int64_t(1) << 12), n - n % (std::int64_t(1) << 10)};
+}
+
+std::int64_t CharacterCount(std::string_view text) noexcept {
+  auto p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto end = p + text.size();
+  const unsigned char* decoded = p;
+  std::int64_t count = CountGroups<false>(p, decoded, end, INT64_MAX, nullptr);
+  if (decoded > p) p = decoded;
+  while (p < end) {
+    DecodeOne(p, end);
+    ++count;
+  }
+  return count;
+}
+
+void CountText(std::string_view text, std::int64_t n, CountTables tables, const CountHooks& hooks) {
+  auto p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto end = p + text.size();
+  auto acc = std::make_unique<Accumulator>(tables);
+  BlockHooks blocks{&hooks, 0, n - n % kBlockChars};
+  // Five stretches in text order: the two whose characters have their text
+  // recorded, and the three around them.
+  const CaptureRange large = CaptureRangeLarge(n);
+  const CaptureRange small = CaptureRangeSmall(n);
+  const std::int64_t stops[] = {large.begin, large.end, small.begin, small.end, n};
+  std::int64_t position = 0;
+  try {
+    for (int i = 0; i < 5; ++i) {
+      const std::int64_t stop = stops[i];
+      while (position < stop) {
+        // Local counters are moved into the tables before they could overflow.
+        const std::int64_t part = std::min(stop, (position / kFlushChars + 1) * kFlushChars);
+        if (i % 2 == 0)
+          p = CountStretch(p, end, position, part, *acc, blocks);
+        else
+          p = CountRecording(p, end, position, part, *acc, tables, blocks);
+        position = part;
+        if (position % kFlushChars == 0) acc->Flush();
+      }
+    }
+  } catch (...) {
+    acc->Flush();
+    throw;
+  }
+  acc->Flush();
+}
+
+}  // namespace counting

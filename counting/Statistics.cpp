@@ -1,0 +1,127 @@
+#include "counting/Statistics.h"
+
+#include <algorithm>
+
+#include "core/Pouralpha.h"
+
+namespace counting {
+namespace {
+
+constexpr std::int32_t kTableSize = 65537;
+constexpr int kYieldEvery = 1024;
+constexpr int kRankWidth = 7;
+constexpr int kCodeWidth = 7;
+constexpr int kOccurrencesWidth = 12;
+constexpr int kPercentWidth = 11;
+
+fw::String Percent(double value) { return pouralpha(fw::Format(value, "###.000") + " %", kPercentWidth); }
+
+// Calls the yield check every kYieldEvery steps.
+class Pacer {
+ public:
+  explicit Pacer(const std::function<void()>& check) : check_(check) {}
+  void Step() {
+    if (++steps_ % kYieldEvery == 0 && check_) check_();
+  }
+
+ private:
+  const std::function<void()>& check_;
+  int steps_ = 0;
+};
+
+}  // namespace
+
+const std::array<std::int32_t, 43>& InvisibleCodes() {
+  static const std::array<std::int32_t, 43> codes = {
+      0,   1,   2,   3,   4,   5,   6,    7,    8,    9,    10,   11,   12,   13,   14,
+      15,  16,  17,  18,  19,  20,  21,   22,   23,   24,   25,   26,   27,   28,   29,
+      30,  31,  32,  127, 160, 8194, 8195, 8201, 8204, 8205, 8206, 8207, 12288};
+  return codes;
+}
+
+StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::function<void()>& yieldCheck) {
+  Pacer pacer(yieldCheck);
+  // Working counts; code 0 is never copied.
+  std::vector<std::int64_t> counts(kTableSize, 0);
+  const std::size_t tableEnd = std::min<std::size_t>(in.ttot.size(), kTableSize);
+  for (std::size_t code = 1; code < tableEnd; ++code) {
+    counts[code] = in.ttot[code];
+    pacer.Step();
+  }
+  std::map<std::int32_t, std::int64_t> above;
+  for (const auto& [code, count] : in.ttotsup)
+    if (code >= kTableSize && count != 0) above.emplace(code, count);
+
+  auto exclude = [&](std::int32_t code) {
+    if (code >= 0 && code < kTableSize)
+      counts[std::size_t(code)] = 0;
+    else
+      above.erase(code);  // a code out of range has no count: nothing to do
+  };
+  if (!in.includeInvisibles)
+    for (std::int32_t code : InvisibleCodes()) exclude(code);
+  if (!in.includePunctuation) {
+    for (std::int32_t code : in.punctuation) {
+      exclude(code);
+      pacer.Step();
+    }
+  }
+
+  StatisticsResult result;
+  std::vector<StatisticsRow>& rows = result.rows;
+  for (std::int32_t code = 0; code < kTableSize; ++code) {
+    if (const std::int64_t c = counts[std::size_t(code)]; c != 0) {
+      result.net += c;
+      rows.push_back({code, c, {}});
+    }
+    pacer.Step();
+  }
+  for (const auto& [code, count] : above) {
+    result.net += count;
+    rows.push_back({code, count, {}});
+  }
+  if (rows.empty()) return result;
+
+  // Rows entered in increasing code order; a stable sort by decreasing count
+  // keeps that order among equal counts.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const StatisticsRow& a, const StatisticsRow& b) { return a.count > b.count; });
+
+  std::vector<fw::String> occurrences(rows.size());
+  int occurrencesWidth = kOccurrencesWidth;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    occurrences[r] = fw::Format(double(rows[r].count), "###,###,###,###");
+    occurrencesWidth = std::max(occurrencesWidth, int(occurrences[r].size()));
+  }
+
+  const double p = 100.0 / double(result.net);
+  std::int64_t running = 0;
+  fw::String rank;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    StatisticsRow& row = rows[r];
+    running += row.count;
+    if (r == 0 || row.count != rows[r - 1].count) rank = pouralpha(fw::Str(std::int64_t(r) + 1), kRankWidth);
+    fw::String character;
+    fw::AppendUtf8(character, char32_t(row.code));
+    fw::String percent = Percent(double(row.count) * p);
+    fw::String cumulative = Percent(double(running) * p) + " ";
+    if (r == 0) percent += " ";
+    row.cells = {rank,
+                 std::move(character),
+                 pouralpha(fw::Str(row.code), kCodeWidth),
+                 pouralpha(occurrences[r], occurrencesWidth),
+                 std::move(percent),
+                 std::move(cumulative)};
+    pacer.Step();
+  }
+  return result;
+}
+
+fw::String TotalsText(std::int64_t raw, std::int64_t net, std::int64_t distinct) {
+  return fw::Format(double(raw), "###,####,####,###") + "\r" + fw::Format(double(net), "###,####,####,###") +
+         "\r" + fw::Format(double(distinct), "###,####,####");
+}
+
+bool UsesShortCaptions(std::int64_t raw) { return raw >= 1'000'000'000; }
+
+}  // namespace counting

@@ -1,0 +1,41 @@
+#include "counting/TitleRule.h"
+
+#include "counting/Utf8Decode.h"
+
+namespace counting {
+namespace {
+
+// Skipped blanks between two yield checks: a text of blanks only is walked
+// to its end without keeping the event loop waiting.
+constexpr int kBlanksPerYield = 1024;
+constexpr int kMaxUnitsBeforeStop = 8;
+
+}  // namespace
+
+bool IsTitleBlank(char32_t code) { return code < 33 || code == 160 || code == 12288; }
+
+std::vector<fw::String> TitleUnits(std::string_view text, const std::function<void()>& yieldCheck) {
+  std::vector<fw::String> units;
+  auto p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto end = p + text.size();
+  int skipped = 0;
+  while (p < end) {
+    const char32_t code = DecodeOne(p, end);
+    if (IsTitleBlank(code)) {
+      if (++skipped % kBlanksPerYield == 0 && yieldCheck && p < end) yieldCheck();
+      continue;
+    }
+    fw::String unit;
+    fw::AppendUtf8(unit, code);
+    units.push_back(std::move(unit));
+    if (p == end) break;
+    // A blank right after the character becomes one space; the blanks of the
+    // run are skipped by the next turn.
+    const unsigned char* next = p;
+    if (IsTitleBlank(DecodeOne(next, end))) units.emplace_back(" ");
+    if (int(units.size()) > kMaxUnitsBeforeStop) break;
+  }
+  return units;
+}
+
+}  // namespace counting

@@ -1,0 +1,183 @@
+#include "counting/t.h"
+
+#include <utility>
+#include <cstdio>
+#define TP(x) std::fprintf(stderr, "[t] %-20s %8.1f ms\n", x, (fw::Microseconds()-start)/1000.0)
+
+#include "core/App.h"
+#include "counting/CountText.h"
+#include "counting/Statistics.h"
+#include "counting/TitleRule.h"
+#include "counting/Utf8Decode.h"
+#include "framework/Thread.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "texts/Module1.h"
+
+namespace {
+
+// Keeps the automatic busy cursor off for a count, and turns it back on
+// however the count ends.
+class BusyCursorOff {
+ public:
+  BusyCursorOff() { fw::AutomaticBusyCursor(false); }
+  ~BusyCursorOff() { fw::AutomaticBusyCursor(true); }
+  BusyCursorOff(const BusyCursorOff&) = delete;
+  BusyCursorOff& operator=(const BusyCursorOff&) = delete;
+};
+
+void AdvanceProgress(fw::ProgressBar& bar, std::int64_t step) { bar.SetValue(bar.Value() + step); }
+
+}  // namespace
+
+t::t() : ttot(kTableCodes, 0), s(kTableCodes) {}
+
+t::~t() = default;
+
+std::int64_t t::Occurrences(std::int32_t code) const {
+  if (code >= 0 && code < kTableCodes) return ttot[std::size_t(code)];
+  const auto it = ttotsup.find(code);
+  return it == ttotsup.end() ? 0 : it->second;
+}
+
+void t::ClearCounters() {
+  std::fill(ttot.begin(), ttot.end(), 0);
+  ttotsup.clear();
+}
+
+void t::Event_Run() {
+  BusyCursorOff busy;
+  const double start = fw::Microseconds();
+  auto& f = FPR();
+  f.Effacerrecherches();
+  f.Accueilinvisible();
+  f.ProgressBar1->SetEnabled(true);
+  f.ProgressBar1->SetVisible(true);
+  fnano().ProgressBar1->SetEnabled(true);
+  fnano().ProgressBar1->SetVisible(true);
+  f.LBcaracteres->SetVisible(false);
+  f.ListBox1->SetVisible(true);
+  f.LBcaracteres->SetScrollPosition(0);
+
+  // The count works on its own copy of the text (moved, not copied), so that
+  // nothing done between two blocks can pull the text from under it; tt is
+  // empty from here on, as it is at the end of a count.
+  const fw::String text = std::move(tt);
+  tt.clear();
+  TP("moved"); const std::int64_t n = counting::CharacterCount(text);
+  TP("len");
+
+  for (const fw::String& unit : counting::TitleUnits(text, [] { fw::Yield(); })) {
+    FPR().SetTitle(FPR().Title() + unit);
+    fnano().SetTitle(FPR().Title());
+  }
+
+  FPR().ProgressBar1->SetMaximum(n);
+  fnano().ProgressBar1->SetMaximum(n);
+  FPR().STencours->SetText(Module1::lecture() + fw::Format(double(n), "###,####,####") + Module1::caracteres());
+  fnano().STencours->SetText(Module1::LFlecture());
+  fnano().CBinvisibles->SetVisible(true);
+  fnano().CBponctuation->SetVisible(true);
+  fnano().STCBinvisibles->SetVisible(true);
+  fnano().STCBponctuation->SetVisible(true);
+  FPR().STinfos->SetVisible(false);
+  fnano().STinfos->SetVisible(false);
+  FPR().STinfosr->SetText("");
+  fnano().STinfosr->SetText("");
+
+  counting::CountHooks hooks;
+  hooks.yieldCheck = [] { fw::Yield(); };
+  hooks.beforeBlock = [](std::int64_t) {
+    AdvanceProgress(*FPR().ProgressBar1, counting::kBlockChars);
+    AdvanceProgress(*fnano().ProgressBar1, counting::kBlockChars);
+  };
+  TP("before count"); counting::CountText(text, n, {ttot, ttotsup, s, ssup}, hooks);
+  TP("counted");
+
+  FPR().STencours->SetText(Module1::LFcalculdesstatistiques());
+  fnano().STencours->SetText(Module1::LFCalcul());
+  FPR().ProgressBar1->SetMaximum(-1);
+  fnano().ProgressBar1->SetMaximum(-1);
+
+  stat_aff(start, n, true);
+  TP("stat_aff done");
+}
+
+void t::stat_aff(double start, std::int64_t n, bool addRaw) {
+  (void)start;  // the caller's start time; nothing is computed from it
+  auto& f = FPR();
+  l = 0;
+  f.LBcaracteres->SetVisible(false);
+  f.ListBox1->SetVisible(true);
+  f.LBcaracteres->DeleteAllRows();
+  f.ListBox1->SetHeadingIndex(f.LBcaracteres->HeadingIndex());
+  f.Accueilinvisible();
+
+  const std::vector<std::int32_t> punctuation =
+      f.CBponctuation->Value() ? std::vector<std::int32_t>() : Fponctuation().CodesEnVigueur();
+  const counting::StatisticsInput input{ttot, ttotsup, f.CBinvisibles->Value(), f.CBponctuation->Value(),
+                                        punctuation};
+  counting::StatisticsResult stats = counting::ComputeStatistics(input, [] { fw::Yield(); });
+  lgtxtm = stats.net;
+  std::fprintf(stderr, "[t] stats computed %.1f\n", fw::Microseconds()/1000.0);
+
+  // The rows go in already in their final order; the list is only told
+  // which column it is sorted by, so that its header shows it.
+  auto& list = *FPR().LBcaracteres;
+  list.Reserve(int(stats.rows.size()));
+  for (std::size_t r = 0; r < stats.rows.size(); ++r) {
+    list.AddRow(stats.rows[r].cells);
+    ++l;
+    if ((r + 1) % 1024 == 0) fw::Yield();
+  }
+  if (l > 0) {
+    list.SetColumnSortDirection(3, -1);
+    list.SetHeadingIndex(3);
+    result = true;
+  }
+
+  // The end of a count, a load or a rerun: both forms show the results.
+  FPR().LBcaracteres->SetVisible(true);
+  FPR().ListBox1->SetVisible(false);
+  FPR().ProgressBar1->SetVisible(false);
+  fnano().ProgressBar1->SetVisible(false);
+  if (addRaw) nbbrut += n;
+  FPR().STinfos->SetVisible(true);
+  fnano().STinfos->SetVisible(true);
+  fnano().CBinvisibles->SetVisible(true);
+  fnano().CBponctuation->SetVisible(true);
+  fnano().STCBinvisibles->SetVisible(true);
+  fnano().STCBponctuation->SetVisible(true);
+  if (nbbrut > 0) {
+    if (!counting::UsesShortCaptions(nbbrut)) {
+      FPR().STinfos->SetText(Module1::LFNombrebrutdecaracteres());
+      fnano().STinfos->SetText(Module1::LFbrutnetdiff());
+    } else {
+      FPR().STinfos->SetText(Module1::LFNombrebrutdecaracterescourt());
+      fnano().STinfos->SetText(Module1::LFbrutnetdiffcourt());
+    }
+    FPR().STinfosr->SetText(counting::TotalsText(nbbrut, lgtxtm, l));
+    fnano().STinfosr->SetText(FPR().STinfosr->Text());
+  }
+  FPR().textfield2->SetText("");
+  FPR().TextField3->SetText("");
+  FPR().STintrouvable->SetText("");
+  FPR().Canvas4->SetVisible(true);
+  FPR().Canvas3->SetVisible(true);
+  FPR().STencours->SetText("");
+  fnano().STencours->SetText("");
+  FPR().ProgressBar1->SetMaximum(1);
+  FPR().ProgressBar1->SetValue(0);
+  fnano().ProgressBar1->SetMaximum(1);
+  fnano().ProgressBar1->SetValue(0);
+  FPR().textfield2->SetEnabled(true);
+  FPR().TextField3->SetEnabled(true);
+  FPR().ClearFocus();
+  FPR().Canvas5->Refresh(true);
+  App().pp = false;
+}
+
+void t::invponc() {
+  if (result) stat_aff(fw::Microseconds(), nbbrut, false);
+}

@@ -1,0 +1,65 @@
+// The replace/add sheet: asks whether new results replace or join the
+// results shown, and carries out the answer.
+#include "dialogs/favertissement.h"
+
+#include "core/App.h"
+#include "mainwindow/Placement.h"
+#include "texts/Module1.h"
+
+using placement::LabelStyle;
+using placement::Put;
+using placement::PutLabel;
+
+favertissementWindow& favertissement() { return fw::ImplicitInstance<favertissementWindow>(); }
+
+namespace {
+
+fw::PushButton* PutButton(fw::Window& w, const char* name, fw::Rect r, int tab, const fw::String& caption) {
+  auto* b = Put<fw::PushButton>(w, name, nullptr, r, "RB", tab);
+  b->SetTextSize(12);
+  b->SetCaption(caption);
+  return b;
+}
+
+}  // namespace
+
+favertissementWindow::favertissementWindow() : fw::Window(fw::WindowKind::Sheet) {
+  SetTitle(Module1::Ouverturedarchive());
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetWidth(467);
+  SetHeight(150);
+  SetResizeable(false);
+  CloseButton = false;
+  MinimizeButton = false;
+  MaximizeButton = false;
+  SetHasBackColor(false);
+
+  StaticText1 = PutLabel(*this, "StaticText1", nullptr, {24, 26, 423, 80}, "LTB", 0,
+                         Module1::LFdesresultatssontactuellement(), LabelStyle{12, true});
+  PushButton1 = PutButton(*this, "PushButton1", {158, 110, 65, 20}, 3, Module1::LFAnnuler());
+  PushButton1->SetCancel(true);
+  pbremplacer = PutButton(*this, "pbremplacer", {235, 110, 100, 20}, 4, Module1::Remplacer());
+  pbajouter = PutButton(*this, "pbajouter", {347, 110, 100, 20}, 5, Module1::LFAjouter());
+
+  PushButton1->Action = [this] { PushButton1_Action(); };
+  pbremplacer->Action = [this] { pbremplacer_Action(); };
+  pbajouter->Action = [this] { pbajouter_Action(); };
+
+  SetVisible(false);
+}
+
+void favertissementWindow::PushButton1_Action() {
+  App().annuler = true;
+  SetVisible(false);
+}
+
+void favertissementWindow::pbremplacer_Action() {
+  App().pourremplacer();
+  Close();
+}
+
+void favertissementWindow::pbajouter_Action() {
+  App().pourajouter();
+  SetVisible(false);
+}

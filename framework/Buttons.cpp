@@ -1,0 +1,75 @@
+// Push buttons (default and cancel buttons answer Return and Escape through
+// their window) and bevel buttons (a caption, a pressed look, a text colour).
+#include <QPushButton>
+
+#include "framework/Controls.h"
+#include "framework/detail/ControlImpl.h"
+#include "framework/detail/QtText.h"
+
+namespace fw {
+
+namespace {
+QPushButton* ButtonOf(const Control& c) { return static_cast<QPushButton*>(c.widget()); }
+}  // namespace
+
+PushButton::PushButton(Window& w, Control* parent, String name, Rect r)
+    : Control(w, parent, std::move(name), r, new QPushButton) {
+  QPushButton* b = ButtonOf(*this);
+  // The window handles Return and Escape; no button becomes a default of its own.
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, geometry().events.get(), [this] {
+    if (Action) Action();
+  });
+}
+
+void PushButton::SetCaption(const String& c) {
+  caption_ = c;
+  ButtonOf(*this)->setText(detail::CaptionText(c));
+}
+
+void PushButton::SetDefault(bool v) {
+  default_ = v;
+  ButtonOf(*this)->setDefault(v);  // the look; the key is handled by the window
+}
+
+void PushButton::SetCancel(bool v) { cancel_ = v; }
+
+void PushButton::Push() {
+  if (widget()->isEnabled() && Action) Action();
+}
+
+BevelButton::BevelButton(Window& w, Control* parent, String name, Rect r)
+    : Control(w, parent, std::move(name), r, new QPushButton) {
+  QPushButton* b = ButtonOf(*this);
+  b->setAutoDefault(false);
+  // Checkable for the pressed look; a click leaves Value as the program set it.
+  b->setCheckable(true);
+  QObject::connect(b, &QPushButton::clicked, geometry().events.get(), [this] {
+    ButtonOf(*this)->setChecked(value_);
+    if (Action) Action();
+  });
+  SetTextColor(textColor_);
+}
+
+void BevelButton::SetCaption(const String& c) {
+  caption_ = c;
+  ButtonOf(*this)->setText(detail::CaptionText(c));
+}
+
+void BevelButton::SetValue(bool v) {
+  value_ = v;
+  ButtonOf(*this)->setChecked(v);
+}
+
+void BevelButton::SetTextColor(Color c) {
+  textColor_ = c;
+  QPalette pal = widget()->palette();
+  pal.setColor(QPalette::ButtonText, QColor(c.Red(), c.Green(), c.Blue()));
+  widget()->setPalette(pal);
+}
+
+void BevelButton::Push() {
+  if (widget()->isEnabled() && Action) Action();
+}
+
+}  // namespace fw

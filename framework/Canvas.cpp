@@ -1,0 +1,202 @@
+// Canvas: a backdrop picture, the Paint event, and drops of text and of
+// files of registered types, from a real drag or through Drop().
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+#include <QWidget>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Window.h"
+#include "framework/detail/Drops.h"
+#include "framework/detail/PictureImpl.h"
+#include "framework/detail/QtText.h"
+#include "framework/detail/WindowImpl.h"
+
+namespace fw {
+
+namespace detail {
+
+namespace {
+
+class CanvasWidget : public QWidget {
+ public:
+  Canvas* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!owner) return;
+    QPainter painter(this);
+    const Picture& backdrop = owner->Backdrop();
+    if (backdrop) painter.drawImage(0, 0, backdrop.impl()->image);
+    if (owner->Paint) {
+      Graphics g(painter, width(), height());
+      owner->Paint(g);
+    }
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override { dragMoveEvent(e); }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (owner)
+      DragMoveTo(*owner, this, e);
+    else
+      e->ignore();
+  }
+  void dropEvent(QDropEvent* e) override {
+    if (owner)
+      DropOn(*owner, this, e);
+    else
+      e->ignore();
+  }
+};
+
+// The drag action constants of the program: 1 copy, 2 move, 3 link.
+int ActionCode(Qt::DropAction a) {
+  switch (a) {
+    case Qt::CopyAction:
+      return 1;
+    case Qt::MoveAction:
+      return 2;
+    case Qt::LinkAction:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+bool AcceptsFile(const Canvas& canvas, const FolderItem& file) {
+  Application* app = TheApplication();
+  if (!app) return false;
+  for (const String& name : canvas.AcceptedFileTypes()) {
+    const FileType* type = app->FileTypeNamed(name);
+    if (type && type->Matches(file)) return true;
+  }
+  return false;
+}
+
+// The program copies what is dropped: a move would let the source delete
+// the dragged text or file. A drag that can only be moved is refused.
+bool AcceptAsCopy(QDropEvent* e) {
+  const Qt::DropActions possible = e->possibleActions();
+  if (possible & Qt::CopyAction) {
+    e->setDropAction(Qt::CopyAction);
+  } else if (possible & Qt::LinkAction) {
+    e->setDropAction(Qt::LinkAction);
+  } else {
+    e->ignore();
+    return false;
+  }
+  e->accept();
+  return true;
+}
+
+QPoint MapTo(const Canvas& target, QWidget* receiver, const QPointF& pos) {
+  return target.widget()->mapFromGlobal(receiver->mapToGlobal(pos.toPoint()));
+}
+
+}  // namespace
+
+DragItem DragItemFromMime(const QMimeData& mime) {
+  DragItem item;
+  const QList<QUrl> urls = mime.urls();
+  if (!urls.isEmpty() && urls.first().isLocalFile()) {
+    item.FolderItemAvailable = true;
+    item.File = FolderItem(FromQ(urls.first().toLocalFile()));
+    return item;
+  }
+  if (mime.hasText()) {
+    item.TextAvailable = true;
+    item.Text = FromQ(mime.text());
+  }
+  return item;
+}
+
+std::optional<DragItem> ResolveDrop(const Canvas& canvas, const DragItem& item) {
+  if (canvas.DropsRefused && canvas.DropsRefused()) return std::nullopt;
+  if (item.FolderItemAvailable) {
+    if (!AcceptsFile(canvas, item.File)) return std::nullopt;
+    DragItem file;
+    file.FolderItemAvailable = true;
+    file.File = item.File;
+    return file;
+  }
+  if (item.TextAvailable && canvas.AcceptsText()) {
+    DragItem text;
+    text.TextAvailable = true;
+    text.Text = item.Text;
+    return text;
+  }
+  return std::nullopt;
+}
+
+void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
+  const std::optional<DragItem> item = ResolveDrop(target, DragItemFromMime(*e->mimeData()));
+  if (!item) {
+    e->ignore();
+    return;
+  }
+  const QPoint p = MapTo(target, receiver, e->position());
+  // DragOver returning True refuses the drop; False leaves it allowed.
+  if (target.DragOver && target.DragOver(p.x(), p.y(), *item, ActionCode(e->proposedAction()))) {
+    e->ignore();
+    return;
+  }
+  AcceptAsCopy(e);
+}
+
+void DropOn(Canvas& target, QWidget*, QDropEvent* e) {
+  if (!(e->possibleActions() & (Qt::CopyAction | Qt::LinkAction)) ||
+      !target.WouldAccept(DragItemFromMime(*e->mimeData()))) {
+    e->ignore();
+    return;
+  }
+  AcceptAsCopy(e);
+  target.Drop(DragItemFromMime(*e->mimeData()));
+}
+
+}  // namespace detail
+
+namespace {
+QWidget* MakeCanvasWidget() { return new detail::CanvasWidget; }
+}  // namespace
+
+Canvas::Canvas(Window& w, Control* parent, String name, Rect r)
+    : Control(w, parent, std::move(name), r, MakeCanvasWidget()) {
+  static_cast<detail::CanvasWidget*>(widget())->owner = this;
+  widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+void Canvas::SetBackdrop(const Picture& p) {
+  backdrop_ = p;
+  widget()->update();
+}
+
+namespace {
+void AcceptDropsOn(Canvas& c) {
+  c.widget()->setAcceptDrops(true);
+  // Drops landing on controls that lie over the canvas come through the window.
+  c.ParentWindow().impl().content->setAcceptDrops(true);
+}
+}  // namespace
+
+void Canvas::AcceptTextDrop() {
+  acceptText_ = true;
+  AcceptDropsOn(*this);
+}
+
+void Canvas::AcceptFileDrop(const String& fileTypeName) {
+  for (const String& name : fileTypes_)
+    if (TextEquals(name, fileTypeName)) return;  // registering twice changes nothing
+  fileTypes_.push_back(fileTypeName);
+  AcceptDropsOn(*this);
+}
+
+bool Canvas::WouldAccept(const DragItem& item) const { return detail::ResolveDrop(*this, item).has_value(); }
+
+bool Canvas::Drop(const DragItem& item) {
+  const std::optional<DragItem> taken = detail::ResolveDrop(*this, item);
+  if (!taken) return false;
+  if (DropObject) DropObject(*taken, 0);
+  return true;
+}
+
+}  // namespace fw

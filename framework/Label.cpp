@@ -1,0 +1,69 @@
+// Label: plain text (never markup), carriage returns as line breaks.
+#include <QLabel>
+
+#include "framework/Controls.h"
+#include "framework/detail/QtText.h"
+
+namespace fw {
+
+namespace {
+QLabel* LabelOf(const Control& c) { return static_cast<QLabel*>(c.widget()); }
+
+Qt::Alignment HorizontalOf(Align a) {
+  switch (a) {
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Right:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+}  // namespace
+
+Label::Label(Window& w, Control* parent, String name, Rect r) : Control(w, parent, std::move(name), r, new QLabel) {
+  QLabel* l = LabelOf(*this);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setWordWrap(false);
+  l->setFocusPolicy(Qt::NoFocus);
+  SetTextColor(textColor_);
+}
+
+void Label::SetText(const String& t) {
+  text_ = t;
+  LabelOf(*this)->setText(detail::DisplayText(t));
+}
+
+void Label::SetTextColor(Color c) {
+  textColor_ = c;
+  QPalette pal = widget()->palette();
+  pal.setColor(QPalette::WindowText, QColor(c.Red(), c.Green(), c.Blue()));
+  widget()->setPalette(pal);
+}
+
+void Label::SetTextAlign(Align a) {
+  align_ = a;
+  LabelOf(*this)->setAlignment(HorizontalOf(a) | Qt::AlignTop);
+}
+
+void Label::SetMultiLine(bool v) {
+  multiLine_ = v;
+  LabelOf(*this)->setWordWrap(v);
+}
+
+void Label::SetUnderline(bool v) {
+  underline_ = v;
+  QFont f = widget()->font();
+  f.setUnderline(v);
+  widget()->setFont(f);
+}
+
+void Label::SetBold(bool v) {
+  bold_ = v;
+  QFont f = widget()->font();
+  f.setBold(v);
+  widget()->setFont(f);
+}
+
+}  // namespace fw

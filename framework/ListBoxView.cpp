@@ -1,0 +1,525 @@
+#include "framework/ListBoxView.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWindow>
+#include <algorithm>
+
+#include "framework/ListBoxLogic.h"
+#include "framework/detail/QtText.h"
+
+namespace fw::detail {
+
+namespace {
+
+Qt::Alignment ToQt(Align a) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+// The list's own background, its grid lines and its selection highlight.
+constexpr QRgb kListBackground = 0xFFFFFF;
+constexpr QRgb kGridColor = 0xA0A0A0;
+constexpr QRgb kSelectionColor = 0xB4D5FE;
+constexpr int kTextInset = 3;
+
+}  // namespace
+
+ListView* CreateListView() { return new ListView(); }
+
+// ---- model ----
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || !d ? 0 : d->modelRows;
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || !d ? 0 : d->lb.ColumnCount();
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  if (!d || !index.isValid()) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole)
+    return ToQ(d->lb.Cell(index.row(), index.column()));  // "" outside the rows
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(ToQt(d->lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (!d || o != Qt::Horizontal) return {};
+  if (role == Qt::DisplayRole) return ToQ(d->lb.Heading(section));
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(ToQt(d->lb.ColumnAlignment(section)) | Qt::AlignVCenter);
+  return {};
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+  // Editable so that EditCell can open an editor; the view has no edit
+  // trigger of its own.
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+void ListModel::Reorder(const std::vector<int>& newRowOf, const std::function<void()>& apply) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  apply();
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& i : from) {
+    const int r = i.row() >= 0 && std::size_t(i.row()) < newRowOf.size() ? newRowOf[std::size_t(i.row())] : -1;
+    to.push_back(r >= 0 ? index(r, i.column()) : QModelIndex());
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ListModel::CellChanged(int row, int column) {
+  const QModelIndex i = index(row, column);
+  emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void ListModel::HeadingsChanged(int columns) {
+  if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+}
+
+// ---- header ----
+
+void ListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  QHeaderView::paintSection(painter, rect, logicalIndex);
+  // The sort column's header is shaded as pressed (an arrow would take the
+  // room of its text in the narrow columns).
+  fprintf(stderr, "ps %d %d\n", logicalIndex, pressed);
+  if (logicalIndex == pressed) painter->fillRect(rect, QColor(0, 0, 0, 40));
+}
+
+// ---- delegate ----
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  if (d) d->PaintCell(*painter, option.rect, index.row(), index.column(), true);
+}
+
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+  if (!d) return {};
+  return {d->view->columnWidth(index.column()), d->lb.RowHeight()};
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
+  auto* e = new QLineEdit(parent);
+  e->setFrame(false);
+  if (d) d->EditorCreated(e, index);
+  return e;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* e = static_cast<QLineEdit*>(editor);
+  if (!d) return;
+  const QString t = ToQ(d->lb.Cell(index.row(), index.column()));
+  if (e->text() != t) e->setText(t);
+}
+
+void CellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+  // Nothing to do: every keystroke was written into the row as it was typed.
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex&) const {
+  editor->setGeometry(option.rect);
+}
+
+void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (d) d->EditorDestroyed(editor, index);
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+// ---- view ----
+
+ListView::ListView() {
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setShowGrid(false);  // the cells draw their own grid lines (two styles)
+  setCornerButtonEnabled(false);
+  setDragEnabled(false);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void ListView::EndEdit() {
+  if (!d || !d->editor) return;
+  QWidget* e = d->editor;
+  commitData(e);
+  closeEditor(e, QAbstractItemDelegate::NoHint);
+}
+
+void ListView::paintEvent(QPaintEvent* e) {
+  QTableView::paintEvent(e);
+  if (d) d->PaintEmptyRows(e->rect());
+}
+
+void ListView::mousePressEvent(QMouseEvent* e) {
+  // The list handles its clicks itself (no Qt selection or drag).
+  if (e->button() != Qt::LeftButton || !d) {
+    e->ignore();
+    return;
+  }
+  if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+  d->MousePress(e->position().toPoint());
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void ListView::mouseMoveEvent(QMouseEvent* e) { e->ignore(); }
+void ListView::mouseReleaseEvent(QMouseEvent* e) { e->ignore(); }
+
+void ListView::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (d && e->modifiers() == Qt::NoModifier) {
+        d->KeyMove(e->key());
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  // Other keys go on to the window (Return for its default button, ...).
+  e->ignore();
+}
+
+void ListView::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  if (d) d->ApplyColumnWidths();
+}
+
+void ListView::changeEvent(QEvent* e) {
+  QTableView::changeEvent(e);
+  if (d && e->type() == QEvent::FontChange) d->FontChanged();
+}
+
+void ListView::showEvent(QShowEvent* e) {
+  if (d) d->Flush();
+  QTableView::showEvent(e);
+  if (d) d->ApplyColumnWidths();
+}
+
+}  // namespace fw::detail
+
+// ---- the list's Qt side ----
+
+namespace fw {
+
+ListBox::Impl::Impl(ListBox& owner, detail::ListView* v)
+    : lb(owner), view(v), guard(std::make_unique<QObject>()) {
+  model = new detail::ListModel(view);
+  delegate = new detail::CellDelegate(view);
+  header = new detail::ListHeader(view);
+  model->d = this;
+  delegate->d = this;
+  view->d = this;
+  view->setHorizontalHeader(header);
+  view->setModel(model);
+  view->setItemDelegate(delegate);
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  QObject::connect(header, &QHeaderView::sectionClicked, guard.get(),
+                   [this](int column) { HeaderClicked(column); });
+  FontChanged();
+  ApplyHeader();
+}
+
+ListBox::Impl::~Impl() {
+  // The widget outlives this object (its control deletes it): detach it.
+  view->EndEdit();
+  model->BeginReset();
+  model->d = nullptr;
+  model->EndReset();
+  delegate->d = nullptr;
+  view->d = nullptr;
+}
+
+void ListBox::Impl::Flush() {
+  flushPosted = false;
+  const int total = lb.ListCount();
+  if (modelRows >= total) return;
+  model->BeginInsert(modelRows, total - 1);
+  modelRows = total;
+  model->EndInsert();
+}
+
+void ListBox::Impl::RowsAppended() {
+  if (flushPosted) return;
+  flushPosted = true;
+  QMetaObject::invokeMethod(guard.get(), [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+bool ListBox::Impl::Shown() const { return view->isVisible(); }
+
+void ListBox::Impl::UpdateRow(int row) {
+  if (row < 0 || row >= modelRows || !Shown()) return;
+  const int y = view->rowViewportPosition(row);
+  view->viewport()->update(QRect(0, y, view->viewport()->width(), lb.RowHeight()));
+}
+
+void ListBox::Impl::UpdateCell(int row, int column) {
+  if (row < 0 || row >= modelRows) return;
+  // A hidden list is painted whole when it is shown; only an open editor
+  // needs to hear about its cell.
+  const bool edited = editor && editIndex.row() == row && editIndex.column() == column;
+  if (edited) {
+    const QString t = detail::ToQ(lb.Cell(row, column));
+    if (editor->text() != t) editor->setText(t);
+  }
+  if (Shown()) model->CellChanged(row, column);
+}
+
+void ListBox::Impl::UpdateAll() {
+  if (Shown()) view->viewport()->update();
+}
+
+int ListBox::Impl::ViewportWidth() const {
+  if (Shown()) return view->viewport()->width();
+  view->ensurePolished();
+  return view->width() - 2 * view->frameWidth() - view->verticalScrollBar()->sizeHint().width();
+}
+
+int ListBox::Impl::ViewportHeight() const {
+  if (Shown()) return view->viewport()->height();
+  // As the view lays itself out: frame, then the heading row when shown.
+  view->ensurePolished();
+  int h = view->height() - 2 * view->frameWidth();
+  if (lb.HasHeading()) {
+    const int hh = std::max(header->minimumHeight(), header->sizeHint().height());
+    h -= std::clamp(hh, header->minimumHeight(), header->maximumHeight());
+  }
+  return h;
+}
+
+int ListBox::Impl::VisibleRows() const { return std::max(1, ViewportHeight() / lb.RowHeight()); }
+
+void ListBox::Impl::ApplyColumnWidths() {
+  widths = detail::ComputeColumnWidths(lb.columnWidthsGiven_, lb.ColumnCount(), ViewportWidth());
+  const int n = std::min<int>(int(widths.size()), header->count());
+  for (int i = 0; i < n; ++i)
+    if (header->sectionSize(i) != widths[std::size_t(i)]) view->setColumnWidth(i, widths[std::size_t(i)]);
+}
+
+void ListBox::Impl::ApplyRowHeight() { view->verticalHeader()->setDefaultSectionSize(lb.RowHeight()); }
+
+void ListBox::Impl::ApplyHeader() {
+  if (header->isHidden() == lb.HasHeading()) {
+    header->setVisible(lb.HasHeading());
+    view->updateGeometries();  // the rows start under the heading row, or at the top
+  }
+  header->pressed = lb.HeadingIndex();
+  header->viewport()->update();
+}
+
+void ListBox::Impl::FontChanged() {
+  autoRowHeight = std::max(8, QFontMetrics(view->font()).height() + 4);
+  ApplyRowHeight();
+  view->updateGeometries();  // the heading row's height follows the font
+}
+
+void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real) {
+  const int w = cell.width(), h = cell.height();
+  p.save();
+  p.translate(cell.topLeft());
+  p.setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
+
+  // The list's own background and grid lines; a background handler paints
+  // over them, and what it leaves unpainted stays visible.
+  p.fillRect(QRect(0, 0, w, h), QColor(detail::kListBackground));
+  auto gridPen = [](int style) {
+    return QPen(QColor(detail::kGridColor), 1, style == 3 ? Qt::SolidLine : Qt::DotLine);
+  };
+  if (lb.gridH_ == 2 || lb.gridH_ == 3) {
+    p.setPen(gridPen(lb.gridH_));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+  }
+  if ((lb.gridV_ == 2 || lb.gridV_ == 3) && column > 0) {
+    p.setPen(gridPen(lb.gridV_));
+    p.drawLine(0, 0, 0, h - 1);
+  }
+
+  const QFont font = view->font();
+  const double textSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+  bool handled = false;
+  if (lb.CellBackgroundPaint) {
+    p.save();
+    Graphics g(p, w, h);
+    g.TextSize = textSize;
+    handled = lb.CellBackgroundPaint(g, row, column);
+    p.restore();
+  }
+  if (!handled && real && lb.Selected(row)) p.fillRect(QRect(0, 0, w, h), QColor(detail::kSelectionColor));
+
+  const bool editing = editor && editIndex.row() == row && editIndex.column() == column;
+  if (real && !editing) {
+    const QFontMetrics fm(font);
+    const int room = std::max(0, w - 2 * detail::kTextInset);
+    QString full = detail::ToQ(lb.Cell(row, column));
+    // Blanks around a text only pad it (numbers for sorting): a text that
+    // does not fit drops them before it is shortened.
+    if (fm.horizontalAdvance(full) > room) {
+      qsizetype first = 0, end = full.size();
+      while (first < end && full[first] == u' ') ++first;
+      while (end > first && full[end - 1] == u' ') --end;
+      full = full.mid(first, end - first);
+    }
+    const QString text = fm.elidedText(full, Qt::ElideRight, room);
+    const int tw = fm.horizontalAdvance(text);
+    int x = detail::kTextInset;
+    switch (lb.ColumnAlignment(column)) {
+      case Align::Center: x = (w - tw) / 2; break;
+      case Align::Right: x = w - detail::kTextInset - tw; break;
+      default: break;
+    }
+    const int y = (h - fm.height()) / 2 + fm.ascent();  // baseline, centred vertically
+    Graphics g(p, w, h);
+    g.TextSize = textSize;
+    bool textHandled = false;
+    if (lb.CellTextPaint) {
+      p.save();
+      textHandled = lb.CellTextPaint(g, row, column, x, y);
+      p.restore();
+    }
+    if (!textHandled && !text.isEmpty()) {
+      const Color c = g.ForeColor();
+      p.setPen(QColor(c.Red(), c.Green(), c.Blue()));
+      p.setFont(font);
+      p.drawText(QPoint(x, y), text);
+    }
+  }
+  p.restore();
+}
+
+void ListBox::Impl::PaintEmptyRows(const QRect& dirty) {
+  const int vh = view->viewport()->height();
+  const int rh = lb.RowHeight();
+  const int columns = header->count();
+  if (rh <= 0 || columns <= 0) return;
+  int y = 0;
+  if (modelRows > 0) y = view->rowViewportPosition(modelRows - 1) + view->rowHeight(modelRows - 1);
+  if (y >= vh) return;
+  // Positions below the last row: indices from ListCount on, never selected.
+  const int first = std::max(modelRows, lb.ListCount());
+  QPainter p(view->viewport());
+  for (int k = 0; y < vh; ++k, y += rh) {
+    for (int c = 0; c < columns; ++c) {
+      const QRect cell(view->columnViewportPosition(c), y, view->columnWidth(c), rh);
+      if (cell.intersects(dirty)) PaintCell(p, cell, first + k, c, false);
+    }
+  }
+}
+
+void ListBox::Impl::UserClick(int row, int column, int x, int y) {
+  // CellClick first: True means the handler took the click.
+  if (lb.CellClick && lb.CellClick(row, column, x, y)) return;
+  lb.SetListIndex(row);
+}
+
+void ListBox::Impl::MousePress(const QPoint& pos) {
+  const QModelIndex i = view->indexAt(pos);
+  if (!i.isValid() || i.row() >= lb.ListCount()) {
+    lb.SetListIndex(-1);  // a click below the rows clears the selection
+    return;
+  }
+  UserClick(i.row(), i.column(), pos.x() - view->columnViewportPosition(i.column()),
+            pos.y() - view->rowViewportPosition(i.row()));
+}
+
+void ListBox::Impl::HeaderClicked(int column) {
+  if (column < 0 || column >= lb.ColumnCount()) return;
+  if (lb.HeaderPressed && lb.HeaderPressed(column)) return;
+  // A second click on the sort column reverses its direction.
+  auto& dir = lb.sortDirection_[std::size_t(column)];
+  if (column == lb.headingIndex_ && dir != 0) dir = -dir;
+  lb.headingIndex_ = column;
+  ApplyHeader();
+  lb.Sort();
+}
+
+void ListBox::Impl::KeyMove(int key) {
+  const int count = lb.ListCount();
+  if (count == 0) return;
+  const int cur = lb.ListIndex();
+  const int page = std::max(1, VisibleRows() - 1);
+  int next = cur;
+  switch (key) {
+    case Qt::Key_Up: next = cur < 0 ? 0 : cur - 1; break;
+    case Qt::Key_Down: next = cur + 1; break;
+    case Qt::Key_Home: next = 0; break;
+    case Qt::Key_End: next = count - 1; break;
+    case Qt::Key_PageUp: next = cur - page; break;
+    case Qt::Key_PageDown: next = cur < 0 ? page : cur + page; break;
+    default: return;
+  }
+  next = std::clamp(next, 0, count - 1);
+  Flush();
+  lb.SetListIndex(next);
+  view->scrollTo(model->index(next, 0));
+}
+
+void ListBox::Impl::EditorCreated(QLineEdit* e, const QModelIndex& index) {
+  e->setAlignment(detail::ToQt(lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
+  editor = e;
+  editIndex = index;
+  // textEdited: only the user's typing, never a program write (setText).
+  QObject::connect(e, &QLineEdit::textEdited, guard.get(), [this](const QString& t) { Edited(t); });
+  // Clearing the focus of an inactive window sends the editor no focus-out;
+  // the window's focus object still changes, and that ends the editing too.
+  if (QWindow* top = view->window()->windowHandle()) {
+    editorFocusLink = QObject::connect(top, &QWindow::focusObjectChanged, e, [this, e](QObject* now) {
+      if (e->isActiveWindow()) return;  // the editor's focus-out does it
+      for (QObject* o = now; o; o = o->parent())
+        if (o == e) return;
+      if (editor == e) EndEdit();
+    });
+  }
+}
+
+void ListBox::Impl::EditorDestroyed(QWidget* e, const QModelIndex& index) {
+  if (editor != e) return;
+  QObject::disconnect(editorFocusLink);
+  editor = nullptr;
+  editIndex = QPersistentModelIndex();
+  if (index.isValid()) UpdateCell(index.row(), index.column());
+}
+
+void ListBox::Impl::Edited(const QString& text) {
+  if (!editIndex.isValid()) return;
+  const int row = editIndex.row(), column = editIndex.column();
+  if (std::size_t(row) >= lb.rows_.size()) return;
+  auto& cells = lb.rows_[std::size_t(row)];
+  if (cells.size() <= std::size_t(column)) cells.resize(std::size_t(column) + 1);
+  // Written as typed, so the handler reads the cell's new text.
+  cells[std::size_t(column)] = detail::FromQ(text);
+  if (lb.CellTextChange) lb.CellTextChange(row, column);
+}
+
+void ListBox::Impl::EndEdit() { view->EndEdit(); }
+
+}  // namespace fw

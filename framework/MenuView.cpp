@@ -1,0 +1,83 @@
+// How windows show the application's menus: a menu bar built from the shared
+// actions, or the same menus on a right click for a window without a bar.
+#include "framework/detail/MenuView.h"
+
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "framework/Application.h"
+#include "framework/detail/MenuItemImpl.h"
+
+namespace fw::detail {
+
+namespace {
+
+void RunEnablingPass() {
+  if (Application* app = TheApplication()) app->EnablingPass();
+}
+
+// Pops up the application's menus, each one a sub-menu, at a right click
+// that no control of the window has taken (text fields keep their own menu).
+class ContextMenuFilter : public QObject {
+ public:
+  static constexpr const char* kName = "fw-context-menu";
+
+  explicit ContextMenuFilter(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::ContextMenu) return false;
+    Application* app = TheApplication();
+    MenuBar* bar = app ? app->Menu() : nullptr;
+    if (!bar || bar->Count() == 0) return false;
+    auto* popup = new QMenu(window_);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(popup, &QMenu::aboutToShow, popup, &RunEnablingPass);
+    for (int i = 0; i < bar->Count(); ++i) {
+      MenuItem& top = bar->Item(i);
+      MenuOf(top);
+      popup->addAction(ActionOf(top));
+    }
+    popup->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    event->accept();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+void InstallMenuBar(QWidget* window, MenuBar* bar) {
+  if (!window) return;
+  auto* main = qobject_cast<QMainWindow*>(window);
+  if (!main) {
+    // Controls sit at window coordinates: a bar would cover them.
+    if (bar) InstallContextMenu(window);
+    return;
+  }
+  if (!bar) {
+    main->setMenuBar(nullptr);
+    return;
+  }
+  auto* view = new QMenuBar(main);
+  // In the window on every desktop: a global menu would show the shortcut
+  // texts as plain text, and the window's layout counts the bar's height.
+  view->setNativeMenuBar(false);
+  AttachMenuBarView(*bar, view);
+  main->setMenuBar(view);  // deletes a bar installed before
+}
+
+void InstallContextMenu(QWidget* window) {
+  if (!window) return;
+  const QString name = QString::fromLatin1(ContextMenuFilter::kName);
+  if (window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+  window->installEventFilter(new ContextMenuFilter(window));
+}
+
+}  // namespace fw::detail

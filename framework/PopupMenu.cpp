@@ -1,0 +1,106 @@
+// PopupMenu: rows and separators; Change whenever the selected row changes,
+// by the user or by code.
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "framework/Controls.h"
+#include "framework/detail/ControlImpl.h"
+#include "framework/detail/QtText.h"
+
+namespace fw {
+
+namespace {
+QComboBox* ComboOf(const Control& c) { return static_cast<QComboBox*>(c.widget()); }
+const String kNoRow;
+}  // namespace
+
+PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
+    : Control(w, parent, std::move(name), r, new QComboBox) {
+  QComboBox* combo = ComboOf(*this);
+  combo->setEditable(false);
+  combo->setAcceptDrops(false);
+  QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
+    if (rebuilding_ || index == listIndex_) return;
+    listIndex_ = index;
+    if (Change) Change();
+  });
+}
+
+// Shows rows_ and listIndex_ in the widget.
+void PopupMenu::Rebuild() {
+  QComboBox* combo = ComboOf(*this);
+  rebuilding_ = true;
+  {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const Row& row : rows_) {
+      if (row.separator)
+        combo->insertSeparator(combo->count());
+      else
+        combo->addItem(detail::OneLineText(row.text));
+    }
+    combo->setCurrentIndex(listIndex_);
+  }
+  rebuilding_ = false;
+}
+
+void PopupMenu::AddRow(const String& text) { InsertRow(ListCount(), text); }
+
+void PopupMenu::InsertRow(int index, const String& text) {
+  index = std::clamp(index, 0, ListCount());
+  rows_.insert(rows_.begin() + index, Row{text, false});
+  if (listIndex_ >= index) ++listIndex_;  // the same row stays selected
+  Rebuild();
+}
+
+void PopupMenu::RemoveRow(int index) {
+  if (index < 0 || index >= ListCount()) return;  // a row it does not have
+  rows_.erase(rows_.begin() + index);
+  const bool lostSelection = index == listIndex_;
+  if (lostSelection)
+    listIndex_ = -1;
+  else if (index < listIndex_)
+    --listIndex_;
+  Rebuild();
+  if (lostSelection && Change) Change();
+}
+
+void PopupMenu::AddSeparator() {
+  rows_.push_back(Row{String(), true});
+  Rebuild();
+}
+
+void PopupMenu::DeleteAllRows() {
+  const bool hadSelection = listIndex_ >= 0;
+  rows_.clear();
+  listIndex_ = -1;
+  Rebuild();
+  if (hadSelection && Change) Change();
+}
+
+const String& PopupMenu::List(int index) const {
+  if (index < 0 || index >= ListCount()) return kNoRow;
+  return rows_[std::size_t(index)].text;
+}
+
+bool PopupMenu::IsSeparator(int index) const {
+  return index >= 0 && index < ListCount() && rows_[std::size_t(index)].separator;
+}
+
+void PopupMenu::SetListIndex(int index) {
+  // A row it does not have, or a separator, changes nothing.
+  if (index < -1 || index >= ListCount() || IsSeparator(index)) return;
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  rebuilding_ = true;
+  {
+    const QSignalBlocker block(ComboOf(*this));
+    ComboOf(*this)->setCurrentIndex(index);
+  }
+  rebuilding_ = false;
+  if (Change) Change();
+}
+
+String PopupMenu::Text() const { return listIndex_ >= 0 ? List(listIndex_) : String(); }
+
+}  // namespace fw

@@ -1,0 +1,153 @@
+// Test seams: the toolkit of a test program and the recorded or queued
+// answers of dialogs, documents, addresses and scripts.
+#include "framework/Testing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "framework/detail/Seams.h"
+#include "framework/detail/Toolkit.h"
+
+namespace fw {
+
+namespace {
+
+struct SeamState {
+  bool testMode = false;
+  std::vector<String> messages;
+  std::vector<String> fileDialogs;
+  std::vector<String> opened;
+  std::vector<int> scripts;
+  std::deque<bool> messageAnswers;
+  std::deque<FolderItem> openAnswers;
+  std::deque<FolderItem> saveAnswers;
+  std::function<void(Window&)> modalHandler;
+};
+
+SeamState& State() {
+  static SeamState s;
+  return s;
+}
+
+template <class T>
+std::vector<T> TakeAll(std::vector<T>& v) {
+  std::vector<T> out;
+  out.swap(v);
+  return out;
+}
+
+template <class T>
+std::optional<T> PopFront(std::deque<T>& q) {
+  if (q.empty()) return std::nullopt;
+  T v = q.front();
+  q.pop_front();
+  return v;
+}
+
+std::string g_tempRoot;
+
+void RemoveTempRoot() {
+  if (g_tempRoot.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(g_tempRoot, ec);
+}
+
+std::string MakeDir(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+  return path;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool TestMode() {
+  static const bool fromEnvironment = std::getenv("TESSARUNE_TEST") != nullptr;
+  return State().testMode || fromEnvironment;
+}
+void SetTestMode(bool on) { State().testMode = on; }
+
+void RecordMessage(const String& text) {
+  if (TestMode()) State().messages.push_back(text);
+}
+void RecordFileDialog(const String& what) {
+  if (TestMode()) State().fileDialogs.push_back(what);
+}
+void RecordOpenedDocument(const String& pathOrUrl) {
+  if (TestMode()) State().opened.push_back(pathOrUrl);
+}
+void RecordScript(int id) {
+  if (TestMode()) State().scripts.push_back(id);
+}
+
+std::optional<bool> NextMessageDialogAnswer() { return PopFront(State().messageAnswers); }
+std::optional<FolderItem> NextOpenDialogAnswer() { return PopFront(State().openAnswers); }
+std::optional<FolderItem> NextSaveDialogAnswer() { return PopFront(State().saveAnswers); }
+
+const std::function<void(Window&)>& ModalHandler() { return State().modalHandler; }
+
+}  // namespace detail
+
+namespace testing {
+
+void InitToolkit(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return;
+  // The environment is fixed before Qt reads it.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  unsetenv("QT_SCALE_FACTOR");
+  unsetenv("QT_SCREEN_SCALE_FACTORS");
+  unsetenv("QT_STYLE_OVERRIDE");
+  setenv("LC_ALL", "C.UTF-8", 1);
+  setenv("LANG", "C.UTF-8", 1);
+  if (!std::setlocale(LC_ALL, "C.UTF-8")) std::setlocale(LC_ALL, "C");
+
+  // A fresh folder stands for the user's configuration, home and runtime
+  // folders, so that no test reads or writes the real ones.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tessarune-test-XXXXXX";
+  if (char* made = mkdtemp(pattern.data())) {
+    g_tempRoot = made;
+    std::atexit(RemoveTempRoot);
+    setenv("XDG_CONFIG_HOME", MakeDir(g_tempRoot + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", MakeDir(g_tempRoot + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", MakeDir(g_tempRoot + "/cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", MakeDir(g_tempRoot + "/runtime").c_str(), 1);
+    setenv("HOME", MakeDir(g_tempRoot + "/home").c_str(), 1);
+  }
+  detail::SetTestMode(true);
+  detail::PrepareToolkitEnvironment();
+
+  // Lives until the process ends: windows may still exist at exit.
+  new QApplication(argc, argv);
+  QLocale::setDefault(QLocale::c());
+  detail::SetUpToolkitLook();
+}
+
+std::vector<String> TakeMessages() { return TakeAll(State().messages); }
+std::vector<String> TakeFileDialogsShown() { return TakeAll(State().fileDialogs); }
+
+void QueueMessageDialogAnswer(bool action) { State().messageAnswers.push_back(action); }
+void QueueOpenDialogAnswer(const FolderItem& file) { State().openAnswers.push_back(file); }
+void QueueSaveDialogAnswer(const FolderItem& file) { State().saveAnswers.push_back(file); }
+
+int PendingDialogAnswers() {
+  const SeamState& s = State();
+  return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size());
+}
+
+void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandler = std::move(handler); }
+
+std::vector<String> TakeOpenedDocuments() { return TakeAll(State().opened); }
+std::vector<int> TakeScriptsRun() { return TakeAll(State().scripts); }
+
+}  // namespace testing
+}  // namespace fw

@@ -1,0 +1,88 @@
+// TextField: one line of text; TextChange for every change of its text,
+// made by the user or by code, raised before SetText returns.
+#include <QLineEdit>
+#include <limits>
+
+#include "framework/Controls.h"
+#include "framework/detail/ControlImpl.h"
+#include "framework/detail/QtText.h"
+
+namespace fw {
+
+namespace {
+QLineEdit* EditOf(const Control& c) { return static_cast<QLineEdit*>(c.widget()); }
+}  // namespace
+
+TextField::TextField(Window& w, Control* parent, String name, Rect r)
+    : Control(w, parent, std::move(name), r, new QLineEdit) {
+  QLineEdit* e = EditOf(*this);
+  e->setMaxLength(std::numeric_limits<int>::max());
+  // Drops go to the drop zone under the field, not into the field.
+  e->setAcceptDrops(false);
+  e->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(e, &QLineEdit::textChanged, geometry().events.get(), [this] {
+    if (TextChange) TextChange();
+  });
+  SetTextColor(textColor_);
+  SetBackColor(backColor_);
+}
+
+String TextField::Text() const { return detail::FromQ(EditOf(*this)->text()); }
+
+void TextField::SetText(const String& t) {
+  if (t == Text()) return;
+  EditOf(*this)->setText(detail::ToQ(t));  // textChanged raises TextChange now
+}
+
+void TextField::SetTextColor(Color c) {
+  textColor_ = c;
+  QPalette pal = widget()->palette();
+  pal.setColor(QPalette::Text, QColor(c.Red(), c.Green(), c.Blue()));
+  widget()->setPalette(pal);
+}
+
+void TextField::SetBackColor(Color c) {
+  backColor_ = c;
+  QPalette pal = widget()->palette();
+  pal.setColor(QPalette::Base, QColor(c.Red(), c.Green(), c.Blue()));
+  widget()->setPalette(pal);
+}
+
+void TextField::SetAlignment(Align a) {
+  align_ = a;
+  Qt::Alignment h = Qt::AlignLeft;
+  if (a == Align::Center) h = Qt::AlignHCenter;
+  if (a == Align::Right) h = Qt::AlignRight;
+  EditOf(*this)->setAlignment(h | Qt::AlignVCenter);
+}
+
+bool TextField::ReadOnly() const { return EditOf(*this)->isReadOnly(); }
+void TextField::SetReadOnly(bool v) { EditOf(*this)->setReadOnly(v); }
+
+int TextField::SelStart() const {
+  const QLineEdit* e = EditOf(*this);
+  const int at = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  return detail::CharIndexFromUtf16(e->text(), at);
+}
+
+int TextField::SelLength() const {
+  const QLineEdit* e = EditOf(*this);
+  if (!e->hasSelectedText()) return 0;
+  const QString text = e->text();
+  const int start = e->selectionStart();
+  return detail::CharIndexFromUtf16(text, start + int(e->selectedText().size())) -
+         detail::CharIndexFromUtf16(text, start);
+}
+
+void TextField::SetSelection(int start, int length) {
+  QLineEdit* e = EditOf(*this);
+  const QString text = e->text();
+  const int from = detail::Utf16IndexFromChar(text, std::max(0, start));
+  const int to = detail::Utf16IndexFromChar(text, std::max(0, start) + std::max(0, length));
+  if (to > from)
+    e->setSelection(from, to - from);
+  else
+    e->setCursorPosition(from);
+}
+
+}  // namespace fw

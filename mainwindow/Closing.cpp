@@ -1,0 +1,21 @@
+#include "mainwindow/Closing.h"
+
+#include "core/App.h"
+#include "framework/Application.h"
+#include "punctuation/Fponctuation.h"
+
+namespace closing {
+
+bool CloseRequested() {
+  App().quitdemande = true;
+  FponctuationWindow* punctuation = fw::ExistingInstance<FponctuationWindow>();
+  if (!punctuation) return false;  // never opened: nothing to put away
+  if (punctuation->Visible()) App().fermerfponctuation();
+  return punctuation->Visible();
+}
+
+void Closed() {
+  if (fw::Application* app = fw::TheApplication()) app->Quit(0);
+}
+
+}  // namespace closing

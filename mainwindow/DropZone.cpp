@@ -1,0 +1,41 @@
+#include "mainwindow/DropZone.h"
+
+#include "core/App.h"
+#include "framework/System.h"
+#include "mainwindow/FPR.h"
+
+namespace dropzone {
+
+namespace {
+constexpr int kActivateScript = 168;
+}
+
+void Configure(fw::Canvas& zone) {
+  zone.AcceptTextDrop();
+  zone.AcceptFileDrop("archive");
+  zone.DropsRefused = [] { return !App().PeutRecevoir(); };
+}
+
+void Receive(const fw::DragItem& item) {
+  // One input at a time: nothing reaches the counters or the text of a count
+  // under way (an item that offers a text and a file as well only gets its
+  // file read when the text started no count).
+  if (!App().PeutRecevoir()) return;
+  if (item.TextAvailable) {
+    FPR().t1->tt = item.Text;
+    App().arriveetexte();
+  }
+  if (item.FolderItemAvailable && App().PeutRecevoir()) App().Arriveearchive(item.File);
+}
+
+bool DragOver(fw::Canvas& zone) {
+  zone.SetFocus();
+  return false;
+}
+
+bool MouseDown() {
+  fw::ScriptExecute(kActivateScript);
+  return false;
+}
+
+}  // namespace dropzone

@@ -1,0 +1,104 @@
+// Event handlers of the standard form of the main window.
+#include "core/App.h"
+#include "framework/FolderItem.h"
+#include "framework/SaveFile.h"
+#include "mainwindow/Closing.h"
+#include "mainwindow/DropZone.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+
+namespace {
+
+// A count is running: its counters and its display must not change.
+bool CountRunning(const FPRWindow& w) { return w.ProgressBar1->Visible() || !App().PeutRecevoir(); }
+
+}  // namespace
+
+// --- Drop zone -------------------------------------------------------------
+
+void FPRWindow::Canvas5_DropObject(const fw::DragItem& item, int) { dropzone::Receive(item); }
+
+bool FPRWindow::Canvas5_DragOver(int, int, const fw::DragItem&, int) { return dropzone::DragOver(*Canvas5); }
+
+bool FPRWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
+
+// --- Include check boxes ---------------------------------------------------
+
+// A change of one of the standard form's include boxes: refused during a
+// count (the box gets its old value back, a change that is not handled),
+// otherwise copied to the nano form's box and the statistics recomputed.
+static void IncludeBoxChanged(FPRWindow& w, fw::CheckBox& box, fw::CheckBox& nanoBox, bool& restoring) {
+  if (restoring) return;
+  if (CountRunning(w)) {
+    restoring = true;
+    box.SetValue(!box.Value());
+    restoring = false;
+    return;
+  }
+  if (nanoBox.Value() != box.Value()) nanoBox.SetValue(box.Value());
+  w.t1->invponc();
+}
+
+void FPRWindow::CBinvisibles_Action() {
+  IncludeBoxChanged(*this, *CBinvisibles, *fnano().CBinvisibles, restoringCheckBox_);
+}
+
+void FPRWindow::CBponctuation_Action() {
+  IncludeBoxChanged(*this, *CBponctuation, *fnano().CBponctuation, restoringCheckBox_);
+}
+
+// --- Form buttons ----------------------------------------------------------
+
+void FPRWindow::BevelButton1_Action() {
+  if (FenetreNano().Checked())
+    App().Standard();
+  else
+    App().Nano();
+}
+
+void FPRWindow::BevelButton2_Action() {
+  if (!Fponctuation().Visible())
+    App().OuvrirFponctuation();
+  else
+    App().fermerfponctuation();
+}
+
+// --- Welcome panels --------------------------------------------------------
+
+void FPRWindow::CBneplus_Action() {
+  // The marker "Acc" in the preferences folder: present, the welcome panels
+  // stay hidden at later starts.
+  fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
+  if (!folder.Exists()) folder.CreateAsFolder();
+  fw::FolderItem marker = folder.Child("Acc");
+  if (CBneplus->Value())
+    fw::SaveFile(marker.Path(), "");
+  else if (marker.Exists())
+    marker.Delete();
+}
+
+// --- Window events ---------------------------------------------------------
+
+void FPRWindow::Event_Open() {
+  FPRWindow& w = FPR();
+  for (int column = 0; column < 6; ++column) {
+    w.LBcaracteres->SetColumnAlignment(column, fw::Align::Right);
+    w.ListBox1->SetColumnAlignment(column, fw::Align::Right);
+  }
+  dropzone::Configure(*Canvas5);
+  BevelButton2->SetTextColor(fw::Color(0xF51077));
+}
+
+void FPRWindow::Event_Activate() { BevelButton2->SetValue(fenetreponctuation().Checked()); }
+
+void FPRWindow::Event_Deactivate() { BevelButton2->SetValue(false); }
+
+void FPRWindow::Event_Resizing() {
+  textfield2->LockBottom = true;
+  TextField3->LockBottom = true;
+}
+
+bool FPRWindow::Event_CancelClose(bool) { return closing::CloseRequested(); }
+
+void FPRWindow::Event_Close() { closing::Closed(); }

@@ -1,0 +1,45 @@
+// Small helpers shared by the windows' layouts: create a control at its place
+// with its locks and tab index, and give a label its usual settings.
+#pragma once
+
+#include <string_view>
+
+#include "framework/Controls.h"
+#include "framework/Window.h"
+
+namespace placement {
+
+// Locks from the sides the control keeps its distance to: "LTRB", "TR", "B"...
+inline void SetLocks(fw::Control& c, std::string_view sides) {
+  c.SetLocks(sides.find('L') != std::string_view::npos, sides.find('T') != std::string_view::npos,
+             sides.find('R') != std::string_view::npos, sides.find('B') != std::string_view::npos);
+}
+
+template <class T>
+T* Put(fw::Window& w, const fw::String& name, fw::Control* parent, fw::Rect r, std::string_view locks, int tab) {
+  T* c = w.Add<T>(name, parent, r);
+  SetLocks(*c, locks);
+  c->TabIndex = tab;
+  return c;
+}
+
+// A label: text size (0: the default), text, one or several lines, colour.
+struct LabelStyle {
+  double size = 0;
+  bool multiLine = false;
+  fw::Color color{0x000000};
+  fw::Align align = fw::Align::Left;
+};
+
+inline fw::Label* PutLabel(fw::Window& w, const fw::String& name, fw::Control* parent, fw::Rect r,
+                           std::string_view locks, int tab, const fw::String& text, LabelStyle style) {
+  auto* l = Put<fw::Label>(w, name, parent, r, locks, tab);
+  l->SetTextSize(style.size);
+  l->SetMultiLine(style.multiLine);
+  l->SetTextAlign(style.align);
+  l->SetTextColor(style.color);
+  l->SetText(text);
+  return l;
+}
+
+}  // namespace placement

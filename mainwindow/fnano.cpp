@@ -1,0 +1,125 @@
+// The nano form of the main window: layout and event handlers.
+#include "mainwindow/fnano.h"
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "mainwindow/Closing.h"
+#include "mainwindow/DropZone.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/Placement.h"
+#include "punctuation/Fponctuation.h"
+#include "texts/Module1.h"
+
+using placement::LabelStyle;
+using placement::Put;
+using placement::PutLabel;
+
+fnanoWindow& fnano() { return fw::ImplicitInstance<fnanoWindow>(); }
+
+fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
+  SetTitle(Module1::Sanstitre());
+  SetMinSize(53, 50);
+  SetMaxSize(32000, 32000);
+  SetWidth(205);
+  SetHeight(52);
+  SetResizeable(false);
+  CloseButton = true;
+  MinimizeButton = false;
+  MaximizeButton = false;
+  SetHasBackColor(true);
+  SetBackColor(fw::Color(0xFFFFFF));
+
+  Canvas5 = Put<fw::Canvas>(*this, "Canvas5", nullptr, {1, 1, 203, 50}, "LTRB", 8);
+  Canvas5->AcceptTabs = true;
+  Canvas5->SetAcceptFocus(false);
+
+  CBinvisibles = Put<fw::CheckBox>(*this, "CBinvisibles", Canvas5, {6, 25, 47, 22}, "LT", 2);
+  CBinvisibles->SetTextSize(9);
+  CBinvisibles->SetValue(true);
+
+  ProgressBar1 = Put<fw::ProgressBar>(*this, "ProgressBar1", Canvas5, {62, 25, 109, 21}, "TR", 1);
+  ProgressBar1->SetMaximum(100);
+  ProgressBar1->SetValue(0);
+  ProgressBar1->SetVisible(false);
+
+  BevelButton1 = Put<fw::BevelButton>(*this, "BevelButton1", Canvas5, {176, 22, 24, 24}, "LT", 3);
+  BevelButton1->SetCaption("+");
+  BevelButton1->SetTextColor(fw::Color(0x000000));
+  BevelButton1->SetAcceptFocus(false);
+
+  CBponctuation = Put<fw::CheckBox>(*this, "CBponctuation", Canvas5, {6, 3, 47, 22}, "TR", 1);
+  CBponctuation->SetTextSize(9);
+  CBponctuation->SetValue(true);
+
+  STinfosr = PutLabel(*this, "STinfosr", nullptr, {74, 3, 95, 56}, "T", 2, "",
+                      LabelStyle{12, true, fw::Color(0x000000), fw::Align::Right});
+  STCBponctuation = PutLabel(*this, "STCBponctuation", nullptr, {26, 3, 284, 22}, "LT", 9, Module1::LPonct(),
+                             LabelStyle{9, false});
+  STencours = PutLabel(*this, "STencours", STCBponctuation, {62, 4, 116, 19}, "TR", 0, "", LabelStyle{12, false});
+  STCBinvisibles = PutLabel(*this, "STCBinvisibles", nullptr, {26, 26, 132, 20}, "LT", 10, Module1::LFinv(),
+                            LabelStyle{9, false});
+  STinfos = PutLabel(*this, "STinfos", nullptr, {62, 3, 34, 54}, "LT", 1, Module1::LFbrutnetdiff(),
+                     LabelStyle{12, true});
+
+  Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
+    return Canvas5_DragOver(x, y, item, action);
+  };
+  Canvas5->MouseDown = [this](int x, int y) { return Canvas5_MouseDown(x, y); };
+  Canvas5->DropObject = [this](const fw::DragItem& item, int action) { Canvas5_DropObject(item, action); };
+  dropzone::Configure(*Canvas5);
+  CBinvisibles->Action = [this] { CBinvisibles_Action(); };
+  BevelButton1->Action = [this] { BevelButton1_Action(); };
+  CBponctuation->Action = [this] { CBponctuation_Action(); };
+
+  Activate = [this] { Event_Activate(); };
+  CancelClose = [this](bool appQuitting) { return Event_CancelClose(appQuitting); };
+  CloseEvent = [this] { Event_Close(); };
+
+  SetVisible(false);
+}
+
+// --- Drop zone: as the standard form's -------------------------------------
+
+void fnanoWindow::Canvas5_DropObject(const fw::DragItem& item, int) { dropzone::Receive(item); }
+
+bool fnanoWindow::Canvas5_DragOver(int, int, const fw::DragItem&, int) { return dropzone::DragOver(*Canvas5); }
+
+bool fnanoWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
+
+// --- Include check boxes ---------------------------------------------------
+
+// The nano form's boxes hand their change to the standard form's box of the
+// same kind, which recomputes; during a count the change is refused.
+static void NanoBoxChanged(fnanoWindow& w, fw::CheckBox& box, fw::CheckBox& standardBox, bool& restoring) {
+  if (restoring) return;
+  if (w.ProgressBar1->Visible() || !App().PeutRecevoir()) {
+    restoring = true;
+    box.SetValue(!box.Value());
+    restoring = false;
+    return;
+  }
+  standardBox.SetValue(box.Value());
+}
+
+void fnanoWindow::CBinvisibles_Action() {
+  NanoBoxChanged(*this, *CBinvisibles, *FPR().CBinvisibles, restoringCheckBox_);
+}
+
+void fnanoWindow::CBponctuation_Action() {
+  NanoBoxChanged(*this, *CBponctuation, *FPR().CBponctuation, restoringCheckBox_);
+}
+
+// --- "+" button and window events -------------------------------------------
+
+void fnanoWindow::BevelButton1_Action() {
+  if (FenetreNano().Checked())
+    App().Standard();
+  else
+    App().Nano();
+}
+
+void fnanoWindow::Event_Activate() { ClearFocus(); }
+
+bool fnanoWindow::Event_CancelClose(bool) { return closing::CloseRequested(); }
+
+void fnanoWindow::Event_Close() { closing::Closed(); }

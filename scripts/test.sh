@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything with warnings as errors and runs
+# every test (widget tests on Qt's offscreen platform).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARUNE_WERROR=ON
+cmake --build build-tests
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-tests --output-on-failure -j "$(nproc)"

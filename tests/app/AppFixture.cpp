@@ -1,0 +1,69 @@
+#include "tests/app/AppFixture.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/Startup.h"
+#include "counting/t.h"
+#include "framework/Application.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+
+void AppTest::SetUpTestSuite() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  Startup();
+  App().Event_Open();
+}
+
+void AppTest::SetUp() {
+  fw::testing::SetModalHandler(nullptr);
+  fw::testing::TakeMessages();
+  WaitForCount();
+  App().versremplacer();
+  App().Standard();
+  FPR().CBinvisibles->SetValue(true);
+  FPR().CBponctuation->SetValue(true);
+  App().Effacerlesresultats();
+}
+
+void AppTest::TearDown() { fw::testing::SetModalHandler(nullptr); }
+
+void AppTest::WaitForCount() {
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+}
+
+void AppTest::DropText(const fw::String& text, bool onNano) {
+  fw::DragItem item;
+  item.TextAvailable = true;
+  item.Text = text;
+  auto* canvas = onNano ? fnano().Canvas5 : FPR().Canvas5;
+  canvas->Drop(item);
+  WaitForCount();
+}
+
+void AppTest::DropFile(const fw::FolderItem& file, bool onNano) {
+  fw::DragItem item;
+  item.FolderItemAvailable = true;
+  item.File = file;
+  auto* canvas = onNano ? fnano().Canvas5 : FPR().Canvas5;
+  canvas->Drop(item);
+  WaitForCount();
+}
+
+fw::FolderItem AppTest::TempFolder() {
+  static std::atomic<int> n{0};
+  const char* base = std::getenv("TMPDIR");
+  fw::FolderItem root(fw::String(base ? base : "/tmp") + "/tessarune-app-test-" + std::to_string(::getpid()));
+  fw::FolderItem f = root.Child("t" + std::to_string(n++));
+  f.CreateAsFolder();
+  return f;
+}
+
+std::string AppTest::Cell(int row, int column) { return FPR().LBcaracteres->Cell(row, column); }

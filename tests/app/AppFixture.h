@@ -1,0 +1,27 @@
+// The whole application started as the program starts it, shared by the
+// tests of this group; each test starts from no result, replace mode, the
+// standard form and both include boxes ticked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/FolderItem.h"
+#include "framework/Text.h"
+
+class AppTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // Drops a text on the standard form (or the nano form) and waits for the
+  // count to end.
+  static void DropText(const fw::String& text, bool onNano = false);
+  static void DropFile(const fw::FolderItem& file, bool onNano = false);
+  static void WaitForCount();
+  // A fresh folder for the files of one test.
+  static fw::FolderItem TempFolder();
+  static std::string Cell(int row, int column);
+};

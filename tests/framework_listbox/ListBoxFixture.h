@@ -1,0 +1,69 @@
+// A window holding one list laid out as the results table (six columns,
+// headings, 20-pixel rows), shown on the offscreen platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QTableView>
+#include <memory>
+
+#include "framework/ListBox.h"
+#include "framework/Window.h"
+
+namespace fw::testing {
+
+class ListBoxFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win = std::make_unique<Window>(WindowKind::Document);
+    win->SetWidth(370);
+    win->SetHeight(613);
+    lb = win->Add<ListBox>("LB", nullptr, {5, 53, 360, 518});
+    lb->SetColumnCount(6);
+    lb->SetColumnWidths("50,25,50,80,70");
+    lb->SetHasHeading(true);
+    lb->SetInitialValue("Rang\tC.\tASCII \tOccurrences\t%      \t%  cumulé");
+    lb->SetDefaultRowHeight(20);
+    win->Show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    lb = nullptr;
+    win.reset();
+  }
+
+  QTableView* view() const { return static_cast<QTableView*>(lb->widget()); }
+  QWidget* viewport() const { return view()->viewport(); }
+  // The rows the viewport can show whole.
+  int VisibleRows() const { return viewport()->height() / lb->RowHeight(); }
+  QImage Grab() const {
+    QApplication::processEvents();
+    return viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // At the last position a view whose height is not a whole number of rows
+  // shows part of the row above at its top.
+  int FirstWholeRowShown() const {
+    const int r = view()->rowAt(0);
+    return r >= 0 && view()->rowViewportPosition(r) < 0 ? r + 1 : r;
+  }
+  // Top-left of a cell in the viewport (row counted from the first row,
+  // whether or not it exists).
+  QPoint CellOrigin(int row, int column) const {
+    const int first = lb->ScrollPosition();
+    return {view()->columnViewportPosition(column), (row - first) * lb->RowHeight()};
+  }
+  void Fill(int rows) {
+    for (int r = 0; r < rows; ++r) lb->AddRow({Str(r), "", "", "", "", ""});
+  }
+
+  std::unique_ptr<Window> win;
+  ListBox* lb = nullptr;
+};
+
+inline QRgb Rgb(Color c) { return qRgb(c.Red(), c.Green(), c.Blue()); }
+
+}  // namespace fw::testing

@@ -1,0 +1,98 @@
+// Dialogs, documents, addresses and scripts under tests: recorded, answered
+// from the queues, and never waiting for a person.
+#include <gtest/gtest.h>
+
+#include "framework/Application.h"
+#include "framework/Clipboard.h"
+#include "framework/Dialogs.h"
+#include "framework/System.h"
+#include "framework/Testing.h"
+
+namespace {
+
+class Services : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static fw::Application app;
+    app.RegisterFileType({"archive", ".vlk", "vlk", "Vlkq"});
+  }
+  void SetUp() override {
+    fw::testing::TakeMessages();
+    fw::testing::TakeFileDialogsShown();
+  }
+};
+
+TEST_F(Services, MessagesAreRecordedAndUnansweredDialogsCancel) {
+  fw::MsgBox("Le presse-papiers est vide.");
+  EXPECT_FALSE(fw::MessageDialog("Enregistrer ?", "Oui", "Non"));
+  fw::testing::QueueMessageDialogAnswer(true);
+  EXPECT_TRUE(fw::MessageDialog("Supprimer ?", "Oui", "Non"));
+  EXPECT_EQ(fw::testing::TakeMessages(),
+            (std::vector<std::string>{"Le presse-papiers est vide.", "Enregistrer ?", "Supprimer ?"}));
+  EXPECT_TRUE(fw::testing::TakeMessages().empty());
+  EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0);
+}
+
+TEST_F(Services, OpenDialogTakesItsQueuedAnswerOrCancels) {
+  fw::testing::QueueOpenDialogAnswer(fw::FolderItem("/tmp/a.vlk"));
+  fw::OpenDialogOptions options;
+  options.Title = "Ouvrir";
+  EXPECT_EQ(fw::ShowOpenDialog(options).Path(), "/tmp/a.vlk");
+  EXPECT_TRUE(fw::ShowOpenDialog(options).IsNull());
+  EXPECT_EQ(fw::testing::TakeFileDialogsShown(), (std::vector<std::string>{"open: Ouvrir", "open: Ouvrir"}));
+}
+
+TEST_F(Services, SaveDialogAddsTheTypesExtensionWhenTheNameLacksIt) {
+  struct Case {
+    const char* chosen;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/tmp/res", "/tmp/res.vlk"},
+      {"/tmp/res.vlk", "/tmp/res.vlk"},
+      {"/tmp/res.VLK", "/tmp/res.VLK"},
+      {"/tmp/R\xC3\xA9sultats 12.03", "/tmp/R\xC3\xA9sultats 12.03.vlk"},
+  };
+  for (const Case& c : cases) {
+    fw::testing::QueueSaveDialogAnswer(fw::FolderItem(c.chosen));
+    EXPECT_EQ(fw::GetSaveFolderItem("archive", "Sans titre").Path(), c.expected);
+  }
+  EXPECT_TRUE(fw::GetSaveFolderItem("archive", "Sans titre").IsNull());  // nothing queued: cancelled
+}
+
+TEST_F(Services, AddressesDocumentsAndScriptsAreRecorded) {
+  EXPECT_TRUE(fw::ShowURL("mailto:someone@example.org"));
+  fw::OpenDocumentWithDefaultApplication(fw::FolderItem("/nonexistent/aide.html"));
+  EXPECT_EQ(fw::testing::TakeOpenedDocuments(),
+            (std::vector<std::string>{"mailto:someone@example.org", "/nonexistent/aide.html"}));
+  int ran = 0;
+  fw::RegisterScript(168, [&] { ++ran; });
+  fw::ScriptExecute(168);
+  fw::ScriptExecute(7);  // nothing registered: recorded all the same
+  EXPECT_EQ(fw::testing::TakeScriptsRun(), (std::vector<int>{168, 7}));
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Services, LocalizedStringsFallBackToTheDefaultText) {
+  fw::SetLocalizedStrings({{"Module1.Sanstitre", "Untitled"}});
+  EXPECT_EQ(fw::GetLocalizedString("Module1.Sanstitre", "Sans titre"), "Untitled");
+  EXPECT_EQ(fw::GetLocalizedString("Module1.cump", ""), "");
+  fw::SetLocalizedStrings({});
+  EXPECT_EQ(fw::GetLocalizedString("Module1.Sanstitre", "Sans titre"), "Sans titre");
+}
+
+TEST_F(Services, ClipboardKeepsUnicodeText) {
+  fw::Clipboard c;
+  c.SetText("caf\xC3\xA9 \xF0\x9F\x98\x80");
+  EXPECT_EQ(c.Text(), "caf\xC3\xA9 \xF0\x9F\x98\x80");
+  EXPECT_TRUE(c.TextAvailable());
+}
+
+TEST_F(Services, TheTestEnvironmentIsFixed) {
+  EXPECT_STREQ(std::getenv("LC_ALL"), "C.UTF-8");
+  const std::string config = std::getenv("XDG_CONFIG_HOME");
+  EXPECT_NE(config.find("tessarune-test-"), std::string::npos);
+  EXPECT_TRUE(fw::FolderItem(config).Directory());
+}
+
+}  // namespace

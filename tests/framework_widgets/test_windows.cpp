@@ -1,0 +1,266 @@
+// Windows: the implicit instance and its renewal after a close, the close
+// protocol (also from the close box), modal shows with and without the test
+// handler, and the Return and Escape keys of a sheet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Menu.h"
+#include "framework/Testing.h"
+#include "framework/Window.h"
+
+namespace {
+
+int g_alive = 0;
+
+// A small window built from its layout, as the program's windows are.
+class Sheet : public fw::Window {
+ public:
+  Sheet() : fw::Window(fw::WindowKind::Sheet) {
+    ++g_alive;
+    SetTitle("Question");
+    SetWidth(300);
+    SetHeight(120);
+    SetVisible(false);
+    text = Add<fw::TextField>("text", nullptr, {10, 10, 200, 22});
+    cancel = Add<fw::PushButton>("cancel", nullptr, {10, 80, 80, 22});
+    cancel->SetCancel(true);
+    hide = Add<fw::PushButton>("hide", nullptr, {100, 80, 80, 22});
+    close = Add<fw::PushButton>("close", nullptr, {190, 80, 80, 22});
+    cancel->Action = [this] {
+      answer = "cancel";
+      Hide();
+    };
+    hide->Action = [this] {
+      answer = "hide";
+      Hide();
+    };
+    close->Action = [this] {
+      answer = "close";
+      Close();
+    };
+    Open = [this] { ++opened; };
+  }
+  ~Sheet() override { --g_alive; }
+
+  fw::TextField* text;
+  fw::PushButton* cancel;
+  fw::PushButton* hide;
+  fw::PushButton* close;
+  std::string answer;
+  int opened = 0;
+};
+
+Sheet& TheSheet() { return fw::ImplicitInstance<Sheet>(); }
+
+class Windows : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    fw::testing::SetModalHandler(nullptr);
+    if (auto* s = fw::ExistingInstance<Sheet>()) s->Close();
+    parent.Hide();
+    fw::ProcessEvents();
+  }
+  fw::Window parent{fw::WindowKind::Document};
+};
+
+TEST_F(Windows, TheAccessorMakesAFreshWindowAfterAClose) {
+  Sheet& first = TheSheet();
+  EXPECT_EQ(&TheSheet(), &first);
+  EXPECT_EQ(first.opened, 1);
+  first.text->SetText("typed");
+  first.Hide();  // hidden only: the same window comes back
+  EXPECT_EQ(&TheSheet(), &first);
+
+  EXPECT_TRUE(first.Close());
+  EXPECT_TRUE(first.Closed());
+  EXPECT_EQ(fw::ExistingInstance<Sheet>(), nullptr);
+  fw::ProcessEvents();  // the closed window goes once control is back in the loop
+  EXPECT_EQ(g_alive, 0);
+
+  Sheet& second = TheSheet();
+  EXPECT_EQ(second.text->Text(), "");  // built again from its layout
+  EXPECT_EQ(second.opened, 1);
+  EXPECT_FALSE(second.Closed());
+}
+
+TEST_F(Windows, CancelCloseTrueKeepsTheWindowAndCloseEventRunsOtherwise) {
+  Sheet& s = TheSheet();
+  std::vector<std::string> log;
+  bool refuse = true;
+  s.CancelClose = [&](bool quitting) {
+    log.push_back(quitting ? "cancelclose(quit)" : "cancelclose");
+    return refuse;
+  };
+  s.CloseEvent = [&] { log.push_back("close"); };
+  s.Show();
+  EXPECT_FALSE(s.Close());
+  EXPECT_TRUE(s.Visible());
+  EXPECT_EQ(fw::ExistingInstance<Sheet>(), &s);
+  refuse = false;
+  s.widget()->close();  // the close box takes the same path
+  EXPECT_EQ(log, (std::vector<std::string>{"cancelclose", "cancelclose", "close"}));
+  EXPECT_FALSE(s.Visible());
+  EXPECT_EQ(fw::ExistingInstance<Sheet>(), nullptr);
+}
+
+TEST_F(Windows, TheModalHandlerAnswersInPlaceOfTheUser) {
+  parent.Show();
+  std::vector<std::string> seen;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    seen.push_back(w.Title() + (w.Visible() ? " shown" : " hidden"));
+    EXPECT_EQ(w.widget()->windowModality(), Qt::WindowModal);  // blocks its parent only
+    EXPECT_EQ(w.widget()->parentWidget(), parent.widget());
+    static_cast<Sheet&>(w).hide->Push();
+  });
+  Sheet& s = TheSheet();
+  s.ShowModalWithin(parent);
+  EXPECT_EQ(seen, std::vector<std::string>{"Question shown"});
+  EXPECT_EQ(s.answer, "hide");
+  EXPECT_FALSE(s.Visible());
+}
+
+TEST_F(Windows, AWindowClosedDuringItsModalShowLivesUntilTheShowReturns) {
+  parent.Show();
+  fw::testing::SetModalHandler([](fw::Window& w) {
+    static_cast<Sheet&>(w).close->Push();
+    fw::ProcessEvents();  // deferred deletions run here, not this one
+    EXPECT_EQ(g_alive, 1);
+  });
+  Sheet& s = TheSheet();
+  s.ShowModalWithin(parent);
+  EXPECT_EQ(s.answer, "close");
+  EXPECT_EQ(fw::ExistingInstance<Sheet>(), nullptr);
+  fw::ProcessEvents();
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST_F(Windows, TheRealModalLoopEndsWhenTheWindowIsHiddenOrClosed) {
+  parent.Show();
+  const char* buttons[] = {"hide", "close"};
+  for (const char* which : buttons) {
+    Sheet& s = TheSheet();
+    QTimer::singleShot(0, s.widget(), [&s, which] {
+      EXPECT_TRUE(s.Visible());
+      (std::string(which) == "hide" ? s.hide : s.close)->Push();
+    });
+    s.ShowModalWithin(parent);
+    EXPECT_EQ(s.answer, which);
+    EXPECT_FALSE(s.Visible());
+  }
+}
+
+TEST_F(Windows, EscapePressesTheCancelButtonAndReturnWithoutDefaultDoesNothing) {
+  Sheet& s = TheSheet();
+  s.Show();
+  struct KeyCase {
+    int key;
+    const char* expected;
+  };
+  const KeyCase cases[] = {{Qt::Key_Return, ""}, {Qt::Key_Escape, "cancel"}};
+  for (const KeyCase& c : cases) {
+    s.answer.clear();
+    s.Show();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QCoreApplication::sendEvent(s.widget(), &press);
+    EXPECT_EQ(s.answer, c.expected) << c.key;
+  }
+  EXPECT_FALSE(s.Visible());
+
+  s.hide->SetDefault(true);
+  s.Show();
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(s.widget(), &ret);
+  EXPECT_EQ(s.answer, "hide");
+}
+
+TEST_F(Windows, GeometryIsTheClientAreaAndTitlesShowOnOneLine) {
+  fw::Window w(fw::WindowKind::Floating);
+  w.SetResizeable(false);
+  w.SetMinSize(53, 50);
+  w.SetWidth(205);
+  w.SetHeight(52);
+  w.SetLeft(40);
+  w.SetTop(60);
+  w.SetTitle("Bonjour\rle monde");
+  EXPECT_EQ(w.Title(), "Bonjour\rle monde");
+  EXPECT_EQ(w.widget()->windowTitle(), QStringLiteral("Bonjour le monde"));
+  w.Show();
+  EXPECT_EQ(w.Width(), 205);
+  EXPECT_EQ(w.Height(), 52);
+  EXPECT_EQ(w.Left(), 40);
+  EXPECT_EQ(w.Top(), 60);
+  EXPECT_TRUE(w.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+  w.Hide();
+}
+
+TEST_F(Windows, TabMovesThroughTheControlsInTabIndexOrderAndFocusEventsFollow) {
+  fw::Window w(fw::WindowKind::Document);
+  auto* third = w.Add<fw::TextField>("third", nullptr, {0, 0, 50, 20});
+  auto* first = w.Add<fw::TextField>("first", nullptr, {0, 30, 50, 20});
+  auto* second = w.Add<fw::TextField>("second", nullptr, {0, 60, 50, 20});
+  third->TabIndex = 2;
+  first->TabIndex = 0;
+  second->TabIndex = 1;
+  auto* off = w.Add<fw::TextField>("off", nullptr, {0, 90, 50, 20});
+  off->TabIndex = 1;
+  off->SetEnabled(false);  // skipped
+  w.Show();
+  w.widget()->activateWindow();
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return w.widget()->isActiveWindow(); }, 2000));
+  third->SetFocus();
+  std::vector<std::string> focusLog;
+  first->GotFocus = [&] { focusLog.push_back("first got"); };
+  third->LostFocus = [&] { focusLog.push_back("third lost"); };
+  const fw::TextField* expected[] = {first, second, third, first};
+  for (const fw::TextField* f : expected) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &tab);
+    EXPECT_TRUE(f->HasFocus()) << f->Name();
+  }
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(QApplication::focusWidget(), &back);
+  EXPECT_TRUE(third->HasFocus());
+  EXPECT_EQ(focusLog, (std::vector<std::string>{"third lost", "first got", "third lost", "first got"}));
+  w.Hide();
+}
+
+TEST_F(Windows, ADocumentWindowsMenuBarLiesAboveItsClientArea) {
+  fw::MenuBar bar;
+  for (const char* title : {"Fichier", "Edition", "Fen\xC3\xAAtre", "Aide"}) {
+    auto menu = std::make_unique<fw::MenuItem>();
+    menu->Name = title;
+    menu->SetText(title);
+    auto item = std::make_unique<fw::MenuItem>();
+    item->SetText("Ouvrir");
+    menu->Append(std::move(item));
+    bar.Append(std::move(menu));
+  }
+  fw::Window w(fw::WindowKind::Document);
+  w.SetWidth(370);
+  w.SetHeight(300);
+  auto* b = w.Add<fw::PushButton>("b", nullptr, {10, 270, 80, 22});
+  b->SetLocks(true, false, false, true);
+  w.SetMenuBar(&bar);
+  w.SetLeft(100);
+  w.SetTop(200);
+  w.Show();
+  fw::ProcessEvents();
+  QWidget* area = b->widget()->parentWidget();
+  EXPECT_EQ(area->size(), QSize(370, 300));
+  EXPECT_GT(area->y(), 0);  // under the bar
+  EXPECT_EQ(w.Width(), 370);
+  EXPECT_EQ(w.Height(), 300);
+  EXPECT_EQ(w.Top(), 200);
+  EXPECT_EQ(area->mapToGlobal(QPoint(0, 0)), QPoint(100, 200));
+  EXPECT_EQ(b->Top(), 270);
+  w.Hide();
+}
+
+}  // namespace
