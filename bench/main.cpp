@@ -25,6 +25,7 @@
 #include "framework/StallProbe.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 
 namespace {
 
@@ -124,7 +125,6 @@ PathFigures MeasureWholePath(std::string text) {
   probe.Start();
   auto a = Clock::now();
   FPR().Canvas5->Drop(item);
-  std::fprintf(stderr, "drop returned after %.1f ms\n", Seconds(a, Clock::now())*1000);
   item = fw::DragItem();  // the drop has taken its own copy
   fw::ProcessEventsUntil([] { return !FPR().t1->Running() && FPR().LBcaracteres->Visible(); }, 600000);
   auto b = Clock::now();
@@ -185,6 +185,19 @@ int main(int argc, char** argv) {
   FPR().CBinvisibles->SetValue(true);
   FPR().CBponctuation->SetValue(true);
 
+  {
+    FPR().ProgressBar1->SetVisible(true);
+    FPR().ProgressBar1->SetMaximum(100000000);
+    auto a = Clock::now();
+    for (int i = 0; i < 97000; ++i) { FPR().ProgressBar1->SetValue(FPR().ProgressBar1->Value() + 1024); }
+    auto b = Clock::now();
+    std::fprintf(stderr, "97000 SetValue: %.1f ms\n", Seconds(a,b)*1000);
+    a = Clock::now();
+    for (int i = 0; i < 97000; ++i) { fnano().ProgressBar1->SetValue(fnano().ProgressBar1->Value() + 1024); }
+    b = Clock::now();
+    std::fprintf(stderr, "97000 nano SetValue: %.1f ms\n", Seconds(a,b)*1000);
+    FPR().ProgressBar1->SetVisible(false);
+  }
   const std::size_t textMb = french.size() / 1000000;
   {
     const PathFigures f = MeasureWholePath(std::move(french));

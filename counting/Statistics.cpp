@@ -67,51 +67,54 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::functio
     }
   }
 
+  // (count, code) of every code kept, in increasing code order.
   StatisticsResult result;
-  std::vector<StatisticsRow>& rows = result.rows;
+  std::vector<std::pair<std::int64_t, std::int32_t>> kept;
   for (std::int32_t code = 0; code < kTableSize; ++code) {
     if (const std::int64_t c = counts[std::size_t(code)]; c != 0) {
       result.net += c;
-      rows.push_back({code, c, {}});
+      kept.emplace_back(c, code);
     }
     pacer.Step();
   }
   for (const auto& [code, count] : above) {
     result.net += count;
-    rows.push_back({code, count, {}});
+    kept.emplace_back(count, code);
   }
-  if (rows.empty()) return result;
+  if (kept.empty()) return result;
 
-  // Rows entered in increasing code order; a stable sort by decreasing count
-  // keeps that order among equal counts.
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const StatisticsRow& a, const StatisticsRow& b) { return a.count > b.count; });
+  // By decreasing count; equal counts keep increasing code order, as a stable
+  // sort of rows entered in code order gives.
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
 
-  std::vector<fw::String> occurrences(rows.size());
+  std::vector<fw::String> occurrences(kept.size());
   int occurrencesWidth = kOccurrencesWidth;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    occurrences[r] = fw::Format(double(rows[r].count), "###,###,###,###");
+  for (std::size_t r = 0; r < kept.size(); ++r) {
+    occurrences[r] = fw::Format(double(kept[r].first), "###,###,###,###");
     occurrencesWidth = std::max(occurrencesWidth, int(occurrences[r].size()));
   }
 
   const double p = 100.0 / double(result.net);
   std::int64_t running = 0;
   fw::String rank;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    StatisticsRow& row = rows[r];
-    running += row.count;
-    if (r == 0 || row.count != rows[r - 1].count) rank = pouralpha(fw::Str(std::int64_t(r) + 1), kRankWidth);
-    fw::String character;
-    fw::AppendUtf8(character, char32_t(row.code));
-    fw::String percent = Percent(double(row.count) * p);
-    fw::String cumulative = Percent(double(running) * p) + " ";
-    if (r == 0) percent += " ";
-    row.cells = {rank,
-                 std::move(character),
-                 pouralpha(fw::Str(row.code), kCodeWidth),
-                 pouralpha(occurrences[r], occurrencesWidth),
-                 std::move(percent),
-                 std::move(cumulative)};
+  result.rows.resize(kept.size());
+  for (std::size_t r = 0; r < kept.size(); ++r) {
+    const auto [count, code] = kept[r];
+    StatisticsRow& row = result.rows[r];
+    row.code = code;
+    row.count = count;
+    running += count;
+    if (r == 0 || count != kept[r - 1].first) rank = pouralpha(fw::Str(std::int64_t(r) + 1), kRankWidth);
+    row.cells.resize(6);
+    row.cells[0] = rank;
+    fw::AppendUtf8(row.cells[1], char32_t(code));
+    row.cells[2] = pouralpha(fw::Str(code), kCodeWidth);
+    row.cells[3] = pouralpha(occurrences[r], occurrencesWidth);
+    row.cells[4] = Percent(double(count) * p);
+    row.cells[5] = Percent(double(running) * p) + " ";
+    if (r == 0) row.cells[4] += " ";
     pacer.Step();
   }
   return result;

@@ -27,6 +27,10 @@ Label::Label(Window& w, Control* parent, String name, Rect r) : Control(w, paren
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   l->setWordWrap(false);
   l->setFocusPolicy(Qt::NoFocus);
+  // Its own roles: inside a button (a check box's caption label) it would take
+  // the button's roles and draw in the button's text colour, not its own.
+  l->setForegroundRole(QPalette::WindowText);
+  l->setBackgroundRole(QPalette::Window);
   SetTextColor(textColor_);
 }
 

@@ -96,8 +96,8 @@ void ListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
   QHeaderView::paintSection(painter, rect, logicalIndex);
   // The sort column's header is shaded as pressed (an arrow would take the
   // room of its text in the narrow columns).
-  fprintf(stderr, "ps %d %d\n", logicalIndex, pressed);
-  if (logicalIndex == pressed) painter->fillRect(rect, QColor(0, 0, 0, 40));
+  fprintf(stderr, "ps %p %d %d dev %p\n", (void*)this, logicalIndex, pressed, (void*)painter->device());
+  if (logicalIndex == pressed) { fprintf(stderr, "rect %d %d %d %d op %f\n", rect.x(), rect.y(), rect.width(), rect.height(), painter->opacity()); painter->fillRect(rect, QColor(255, 0, 0)); }
 }
 
 // ---- delegate ----

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "framework/Application.h"
+#include "framework/detail/FiberGuard.h"
 #include "framework/detail/MenuItemImpl.h"
 #include "framework/detail/Run.h"
 #include "framework/detail/Toolkit.h"
@@ -155,6 +156,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
 
 void ProcessEvents() {
   if (!QCoreApplication::instance()) return;
+  detail::NoFiberSwitch guard;  // a handler run from here must not leave the fiber midway
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Objects deleted later at this level (closed windows), as a test's wait does.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,6 +165,7 @@ void ProcessEvents() {
 bool ProcessEventsUntil(const std::function<bool()>& pred, int timeoutMs) {
   if (pred()) return true;
   if (!QCoreApplication::instance()) return pred();
+  detail::NoFiberSwitch guard;
   QDeadlineTimer deadline(timeoutMs);
   QTimer tick;  // wakes the wait below so that the deadline is seen
   tick.start(5);

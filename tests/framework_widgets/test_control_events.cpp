@@ -192,6 +192,14 @@ TEST_F(ControlEvents, TextsShowCarriageReturnsAsLineBreaksAndMarkupAsText) {
   EXPECT_TRUE(b->widget()->toolTip().isEmpty());
 }
 
+TEST_F(ControlEvents, ALabelInsideACheckBoxDrawsInItsOwnColour) {
+  auto* cb = w.Add<fw::CheckBox>("cb", nullptr, {6, 26, 79, 22});
+  auto* l = w.Add<fw::Label>("l", cb, {26, 26, 52, 22});
+  l->SetTextColor(fw::Color(0xFFFFFF));
+  const QWidget* q = l->widget();
+  EXPECT_EQ(q->palette().color(q->foregroundRole()), QColor(Qt::white));
+}
+
 TEST_F(ControlEvents, TextSizeIsInPixels) {
   auto* l = w.Add<fw::Label>("l", nullptr, {0, 0, 100, 20});
   l->SetTextSize(9);
