@@ -25,7 +25,6 @@
 #include "framework/StallProbe.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
-#include "mainwindow/fnano.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ double MeasureStatistics(int runs, std::size_t& rows) {
 }
 
 struct PathFigures {
-  double seconds = 0, longestStallMs = 0;
+  double seconds = 0, dropSeconds = 0, longestStallMs = 0, stallAfterDropMs = 0;
   long peakKb = 0, ticks = 0;
   std::int64_t rows = 0;
 };
@@ -118,19 +117,24 @@ PathFigures MeasureWholePath(std::string text) {
   App().Effacerlesresultats();
   fw::ProcessEventsUntil([] { return false; }, 50);  // let the windows settle
   ResetPeak();
-  fw::StallProbe probe;
+  fw::StallProbe probe, afterDrop;
   fw::DragItem item;
   item.TextAvailable = true;
   item.Text = std::move(text);
   probe.Start();
   auto a = Clock::now();
-  FPR().Canvas5->Drop(item);
-  item = fw::DragItem();  // the drop has taken its own copy
+  FPR().Canvas5->Drop(item);  // the layer and the drop zone take their copies
+  auto dropped = Clock::now();
+  item = fw::DragItem();
+  afterDrop.Start();
   fw::ProcessEventsUntil([] { return !FPR().t1->Running() && FPR().LBcaracteres->Visible(); }, 600000);
   auto b = Clock::now();
   probe.Stop();
+  afterDrop.Stop();
   f.seconds = Seconds(a, b);
+  f.dropSeconds = Seconds(a, dropped);
   f.longestStallMs = probe.LongestGapMs();
+  f.stallAfterDropMs = afterDrop.LongestGapMs();
   f.ticks = probe.Ticks();
   f.peakKb = StatusKb("VmHWM");
   f.rows = FPR().t1->l;
@@ -142,6 +146,7 @@ PathFigures MeasureWholePath(std::string text) {
 double MeasureTableFill(std::int64_t& rows) {
   auto& t1 = *FPR().t1;
   t1.ttot = FullTable();
+  t1.ttotsup.clear();
   t1.nbbrut = 0;
   for (auto v : t1.ttot) t1.nbbrut += v;
   t1.result = true;
@@ -185,25 +190,14 @@ int main(int argc, char** argv) {
   FPR().CBinvisibles->SetValue(true);
   FPR().CBponctuation->SetValue(true);
 
-  {
-    FPR().ProgressBar1->SetVisible(true);
-    FPR().ProgressBar1->SetMaximum(100000000);
-    auto a = Clock::now();
-    for (int i = 0; i < 97000; ++i) { FPR().ProgressBar1->SetValue(FPR().ProgressBar1->Value() + 1024); }
-    auto b = Clock::now();
-    std::fprintf(stderr, "97000 SetValue: %.1f ms\n", Seconds(a,b)*1000);
-    a = Clock::now();
-    for (int i = 0; i < 97000; ++i) { fnano().ProgressBar1->SetValue(fnano().ProgressBar1->Value() + 1024); }
-    b = Clock::now();
-    std::fprintf(stderr, "97000 nano SetValue: %.1f ms\n", Seconds(a,b)*1000);
-    FPR().ProgressBar1->SetVisible(false);
-  }
   const std::size_t textMb = french.size() / 1000000;
   {
     const PathFigures f = MeasureWholePath(std::move(french));
     std::printf("whole path, French-like text dropped on the standard window:\n");
     std::printf("  until the table is shown  %8.3f s    (target < 0.5 for 100 MB)\n", f.seconds);
+    std::printf("    of which the drop call  %8.3f s    (the dragged text copied in)\n", f.dropSeconds);
     std::printf("  longest event-loop stall  %8.1f ms   (target <= 50; %ld probe ticks)\n", f.longestStallMs, f.ticks);
+    std::printf("    after the drop call     %8.1f ms   (the count and the statistics)\n", f.stallAfterDropMs);
     std::printf("  peak memory               %8.0f MB   (target < 2 x %zu + 64 MB)\n", double(f.peakKb) / 1024,
                 textMb);
     std::printf("  rows                      %8lld\n", (long long)f.rows);
@@ -212,7 +206,9 @@ int main(int argc, char** argv) {
     const PathFigures f = MeasureWholePath(bench::MixedScriptText(bytes));
     std::printf("whole path, mixed-script text:\n");
     std::printf("  until the table is shown  %8.3f s\n", f.seconds);
+    std::printf("    of which the drop call  %8.3f s\n", f.dropSeconds);
     std::printf("  longest event-loop stall  %8.1f ms\n", f.longestStallMs);
+    std::printf("    after the drop call     %8.1f ms\n", f.stallAfterDropMs);
     std::printf("  rows                      %8lld\n", (long long)f.rows);
   }
   {

@@ -346,11 +346,20 @@ CaptureRange CaptureRangeSmall(std::int64_t n) {
   return {n - n % (std::int64_t(1) << 12), n - n % (std::int64_t(1) << 10)};
 }
 
-std::int64_t CharacterCount(std::string_view text) noexcept {
+std::int64_t CharacterCount(std::string_view text) { return CharacterCount(text, {}); }
+
+std::int64_t CharacterCount(std::string_view text, const std::function<void()>& yieldCheck) {
+  constexpr std::int64_t kCharsPerYield = std::int64_t(1) << 20;
   auto p = reinterpret_cast<const unsigned char*>(text.data());
   const auto end = p + text.size();
   const unsigned char* decoded = p;
-  std::int64_t count = CountGroups<false>(p, decoded, end, INT64_MAX, nullptr);
+  std::int64_t count = 0;
+  for (;;) {
+    const std::int64_t taken = CountGroups<false>(p, decoded, end, kCharsPerYield, nullptr);
+    count += taken;
+    if (taken < kCharsPerYield - kGroup) break;  // fewer than a group's bytes left
+    if (yieldCheck) yieldCheck();
+  }
   if (decoded > p) p = decoded;
   while (p < end) {
     DecodeOne(p, end);

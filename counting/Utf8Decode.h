@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace counting {
@@ -52,7 +53,9 @@ inline char32_t DecodeOne(const unsigned char*& p, const unsigned char* end) noe
   return cp;
 }
 
-// Number of characters of a text under the rule above.
-std::int64_t CharacterCount(std::string_view text) noexcept;
+// Number of characters of a text under the rule above. yieldCheck, when
+// given, is called after every megabyte or so.
+std::int64_t CharacterCount(std::string_view text);
+std::int64_t CharacterCount(std::string_view text, const std::function<void()>& yieldCheck);
 
 }  // namespace counting

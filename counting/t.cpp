@@ -1,8 +1,6 @@
 #include "counting/t.h"
 
 #include <utility>
-#include <cstdio>
-#define TP(x) std::fprintf(stderr, "[t] %-20s %8.1f ms\n", x, (fw::Microseconds()-start)/1000.0)
 
 #include "core/App.h"
 #include "counting/CountText.h"
@@ -27,7 +25,32 @@ class BusyCursorOff {
   BusyCursorOff& operator=(const BusyCursorOff&) = delete;
 };
 
-void AdvanceProgress(fw::ProgressBar& bar, std::int64_t step) { bar.SetValue(bar.Value() + step); }
+// The progress of a count on both bars. A block of 1,024 characters takes
+// about a microsecond to count while redrawing a bar takes more, so the steps
+// are added up and shown at most every millisecond and when the count ends:
+// at any turn of the event loop the bars are at most a millisecond of
+// counting behind.
+class Progress {
+ public:
+  void Step(std::int64_t chars) {
+    pending_ += chars;
+    const double now = fw::Microseconds();
+    if (now - shown_ >= kEveryMicroseconds) Show(now);
+  }
+  void Finish() {
+    if (pending_) Show(fw::Microseconds());
+  }
+
+ private:
+  static constexpr double kEveryMicroseconds = 1000;
+  void Show(double now) {
+    for (fw::ProgressBar* bar : {FPR().ProgressBar1, fnano().ProgressBar1}) bar->SetValue(bar->Value() + pending_);
+    pending_ = 0;
+    shown_ = now;
+  }
+  std::int64_t pending_ = 0;
+  double shown_ = 0;
+};
 
 }  // namespace
 
@@ -65,8 +88,7 @@ void t::Event_Run() {
   // empty from here on, as it is at the end of a count.
   const fw::String text = std::move(tt);
   tt.clear();
-  TP("moved"); const std::int64_t n = counting::CharacterCount(text);
-  TP("len");
+  const std::int64_t n = counting::CharacterCount(text, [] { fw::Yield(); });
 
   for (const fw::String& unit : counting::TitleUnits(text, [] { fw::Yield(); })) {
     FPR().SetTitle(FPR().Title() + unit);
@@ -86,14 +108,12 @@ void t::Event_Run() {
   FPR().STinfosr->SetText("");
   fnano().STinfosr->SetText("");
 
+  Progress progress;
   counting::CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
-  hooks.beforeBlock = [](std::int64_t) {
-    AdvanceProgress(*FPR().ProgressBar1, counting::kBlockChars);
-    AdvanceProgress(*fnano().ProgressBar1, counting::kBlockChars);
-  };
-  TP("before count"); counting::CountText(text, n, {ttot, ttotsup, s, ssup}, hooks);
-  TP("counted");
+  hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(counting::kBlockChars); };
+  counting::CountText(text, n, {ttot, ttotsup, s, ssup}, hooks);
+  progress.Finish();
 
   FPR().STencours->SetText(Module1::LFcalculdesstatistiques());
   fnano().STencours->SetText(Module1::LFCalcul());
@@ -101,7 +121,6 @@ void t::Event_Run() {
   fnano().ProgressBar1->SetMaximum(-1);
 
   stat_aff(start, n, true);
-  TP("stat_aff done");
 }
 
 void t::stat_aff(double start, std::int64_t n, bool addRaw) {
@@ -120,7 +139,6 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
                                         punctuation};
   counting::StatisticsResult stats = counting::ComputeStatistics(input, [] { fw::Yield(); });
   lgtxtm = stats.net;
-  std::fprintf(stderr, "[t] stats computed %.1f\n", fw::Microseconds()/1000.0);
 
   // The rows go in already in their final order; the list is only told
   // which column it is sorted by, so that its header shows it.

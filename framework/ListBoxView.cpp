@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWindow>
@@ -92,12 +93,14 @@ void ListModel::HeadingsChanged(int columns) {
 
 // ---- header ----
 
-void ListHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-  QHeaderView::paintSection(painter, rect, logicalIndex);
+void ListHeader::paintEvent(QPaintEvent* e) {
+  QHeaderView::paintEvent(e);
   // The sort column's header is shaded as pressed (an arrow would take the
   // room of its text in the narrow columns).
-  fprintf(stderr, "ps %p %d %d dev %p\n", (void*)this, logicalIndex, pressed, (void*)painter->device());
-  if (logicalIndex == pressed) { fprintf(stderr, "rect %d %d %d %d op %f\n", rect.x(), rect.y(), rect.width(), rect.height(), painter->opacity()); painter->fillRect(rect, QColor(255, 0, 0)); }
+  if (pressed < 0 || pressed >= count()) return;
+  QPainter p(viewport());
+  p.fillRect(QRect(sectionViewportPosition(pressed), 0, sectionSize(pressed), viewport()->height()),
+             QColor(0, 0, 0, 40));
 }
 
 // ---- delegate ----

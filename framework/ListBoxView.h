@@ -116,7 +116,7 @@ class ListHeader : public QHeaderView {
   int pressed = -1;  // the sort column
 
  protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void paintEvent(QPaintEvent* e) override;
 };
 
 class CellDelegate : public QStyledItemDelegate {

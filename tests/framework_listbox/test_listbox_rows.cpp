@@ -129,6 +129,15 @@ TEST_F(ListBoxRows, SetHeadingIndexShowsThePressWithoutSorting) {
   lb->SetHeadingIndex(0);
   EXPECT_EQ(lb->HeadingIndex(), 0);
   EXPECT_EQ(lb->Cell(0, 0), "b");
+  // The pressed header is darker than the others (sampled away from the text).
+  QHeaderView* h = view()->horizontalHeader();
+  QApplication::processEvents();
+  const QImage heading = h->viewport()->grab().toImage();
+  const auto shade = [&](int column) {
+    return qGray(heading.pixel(h->sectionViewportPosition(column) + h->sectionSize(column) - 3, 2));
+  };
+  EXPECT_LT(shade(0), shade(1));
+  EXPECT_EQ(shade(1), shade(2));
   lb->Sort();  // by the heading index and its direction
   EXPECT_EQ(lb->Cell(0, 0), "a");
   lb->SetHeadingIndex(9);
