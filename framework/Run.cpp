@@ -125,6 +125,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   std::unique_ptr<Application> app;
   int qtArgc = argc;
   QApplication::setApplicationName(QStringLiteral("Tessarune"));
+  detail::PrepareToolkitEnvironment();
   QApplication toolkit(qtArgc, argv);
   // The program ends through Quit, which the main windows' Close calls.
   QApplication::setQuitOnLastWindowClosed(false);

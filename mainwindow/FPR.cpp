@@ -169,6 +169,16 @@ void FPRWindow::BindEvents() {
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
     return Canvas5_DragOver(x, y, item, action);
   };
+  ListBox1->CellBackgroundPaint = [this](fw::Graphics& g, int row, int column) {
+    return ListBox1_CellBackgroundPaint(g, row, column);
+  };
+  LBcaracteres->CellBackgroundPaint = [this](fw::Graphics& g, int row, int column) {
+    return LBcaracteres_CellBackgroundPaint(g, row, column);
+  };
+  LBcaracteres->CellTextPaint = [this](fw::Graphics& g, int row, int column, int x, int y) {
+    return LBcaracteres_CellTextPaint(g, row, column, x, y);
+  };
+  LBcaracteres->HeaderPressed = [this](int column) { return LBcaracteres_HeaderPressed(column); };
   CBinvisibles->Action = [this] { CBinvisibles_Action(); };
   CBponctuation->Action = [this] { CBponctuation_Action(); };
   BevelButton1->Action = [this] { BevelButton1_Action(); };

@@ -73,6 +73,10 @@ class FPRWindow : public fw::Window {
   void BevelButton1_Action();
   void BevelButton2_Action();
   void CBneplus_Action();
+  bool LBcaracteres_CellBackgroundPaint(fw::Graphics& g, int row, int column);
+  bool ListBox1_CellBackgroundPaint(fw::Graphics& g, int row, int column);
+  bool LBcaracteres_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
+  bool LBcaracteres_HeaderPressed(int column);
   void Event_Open();
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
