@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "counting/t.h"
+#include "dialogs/favertissement.h"
 #include "framework/Application.h"
 #include "framework/SaveFile.h"
 #include "framework/Testing.h"
@@ -155,6 +156,47 @@ TEST_F(AppTest, DocumentOpenedFromOutsideIsLoadedLikeADrop) {
   App().Event_OpenDocument(file);
   EXPECT_EQ(FPR().t1->ttot[' '], 1);
   EXPECT_EQ(FPR().Title(), " dehors");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, ArchiveInAskModeFollowsTheAnswerAndIsCheckedBeforeTheQuestion) {
+  auto folder = TempFolder();
+  auto good = folder.Child("g.vlk");
+  auto bad = folder.Child("b.vlk");
+  Write(good, kGolden);
+  Write(bad, "pas une archive");
+  DropText("xy");
+  App().versdonnerlechoix();
+
+  int asked = 0;
+  bool cancel = true;
+  fw::testing::SetModalHandler([&](fw::Window&) {
+    ++asked;
+    if (cancel)
+      favertissement().PushButton1->Push();
+    else
+      favertissement().pbremplacer->Push();
+  });
+
+  DropFile(bad);  // refused before any question
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+
+  DropFile(good);  // Annuler: nothing changes
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(FPR().t1->ttot['x'], 1);
+  EXPECT_EQ(FPR().t1->ttot['e'], 0);
+  EXPECT_EQ(FPR().Title(), " xy");
+
+  cancel = false;  // Remplacer
+  DropFile(good, true);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(FPR().t1->ttot['x'], 0);
+  EXPECT_EQ(FPR().t1->ttot['e'], 1023);
+  EXPECT_EQ(FPR().Title(), " g");
 }
 
 }  // namespace
