@@ -18,12 +18,11 @@
 // count of every ASCII byte (each is a character) and of every two-byte
 // character whose first byte sits at an even offset: a byte C2..DF followed by
 // a continuation byte is always one character, whatever surrounds it. A group
-// whose other bytes form well-formed two- and three-byte characters is then
-// finished from bit masks: its number of characters is 64 minus its
-// continuation bytes, and only the characters not seen by the pair table are
-// decoded. Any other group (four-byte characters, invalid bytes) is decoded
-// character by character, still leaving the even two-byte characters to the
-// pair table.
+// whose other bytes form well-formed characters is then finished from bit
+// masks: its number of characters is 64 minus its continuation bytes, and
+// only the characters the pair table does not see are decoded. Any other
+// group (invalid bytes) is decoded character by character, still leaving the
+// even two-byte characters to the pair table.
 
 namespace counting {
 namespace {
@@ -53,44 +52,61 @@ inline bool IsLead2(unsigned b) { return b - 0xC2u < 30u; }  // C2..DF
 
 // Byte classes of a group, one bit per byte.
 struct GroupMasks {
-  std::uint64_t high = 0;  // 0x80 and above
-  std::uint64_t cont = 0;  // 0x80..0xBF
-  std::uint64_t lead2 = 0; // 0xC2..0xDF
-  std::uint64_t lead3 = 0; // 0xE1..0xEC, 0xEE, 0xEF (0xE0 and 0xED restrict their second byte)
+  std::uint64_t high = 0;   // 0x80 and above
+  std::uint64_t cont = 0;   // 0x80..0xBF
+  std::uint64_t lead2 = 0;  // 0xC2..0xDF
+  std::uint64_t lead3 = 0;  // 0xE0..0xEF
+  std::uint64_t lead4 = 0;  // 0xF0..0xF4
 };
 
-// The masks of the 64 bytes at p. Returns false when the group holds a byte
-// outside ASCII, continuations, and the leads above (four-byte leads, E0, ED,
-// invalid bytes): such a group is decoded one character at a time.
+#if defined(__SSE2__)
+// The second look at a group that holds more than two-byte characters.
+[[gnu::noinline]] bool ClassifyLongerLeads(const unsigned char* p, std::uint64_t rest, GroupMasks& m) {
+  const auto bits = [](__m128i x) { return std::uint64_t(unsigned(_mm_movemask_epi8(x))); };
+  const auto byte = [](int b) { return _mm_set1_epi8(char(b)); };
+  std::uint64_t e0 = 0, ed = 0, f0 = 0, f4 = 0, fromA0 = 0, from90 = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const int s = 16 * k;
+    m.lead3 |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, byte(0xDF)), _mm_cmplt_epi8(v, byte(0xF0)))) << s;
+    m.lead4 |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, byte(0xEF)), _mm_cmplt_epi8(v, byte(0xF5)))) << s;
+    e0 |= bits(_mm_cmpeq_epi8(v, byte(0xE0))) << s;
+    ed |= bits(_mm_cmpeq_epi8(v, byte(0xED))) << s;
+    f0 |= bits(_mm_cmpeq_epi8(v, byte(0xF0))) << s;
+    f4 |= bits(_mm_cmpeq_epi8(v, byte(0xF4))) << s;
+    fromA0 |= bits(_mm_cmpgt_epi8(v, byte(0x9F))) << s;  // among continuations: A0..BF
+    from90 |= bits(_mm_cmpgt_epi8(v, byte(0x8F))) << s;  // among continuations: 90..BF
+  }
+  if (rest & ~m.lead3 & ~m.lead4) return false;
+  if ((e0 | ed | f0 | f4) >> 63) return false;
+  return (((e0 << 1) & ~fromA0) | ((ed << 1) & fromA0) | ((f0 << 1) & ~from90) | ((f4 << 1) & from90)) == 0;
+}
+#endif
+
+// The masks of the 64 bytes at p (high is complete whatever the answer).
+// Returns false when the group holds a byte
+// that starts no well-formed character (C0, C1, F5..FF), or a lead whose
+// second byte is out of its range (E0 needs A0..BF, ED 80..9F, F0 90..BF,
+// F4 80..8F) or lies in the next group: such a group is decoded one
+// character at a time.
 inline bool ClassifyGroup(const unsigned char* p, GroupMasks& m) {
 #if defined(__SSE2__)
   const auto bits = [](__m128i x) { return std::uint64_t(unsigned(_mm_movemask_epi8(x))); };
-  const __m128i contEnd = _mm_set1_epi8(-64);   // 0xC0 as a signed byte
-  const __m128i lead2Min = _mm_set1_epi8(-63);  // above 0xC1
-  const __m128i lead2End = _mm_set1_epi8(-32);  // 0xE0
-  // First the common case: two-byte characters only.
+  const auto byte = [](int b) { return _mm_set1_epi8(char(b)); };
+  // First the common case, two-byte characters only (bytes compare signed:
+  // 0x80 is -128, 0xFF is -1).
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     const int s = 16 * k;
     m.high |= bits(v) << s;
-    m.cont |= bits(_mm_cmpgt_epi8(contEnd, v)) << s;
-    m.lead2 |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, lead2Min), _mm_cmpgt_epi8(lead2End, v))) << s;
+    m.cont |= bits(_mm_cmplt_epi8(v, byte(0xC0))) << s;
+    m.lead2 |= bits(_mm_and_si128(_mm_cmpgt_epi8(v, byte(0xC1)), _mm_cmplt_epi8(v, byte(0xE0)))) << s;
   }
   std::uint64_t rest = m.high & ~m.cont & ~m.lead2;
   if (!rest) return true;
-  // Then three-byte characters, whose lead E0 or ED restricts the next byte.
-  const __m128i lead3End = _mm_set1_epi8(-16);  // 0xF0
-  const __m128i e0 = _mm_set1_epi8(-32), ed = _mm_set1_epi8(-19);
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    const __m128i l3 = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-33)), _mm_cmpgt_epi8(lead3End, v));
-    const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(v, e0), _mm_cmpeq_epi8(v, ed));
-    m.lead3 |= bits(_mm_andnot_si128(special, l3)) << (16 * k);
-  }
-  rest &= ~m.lead3;
-  return rest == 0;
+  return ClassifyLongerLeads(p, rest, m);
 #else
-  std::uint64_t other = 0;
+  bool wellFormed = true;
   for (int i = 0; i < kGroup; ++i) {
     const unsigned b = p[i];
     const std::uint64_t bit = std::uint64_t(1) << i;
@@ -98,10 +114,17 @@ inline bool ClassifyGroup(const unsigned char* p, GroupMasks& m) {
     m.high |= bit;
     if (IsContinuation(b)) m.cont |= bit;
     else if (IsLead2(b)) m.lead2 |= bit;
-    else if (b >= 0xE1 && b <= 0xEF && b != 0xED) m.lead3 |= bit;
-    else other |= bit;
+    else if (b >= 0xE0 && b <= 0xEF) m.lead3 |= bit;
+    else if (b >= 0xF0 && b <= 0xF4) m.lead4 |= bit;
+    else wellFormed = false;
+    if (b == 0xE0 || b == 0xED || b == 0xF0 || b == 0xF4) {
+      const unsigned next = i + 1 < kGroup ? p[i + 1] : 0;
+      if (i + 1 == kGroup || (b == 0xE0 && next < 0xA0) || (b == 0xED && next > 0x9F) ||
+          (b == 0xF0 && next < 0x90) || (b == 0xF4 && next > 0x8F))
+        wellFormed = false;
+    }
   }
-  return other == 0;
+  return wellFormed;
 #endif
 }
 
@@ -229,19 +252,21 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
     const std::uint64_t carried =
         decoded > p ? (std::uint64_t(1) << (decoded - p)) - 1 : 0;
     bool wellFormed = ClassifyGroup(p, m);
-    std::uint64_t runOn = 0;  // continuation bytes expected past the group
+    int runOn = 0;  // continuation bytes of the last character past the group
     if (wellFormed) {
-      const std::uint64_t expected = carried | (m.lead2 << 1) | (m.lead3 << 1) | (m.lead3 << 2);
-      runOn = (m.lead2 >> 63) | (m.lead3 >> 63) * 3 | ((m.lead3 >> 62) & 1);
-      wellFormed = m.cont == expected && (!(runOn & 1) || IsContinuation(p[64])) &&
-                   (!(runOn & 2) || IsContinuation(p[65]));
+      const std::uint64_t expected = carried | (m.lead2 << 1) | (m.lead3 << 1) | (m.lead3 << 2) |
+                                     (m.lead4 << 1) | (m.lead4 << 2) | (m.lead4 << 3);
+      wellFormed = m.cont == expected;
+      if ((m.lead2 | m.lead3 | m.lead4) >> 61) {
+        runOn = std::max({int(m.lead2 >> 63), int(m.lead3 >> 63) * 2, int((m.lead3 >> 62) & 1),
+                          int(m.lead4 >> 63) * 3, int((m.lead4 >> 62) & 1) * 2, int((m.lead4 >> 61) & 1)});
+        for (int i = 0; i < runOn; ++i) wellFormed = wellFormed && IsContinuation(p[kGroup + i]);
+      }
     }
     if (wellFormed) {
       taken += kGroup - PopCount64(m.cont);
       if constexpr (kCount) {
-        // Two-byte characters at odd offsets, and three-byte characters.
-        // The first two without a branch (an absent one reads the bytes
-        // after the group and counts into the ignored slot).
+        // Two-byte characters at odd offsets, and longer characters.
         for (std::uint64_t b = m.lead2 & kOddBits; b; b &= b - 1) {
           const unsigned char* q = p + std::countr_zero(b);
           two[((q[0] & 0x1Fu) << 6) | (q[1] & 0x3Fu)]++;
@@ -250,8 +275,12 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
           const unsigned char* q = p + std::countr_zero(b);
           ttot[((q[0] & 0x0Fu) << 12) | ((q[1] & 0x3Fu) << 6) | (q[2] & 0x3Fu)]++;
         }
+        for (std::uint64_t b = m.lead4; b; b &= b - 1) {
+          const unsigned char* q = p + std::countr_zero(b);
+          acc->NonAscii(((q[0] & 0x07u) << 18) | ((q[1] & 0x3Fu) << 12) | ((q[2] & 0x3Fu) << 6) | (q[3] & 0x3Fu));
+        }
       }
-      decoded = p + kGroup + (runOn & 1) + (runOn >> 1);
+      decoded = p + kGroup + runOn;
     } else {
       // One character at a time, from each byte that is not part of the
       // character before it.

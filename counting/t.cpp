@@ -121,10 +121,20 @@ void t::Event_Run() {
   fnano().ProgressBar1->SetMaximum(-1);
 
   stat_aff(start, n, true);
+  while (rerunPending_) {
+    rerunPending_ = false;
+    stat_aff(fw::Microseconds(), nbbrut, false);
+  }
 }
 
 void t::stat_aff(double start, std::int64_t n, bool addRaw) {
   (void)start;  // the caller's start time; nothing is computed from it
+  if (Running() && !fw::InThread()) {
+    // The count in progress ends with its own statistics step; this rerun
+    // follows it, with the options then in force.
+    rerunPending_ = true;
+    return;
+  }
   auto& f = FPR();
   l = 0;
   f.LBcaracteres->SetVisible(false);

@@ -44,4 +44,9 @@ class t : public fw::Thread {
 
  protected:
   void Event_Run() override;
+
+ private:
+  // A rerun asked from the main thread while a count runs waits for the
+  // count's own statistics step, so that two never fill the table at once.
+  bool rerunPending_ = false;
 };

@@ -95,7 +95,7 @@ QPoint MapTo(const Canvas& target, QWidget* receiver, const QPointF& pos) {
 
 }  // namespace
 
-DragItem DragItemFromMime(const QMimeData& mime) {
+DragItem DragItemFromMime(const QMimeData& mime, bool withText) {
   DragItem item;
   const QList<QUrl> urls = mime.urls();
   if (!urls.isEmpty() && urls.first().isLocalFile()) {
@@ -105,38 +105,29 @@ DragItem DragItemFromMime(const QMimeData& mime) {
   }
   if (mime.hasText()) {
     item.TextAvailable = true;
-    item.Text = FromQ(mime.text());
+    // A dragged text can be large: it is converted once, for the drop, and
+    // not at every move of the drag.
+    if (withText) item.Text = FromQ(mime.text());
   }
   return item;
 }
 
-std::optional<DragItem> ResolveDrop(const Canvas& canvas, const DragItem& item) {
-  if (canvas.DropsRefused && canvas.DropsRefused()) return std::nullopt;
-  if (item.FolderItemAvailable) {
-    if (!AcceptsFile(canvas, item.File)) return std::nullopt;
-    DragItem file;
-    file.FolderItemAvailable = true;
-    file.File = item.File;
-    return file;
-  }
-  if (item.TextAvailable && canvas.AcceptsText()) {
-    DragItem text;
-    text.TextAvailable = true;
-    text.Text = item.Text;
-    return text;
-  }
-  return std::nullopt;
+DropKind ResolveDrop(const Canvas& canvas, const DragItem& item) {
+  if (canvas.DropsRefused && canvas.DropsRefused()) return DropKind::Refused;
+  if (item.FolderItemAvailable) return AcceptsFile(canvas, item.File) ? DropKind::File : DropKind::Refused;
+  if (item.TextAvailable && canvas.AcceptsText()) return DropKind::Text;
+  return DropKind::Refused;
 }
 
 void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
-  const std::optional<DragItem> item = ResolveDrop(target, DragItemFromMime(*e->mimeData()));
-  if (!item) {
+  const DragItem item = DragItemFromMime(*e->mimeData(), false);
+  if (ResolveDrop(target, item) == DropKind::Refused) {
     e->ignore();
     return;
   }
   const QPoint p = MapTo(target, receiver, e->position());
   // DragOver returning True refuses the drop; False leaves it allowed.
-  if (target.DragOver && target.DragOver(p.x(), p.y(), *item, ActionCode(e->proposedAction()))) {
+  if (target.DragOver && target.DragOver(p.x(), p.y(), item, ActionCode(e->proposedAction()))) {
     e->ignore();
     return;
   }
@@ -145,12 +136,12 @@ void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
 
 void DropOn(Canvas& target, QWidget*, QDropEvent* e) {
   if (!(e->possibleActions() & (Qt::CopyAction | Qt::LinkAction)) ||
-      !target.WouldAccept(DragItemFromMime(*e->mimeData()))) {
+      !target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
     e->ignore();
     return;
   }
   AcceptAsCopy(e);
-  target.Drop(DragItemFromMime(*e->mimeData()));
+  target.Drop(DragItemFromMime(*e->mimeData(), true));
 }
 
 }  // namespace detail
@@ -190,12 +181,24 @@ void Canvas::AcceptFileDrop(const String& fileTypeName) {
   AcceptDropsOn(*this);
 }
 
-bool Canvas::WouldAccept(const DragItem& item) const { return detail::ResolveDrop(*this, item).has_value(); }
+bool Canvas::WouldAccept(const DragItem& item) const {
+  return detail::ResolveDrop(*this, item) != detail::DropKind::Refused;
+}
 
-bool Canvas::Drop(const DragItem& item) {
-  const std::optional<DragItem> taken = detail::ResolveDrop(*this, item);
-  if (!taken) return false;
-  if (DropObject) DropObject(*taken, 0);
+bool Canvas::Drop(DragItem item) {
+  switch (detail::ResolveDrop(*this, item)) {
+    case detail::DropKind::Refused:
+      return false;
+    case detail::DropKind::File:  // the file alone, not its path as text
+      item.TextAvailable = false;
+      item.Text.clear();
+      break;
+    case detail::DropKind::Text:
+      item.FolderItemAvailable = false;
+      item.File = FolderItem();
+      break;
+  }
+  if (DropObject) DropObject(item, 0);
   return true;
 }
 

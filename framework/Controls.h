@@ -192,14 +192,16 @@ class Canvas : public Control {
   // A file of an accepted type is handed alone, without text; a file of
   // another type, or text where none is accepted, is refused. False when
   // refused. Drops are taken as copies, never moves.
-  bool Drop(const DragItem& item);
+  bool Drop(DragItem item);
   // Whether a drag that carries this item is accepted here.
   bool WouldAccept(const DragItem& item) const;
   // Set by the program to refuse every drop for a while (a count running).
   std::function<bool()> DropsRefused;
 
-  std::function<void(const DragItem& item, int action)> DropObject;
-  // False leaves the drop allowed.
+  // The item is the handler's: it may move the text out of it.
+  std::function<void(DragItem& item, int action)> DropObject;
+  // False leaves the drop allowed. The item tells what the drag offers; its
+  // text itself is read only at the drop.
   std::function<bool(int x, int y, const DragItem& item, int action)> DragOver;
   std::function<void(Graphics& g)> Paint;
 

@@ -16,13 +16,13 @@ void Configure(fw::Canvas& zone) {
   zone.DropsRefused = [] { return !App().PeutRecevoir(); };
 }
 
-void Receive(const fw::DragItem& item) {
+void Receive(fw::DragItem& item) {
   // One input at a time: nothing reaches the counters or the text of a count
   // under way (an item that offers a text and a file as well only gets its
   // file read when the text started no count).
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
-    FPR().t1->tt = item.Text;
+    FPR().t1->tt = std::move(item.Text);  // a long text is not copied
     App().arriveetexte();
   }
   if (item.FolderItemAvailable && App().PeutRecevoir()) App().Arriveearchive(item.File);

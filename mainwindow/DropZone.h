@@ -11,7 +11,7 @@ namespace dropzone {
 // refuses every drop while new input cannot be taken (a count running).
 void Configure(fw::Canvas& zone);
 // What a drop on either form's zone does.
-void Receive(const fw::DragItem& item);
+void Receive(fw::DragItem& item);
 // A drag over the zone: the zone takes the focus; the drop stays allowed.
 bool DragOver(fw::Canvas& zone);
 // A click on the bare zone: runs the script that activates the application.

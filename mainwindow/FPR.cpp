@@ -164,7 +164,7 @@ void FPRWindow::CreateControls() {
 }
 
 void FPRWindow::BindEvents() {
-  Canvas5->DropObject = [this](const fw::DragItem& item, int action) { Canvas5_DropObject(item, action); };
+  Canvas5->DropObject = [this](fw::DragItem& item, int action) { Canvas5_DropObject(item, action); };
   Canvas5->MouseDown = [this](int x, int y) { return Canvas5_MouseDown(x, y); };
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
     return Canvas5_DragOver(x, y, item, action);

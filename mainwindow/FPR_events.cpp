@@ -17,7 +17,7 @@ bool CountRunning(const FPRWindow& w) { return w.ProgressBar1->Visible() || !App
 
 // --- Drop zone -------------------------------------------------------------
 
-void FPRWindow::Canvas5_DropObject(const fw::DragItem& item, int) { dropzone::Receive(item); }
+void FPRWindow::Canvas5_DropObject(fw::DragItem& item, int) { dropzone::Receive(item); }
 
 bool FPRWindow::Canvas5_DragOver(int, int, const fw::DragItem&, int) { return dropzone::DragOver(*Canvas5); }
 

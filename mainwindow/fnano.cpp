@@ -65,7 +65,7 @@ fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
     return Canvas5_DragOver(x, y, item, action);
   };
   Canvas5->MouseDown = [this](int x, int y) { return Canvas5_MouseDown(x, y); };
-  Canvas5->DropObject = [this](const fw::DragItem& item, int action) { Canvas5_DropObject(item, action); };
+  Canvas5->DropObject = [this](fw::DragItem& item, int action) { Canvas5_DropObject(item, action); };
   dropzone::Configure(*Canvas5);
   CBinvisibles->Action = [this] { CBinvisibles_Action(); };
   BevelButton1->Action = [this] { BevelButton1_Action(); };
@@ -80,7 +80,7 @@ fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
 
 // --- Drop zone: as the standard form's -------------------------------------
 
-void fnanoWindow::Canvas5_DropObject(const fw::DragItem& item, int) { dropzone::Receive(item); }
+void fnanoWindow::Canvas5_DropObject(fw::DragItem& item, int) { dropzone::Receive(item); }
 
 bool fnanoWindow::Canvas5_DragOver(int, int, const fw::DragItem&, int) { return dropzone::DragOver(*Canvas5); }
 

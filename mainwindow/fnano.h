@@ -21,7 +21,7 @@ class fnanoWindow : public fw::Window {
   fw::Label* STinfos = nullptr;
 
   // Event handlers.
-  void Canvas5_DropObject(const fw::DragItem& item, int action);
+  void Canvas5_DropObject(fw::DragItem& item, int action);
   bool Canvas5_DragOver(int x, int y, const fw::DragItem& item, int action);
   bool Canvas5_MouseDown(int x, int y);
   void CBinvisibles_Action();

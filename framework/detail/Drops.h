@@ -4,7 +4,6 @@
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <optional>
 
 #include "framework/Controls.h"
 
@@ -12,12 +11,14 @@ namespace fw::detail {
 
 // The first item of a drag: a local file when the first address is one (its
 // path is then not offered as text), else the text when there is some.
-DragItem DragItemFromMime(const QMimeData& mime);
+// Without withText only TextAvailable is set (a drag moving over a window).
+DragItem DragItemFromMime(const QMimeData& mime, bool withText);
 
-// The item as the canvas takes it, or nothing when it refuses it: drops
-// refused for now; a file that is none of the accepted types; text where
-// text is not accepted. A file of an accepted type is taken as the file alone.
-std::optional<DragItem> ResolveDrop(const Canvas& canvas, const DragItem& item);
+enum class DropKind { Refused, File, Text };
+// How the canvas takes the item: refused (drops refused for now; a file that
+// is none of the accepted types; text where text is not accepted), a file of
+// an accepted type (taken as the file alone), or text.
+DropKind ResolveDrop(const Canvas& canvas, const DragItem& item);
 
 // Drag events received by `receiver` (the canvas itself, or the client area
 // of its window) for the canvas `target`.

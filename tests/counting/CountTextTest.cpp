@@ -4,6 +4,7 @@
 // 1,024-character blocks.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -258,6 +259,40 @@ TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
     const Tables plain = PlainPass(text);
     ASSERT_EQ(t.ttot, plain.ttot) << "iteration " << iter;
     ASSERT_EQ(t.ttotsup, plain.ttotsup) << "iteration " << iter;
+  }
+}
+
+// Sequences at every offset around the edges of the 64-byte groups the count
+// reads, in ASCII and in accented surroundings.
+TEST(CountInvalid, EverySequenceAtEveryOffsetMatchesThePlainPass) {
+  static const char* const kSequences[] = {
+      "\xC3\xA9", "\xE2\x80\x99", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBF", "\xF0\x90\x80\x80",
+      "\xF4\x8F\xBF\xBF", "\xF3\xBF\xBF\xBF", "\xE0\x80\x80", "\xED\xA0\x80", "\xF0\x80\x80\x80",
+      "\xF4\x90\x80\x80", "\xC0\x80", "\xC3", "\xE2\x80", "\xF0\x9F\x98", "\x80\x80", "\xF5\x80", "\xFF"};
+  Tables t;
+  for (const char* fill : {"a", "\xC3\xA9"}) {
+    for (const char* seq : kSequences) {
+      for (int offset = 0; offset < 140; ++offset) {
+        std::string text;
+        for (int i = 0; i < offset; ++i) text += fill;
+        text += seq;
+        text += seq;
+        for (int i = 0; i < 200; ++i) text += fill;
+        const std::int64_t n = counting::CharacterCount(text);
+        ASSERT_EQ(n, fw::Len(text)) << offset;
+        std::fill(t.ttot.begin(), t.ttot.end(), 0);
+        t.ttotsup.clear();
+        counting::CountText(text, n, t.Refs());
+        std::map<char32_t, std::int64_t> expected;
+        for (char32_t cp : Codes(text)) expected[cp]++;
+        std::int64_t inTable = 0;
+        for (const auto& [cp, count] : expected) {
+          ASSERT_EQ(cp < 65537 ? t.ttot[cp] : t.ttotsup[std::int32_t(cp)], count) << "offset " << offset;
+          if (cp < 65537) inTable += count;
+        }
+        ASSERT_EQ(std::accumulate(t.ttot.begin(), t.ttot.end(), std::int64_t(0)), inTable) << "offset " << offset;
+      }
+    }
   }
 }
 

@@ -148,14 +148,41 @@ TEST_F(CountingThread, ProgressAndStatusWhileCounting) {
 }
 
 TEST_F(CountingThread, LongCountKeepsTheEventLoopTurning) {
+  fw::SetTimeSliceMs(2);
   const std::string text(30'000'000, 'e');
   fw::StallProbe probe;
   Drop(text);
   probe.Start();
   Wait();
   probe.Stop();
+  // Measuring, counting and the statistics step all give the loop its turns.
+  EXPECT_GE(probe.Ticks(), 5);
   EXPECT_LT(probe.LongestGapMs(), 50.0);
-  EXPECT_GT(probe.Ticks(), 2);
+}
+
+// A rerun asked from the main thread during a count (the punctuation list
+// changed) waits for the count's own statistics step, then follows it.
+TEST_F(CountingThread, RerunAskedDuringACountFollowsIt) {
+  fw::SetTimeSliceMs(1);
+  auto& t1 = *FPR().t1;
+  const std::string text = std::string(10'000'000, 'x') + "!";
+  Drop(text);
+  int asked = 0;
+  ASSERT_TRUE(fw::ProcessEventsUntil(
+      [&] {
+        if (!t1.Running()) return true;
+        if (FPR().ProgressBar1->Visible()) {
+          t1.stat_aff(0, t1.nbbrut, false);
+          ++asked;
+          EXPECT_EQ(FPR().LBcaracteres->ListCount(), 0);
+        }
+        return false;
+      },
+      60000));
+  ASSERT_GT(asked, 0);
+  EXPECT_EQ(t1.nbbrut, 10'000'001);
+  EXPECT_EQ(t1.l, 2);
+  EXPECT_EQ(FPR().LBcaracteres->ListCount(), 2);
 }
 
 TEST_F(CountingThread, CaptionsTurnShortFromABillionCharacters) {

@@ -130,7 +130,7 @@ TEST_P(MimeItems, TheFirstItemOfTheDragIsKept) {
   for (const char* u : c.urls) urls.push_back(QUrl(QString::fromUtf8(u)));
   if (!urls.isEmpty()) mime.setUrls(urls);
   if (c.text) mime.setText(QString::fromUtf8(c.text));
-  const fw::DragItem item = fw::detail::DragItemFromMime(mime);
+  const fw::DragItem item = fw::detail::DragItemFromMime(mime, true);
   EXPECT_EQ(item.FolderItemAvailable, c.file);
   EXPECT_EQ(item.TextAvailable, !c.file && c.text != nullptr);
   EXPECT_EQ(c.file ? item.File.Path() : item.Text, std::string(c.expected));
@@ -212,7 +212,7 @@ TEST_F(RealDrop, DragOverTrueRefusesAndFalseAllows) {
   int asked = 0;
   zone->DragOver = [&](int, int, const fw::DragItem& item, int) {
     ++asked;
-    EXPECT_EQ(item.Text, "x");
+    EXPECT_TRUE(item.TextAvailable);  // the text itself is converted only for the drop
     return *answer;
   };
   answer = true;

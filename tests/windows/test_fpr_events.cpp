@@ -50,7 +50,8 @@ TEST(DropZone, RefusedWhileACountRuns) {
   EXPECT_FALSE(w.Canvas5->Drop(TextItem("yy")));
   EXPECT_FALSE(fnano().Canvas5->Drop(TextItem("yy")));
   // Even if a drop got through, the handler leaves the count alone.
-  w.Canvas5_DropObject(TextItem("zz"), 0);
+  fw::DragItem late = TextItem("zz");
+  w.Canvas5_DropObject(late, 0);
   ASSERT_TRUE(WaitForTheCount());
   EXPECT_EQ(w.t1->nbbrut, std::int64_t(longText.size()));
   EXPECT_EQ(w.t1->Occurrences('y'), 0);
