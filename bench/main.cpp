@@ -123,9 +123,8 @@ PathFigures MeasureWholePath(std::string text) {
   item.Text = std::move(text);
   probe.Start();
   auto a = Clock::now();
-  FPR().Canvas5->Drop(item);  // the layer and the drop zone take their copies
+  FPR().Canvas5->Drop(std::move(item));  // handed over, as a real drop hands its text
   auto dropped = Clock::now();
-  item = fw::DragItem();
   afterDrop.Start();
   fw::ProcessEventsUntil([] { return !FPR().t1->Running() && FPR().LBcaracteres->Visible(); }, 600000);
   auto b = Clock::now();
@@ -195,7 +194,7 @@ int main(int argc, char** argv) {
     const PathFigures f = MeasureWholePath(std::move(french));
     std::printf("whole path, French-like text dropped on the standard window:\n");
     std::printf("  until the table is shown  %8.3f s    (target < 0.5 for 100 MB)\n", f.seconds);
-    std::printf("    of which the drop call  %8.3f s    (the dragged text copied in)\n", f.dropSeconds);
+    std::printf("    of which the drop call  %8.3f s    (the dragged text handed over)\n", f.dropSeconds);
     std::printf("  longest event-loop stall  %8.1f ms   (target <= 50; %ld probe ticks)\n", f.longestStallMs, f.ticks);
     std::printf("    after the drop call     %8.1f ms   (the count and the statistics)\n", f.stallAfterDropMs);
     std::printf("  peak memory               %8.0f MB   (target < 2 x %zu + 64 MB)\n", double(f.peakKb) / 1024,
