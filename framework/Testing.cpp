@@ -28,6 +28,7 @@ struct SeamState {
   std::deque<bool> messageAnswers;
   std::deque<FolderItem> openAnswers;
   std::deque<FolderItem> saveAnswers;
+  std::deque<String> printTargets;
   std::function<void(Window&)> modalHandler;
 };
 
@@ -92,6 +93,7 @@ void RecordScript(int id) {
 std::optional<bool> NextMessageDialogAnswer() { return PopFront(State().messageAnswers); }
 std::optional<FolderItem> NextOpenDialogAnswer() { return PopFront(State().openAnswers); }
 std::optional<FolderItem> NextSaveDialogAnswer() { return PopFront(State().saveAnswers); }
+std::optional<String> NextPrintToPdf() { return PopFront(State().printTargets); }
 
 const std::function<void(Window&)>& ModalHandler() { return State().modalHandler; }
 
@@ -138,10 +140,11 @@ std::vector<String> TakeFileDialogsShown() { return TakeAll(State().fileDialogs)
 void QueueMessageDialogAnswer(bool action) { State().messageAnswers.push_back(action); }
 void QueueOpenDialogAnswer(const FolderItem& file) { State().openAnswers.push_back(file); }
 void QueueSaveDialogAnswer(const FolderItem& file) { State().saveAnswers.push_back(file); }
+void PrintNextJobToPdf(const String& path) { State().printTargets.push_back(path); }
 
 int PendingDialogAnswers() {
   const SeamState& s = State();
-  return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size());
+  return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size() + s.printTargets.size());
 }
 
 void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandler = std::move(handler); }

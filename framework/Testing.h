@@ -30,6 +30,8 @@ void QueueMessageDialogAnswer(bool action);
 // Answers for the next open/save dialogs (a null item: cancelled).
 void QueueOpenDialogAnswer(const FolderItem& file);
 void QueueSaveDialogAnswer(const FolderItem& file);
+// The next print job goes to this PDF file without a dialog ("": Cancel).
+void PrintNextJobToPdf(const String& path);
 int PendingDialogAnswers();
 // Called instead of the modal loop when a window is shown modally; it must
 // hide or close the window (press one of its buttons). Empty: real modal loop

@@ -49,6 +49,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   Listbox1->SetInitialValue("C.\tASCII");
   Listbox1->SetGridLinesHorizontal(2);
   Listbox1->SetGridLinesVertical(2);
+  Listbox1->SetDefaultRowHeight(-1);  // automatic: from the font
 
   TextField2 = Put<fw::TextField>(*this, "TextField2", nullptr, {5, 393, 90, 21}, "LB", 7);
   SetUpSearchField(*TextField2);

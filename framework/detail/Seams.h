@@ -29,6 +29,8 @@ void RecordScript(int id);
 std::optional<bool> NextMessageDialogAnswer();
 std::optional<FolderItem> NextOpenDialogAnswer();
 std::optional<FolderItem> NextSaveDialogAnswer();
+// The PDF file the next print job goes to ("": cancelled), if a test set one.
+std::optional<String> NextPrintToPdf();
 
 // The handler that replaces a modal loop (empty: none).
 const std::function<void(Window&)>& ModalHandler();
