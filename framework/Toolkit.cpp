@@ -21,8 +21,10 @@ void SetUpToolkitLook() {
   // The style's own palette: a dark desktop theme must not change our colours.
   QApplication::setPalette(QApplication::style()->standardPalette());
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans"),
-                    QStringLiteral("Sans Serif")});
+  // The layouts were drawn for a narrow interface font: the list columns
+  // (50 pixels for a code of six digits) need one with narrow figures.
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kDefaultTextPixels);
   QApplication::setFont(font);
