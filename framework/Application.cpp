@@ -180,12 +180,12 @@ bool Application::ChooseMenuItem(MenuItem& item) {
   return RunHandler(item, true);
 }
 
-bool Application::ChooseByShortcut(const std::vector<MenuItem*>& matches) {
+bool Application::ChooseByShortcut(const std::vector<MenuItem*>& matches, bool standardEditFallback) {
   EnablingPass();
   for (MenuItem* item : matches) {
     // The first item that can be chosen takes the key; without a handler the
     // key goes on to the focused control (a text field copies and pastes).
-    if (Choosable(*item)) return RunHandler(*item, false);
+    if (Choosable(*item)) return RunHandler(*item, standardEditFallback);
   }
   return false;
 }
@@ -199,11 +199,7 @@ bool Application::TriggerShortcut(const String& shortcut) {
       matches.push_back(&item);
   });
   if (matches.empty()) return false;
-  EnablingPass();
-  for (MenuItem* item : matches) {
-    if (Choosable(*item)) return RunHandler(*item, true);
-  }
-  return false;
+  return ChooseByShortcut(matches, true);
 }
 
 namespace {

@@ -74,8 +74,9 @@ class Application {
   // Runs the item's handler when the item can be chosen (after a pass).
   bool RunHandler(MenuItem& item, bool standardEditFallback);
   // The enabling pass, then the first choosable item of matches; false leaves
-  // the key to the focused control.
-  bool ChooseByShortcut(const std::vector<MenuItem*>& matches);
+  // the key to the focused control (or, with standardEditFallback, runs the
+  // standard edit action of an item without a handler).
+  bool ChooseByShortcut(const std::vector<MenuItem*>& matches, bool standardEditFallback = false);
 
   std::unique_ptr<Impl> impl_;
   MenuBar* menuBar_ = nullptr;

@@ -18,8 +18,8 @@ class BinaryReader {
   explicit BinaryReader(std::string_view bytes) : data_(bytes) {}
   explicit BinaryReader(const char* bytes) : data_(bytes) {}
   explicit BinaryReader(std::string&&) = delete;  // would read freed memory
-  bool EOF_() const { return pos_ >= data_.size(); }
   bool AtEnd() const { return pos_ >= data_.size(); }
+  bool EOF_() const { return AtEnd(); }
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return data_.size() - pos_; }
   bool Truncated() const { return truncated_; }

@@ -5,6 +5,7 @@
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 
 namespace fw {
 
@@ -63,9 +64,7 @@ void BevelButton::SetValue(bool v) {
 
 void BevelButton::SetTextColor(Color c) {
   textColor_ = c;
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::ButtonText, QColor(c.Red(), c.Green(), c.Blue()));
-  widget()->setPalette(pal);
+  detail::SetPaletteColor(widget(), QPalette::ButtonText, c);
 }
 
 void BevelButton::Push() {

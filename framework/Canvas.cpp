@@ -135,13 +135,11 @@ void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
 }
 
 void DropOn(Canvas& target, QWidget*, QDropEvent* e) {
-  if (!(e->possibleActions() & (Qt::CopyAction | Qt::LinkAction)) ||
-      !target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
+  if (!target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
     e->ignore();
     return;
   }
-  AcceptAsCopy(e);
-  target.Drop(DragItemFromMime(*e->mimeData(), true));
+  if (AcceptAsCopy(e)) target.Drop(DragItemFromMime(*e->mimeData(), true));
 }
 
 }  // namespace detail

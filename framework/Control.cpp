@@ -99,15 +99,17 @@ Rect Relock(const Rect& base, int baseW, int baseH, int newW, int newH, bool lef
   return r;
 }
 
-void ParentSize(const Control& c, int& width, int& height) {
-  if (Control* p = c.Parent()) {
-    width = p->Width();
-    height = p->Height();
+void AreaSize(const Window& window, const Control* parent, int& width, int& height) {
+  if (parent) {
+    width = parent->Width();
+    height = parent->Height();
   } else {
-    width = c.ParentWindow().impl().width;
-    height = c.ParentWindow().impl().height;
+    width = window.Width();
+    height = window.Height();
   }
 }
+
+void ParentSize(const Control& c, int& width, int& height) { AreaSize(c.ParentWindow(), c.Parent(), width, height); }
 
 void MarkControlWidget(QWidget* w) { w->setProperty(kControlProperty, true); }
 
@@ -121,13 +123,7 @@ bool OnChildControl(QWidget* w, const QPoint& p) {
 
 void LayOutChildren(Window& window, Control* parent) {
   int pw = 0, ph = 0;
-  if (parent) {
-    pw = parent->Width();
-    ph = parent->Height();
-  } else {
-    pw = window.impl().width;
-    ph = window.impl().height;
-  }
+  AreaSize(window, parent, pw, ph);
   for (const auto& owned : window.Controls()) {
     Control& c = *owned;
     if (c.Parent() != parent) continue;

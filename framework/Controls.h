@@ -157,7 +157,6 @@ class PopupMenu : public Control {
   void Rebuild();
   std::vector<Row> rows_;
   int listIndex_ = -1;
-  bool rebuilding_ = false;
 };
 
 class ProgressBar : public Control {

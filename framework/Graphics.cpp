@@ -8,13 +8,12 @@
 #include <cmath>
 
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 #include "framework/detail/Toolkit.h"
 
 namespace fw {
 
-namespace {
-QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
-}  // namespace
+using detail::ToQColor;
 
 Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
 

@@ -3,22 +3,12 @@
 
 #include "framework/Controls.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 
 namespace fw {
 
 namespace {
 QLabel* LabelOf(const Control& c) { return static_cast<QLabel*>(c.widget()); }
-
-Qt::Alignment HorizontalOf(Align a) {
-  switch (a) {
-    case Align::Center:
-      return Qt::AlignHCenter;
-    case Align::Right:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
-  }
-}
 }  // namespace
 
 Label::Label(Window& w, Control* parent, String name, Rect r) : Control(w, parent, std::move(name), r, new QLabel) {
@@ -41,14 +31,12 @@ void Label::SetText(const String& t) {
 
 void Label::SetTextColor(Color c) {
   textColor_ = c;
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::WindowText, QColor(c.Red(), c.Green(), c.Blue()));
-  widget()->setPalette(pal);
+  detail::SetPaletteColor(widget(), QPalette::WindowText, c);
 }
 
 void Label::SetTextAlign(Align a) {
   align_ = a;
-  LabelOf(*this)->setAlignment(HorizontalOf(a) | Qt::AlignTop);
+  LabelOf(*this)->setAlignment(detail::HorizontalAlignment(a) | Qt::AlignTop);
 }
 
 void Label::SetMultiLine(bool v) {

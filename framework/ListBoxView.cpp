@@ -12,18 +12,11 @@
 
 #include "framework/ListBoxLogic.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 
 namespace fw::detail {
 
 namespace {
-
-Qt::Alignment ToQt(Align a) {
-  switch (a) {
-    case Align::Center: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-  }
-}
 
 // The list's own background, its grid lines and its selection highlight.
 constexpr QRgb kListBackground = 0xFFFFFF;
@@ -50,7 +43,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole || role == Qt::EditRole)
     return ToQ(d->lb.Cell(index.row(), index.column()));  // "" outside the rows
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(ToQt(d->lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
+    return QVariant::fromValue(HorizontalAlignment(d->lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
   return {};
 }
 
@@ -58,7 +51,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
   if (!d || o != Qt::Horizontal) return {};
   if (role == Qt::DisplayRole) return ToQ(d->lb.Heading(section));
   if (role == Qt::TextAlignmentRole)
-    return QVariant::fromValue(ToQt(d->lb.ColumnAlignment(section)) | Qt::AlignVCenter);
+    return QVariant::fromValue(HorizontalAlignment(d->lb.ColumnAlignment(section)) | Qt::AlignVCenter);
   return {};
 }
 
@@ -410,8 +403,7 @@ void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int colum
       p.restore();
     }
     if (!textHandled && !text.isEmpty()) {
-      const Color c = g.ForeColor();
-      p.setPen(QColor(c.Red(), c.Green(), c.Blue()));
+      p.setPen(detail::ToQColor(g.ForeColor()));
       p.setFont(font);
       p.drawText(QPoint(x, y), text);
     }
@@ -487,7 +479,7 @@ void ListBox::Impl::KeyMove(int key) {
 }
 
 void ListBox::Impl::EditorCreated(QLineEdit* e, const QModelIndex& index) {
-  e->setAlignment(detail::ToQt(lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
+  e->setAlignment(detail::HorizontalAlignment(lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
   editor = e;
   editIndex = index;
   // textEdited: only the user's typing, never a program write (setText).

@@ -49,10 +49,6 @@ void SyncAction(MenuItem& item) {
   if (QMenu* m = impl.menu) m->setTitle(EscapeMnemonic(item.Text()));
 }
 
-void RunEnablingPass() {
-  if (Application* app = TheApplication()) app->EnablingPass();
-}
-
 void ReleaseQtObjects(MenuItem::Impl& impl) {
   delete impl.action.data();
   // A widget cannot be deleted once the toolkit is gone; it dies with the process.
@@ -197,6 +193,10 @@ MenuUpdateBatch::~MenuUpdateBatch() {
     item->impl()->pendingSync = false;
     SyncAction(*item);
   }
+}
+
+void RunEnablingPass() {
+  if (Application* app = TheApplication()) app->EnablingPass();
 }
 
 void ReleaseAllMenuViews() {

@@ -15,10 +15,6 @@ namespace fw::detail {
 
 namespace {
 
-void RunEnablingPass() {
-  if (Application* app = TheApplication()) app->EnablingPass();
-}
-
 // Pops up the application's menus, each one a sub-menu, at a right click
 // that no control of the window has taken (text fields keep their own menu).
 class ContextMenuFilter : public QObject {

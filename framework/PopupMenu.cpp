@@ -20,7 +20,8 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
   combo->setEditable(false);
   combo->setAcceptDrops(false);
   QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
-    if (rebuilding_ || index == listIndex_) return;
+    // Changes made by the layer itself come with the combo's signals blocked.
+    if (index == listIndex_) return;
     listIndex_ = index;
     if (Change) Change();
   });
@@ -29,19 +30,15 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
 // Shows rows_ and listIndex_ in the widget.
 void PopupMenu::Rebuild() {
   QComboBox* combo = ComboOf(*this);
-  rebuilding_ = true;
-  {
-    const QSignalBlocker block(combo);
-    combo->clear();
-    for (const Row& row : rows_) {
-      if (row.separator)
-        combo->insertSeparator(combo->count());
-      else
-        combo->addItem(detail::OneLineText(row.text));
-    }
-    combo->setCurrentIndex(listIndex_);
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (const Row& row : rows_) {
+    if (row.separator)
+      combo->insertSeparator(combo->count());
+    else
+      combo->addItem(detail::OneLineText(row.text));
   }
-  rebuilding_ = false;
+  combo->setCurrentIndex(listIndex_);
 }
 
 void PopupMenu::AddRow(const String& text) { InsertRow(ListCount(), text); }
@@ -92,12 +89,10 @@ void PopupMenu::SetListIndex(int index) {
   if (index < -1 || index >= ListCount() || IsSeparator(index)) return;
   if (index == listIndex_) return;
   listIndex_ = index;
-  rebuilding_ = true;
   {
     const QSignalBlocker block(ComboOf(*this));
     ComboOf(*this)->setCurrentIndex(index);
   }
-  rebuilding_ = false;
   if (Change) Change();
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "framework/Application.h"
 #include "framework/detail/FiberGuard.h"
@@ -126,7 +127,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   int qtArgc = argc;
   QApplication::setApplicationName(QStringLiteral("Tessarune"));
   detail::PrepareToolkitEnvironment();
-  QApplication toolkit(qtArgc, argv);
+  const std::unique_ptr<QApplication> toolkit(detail::CreateToolkit(qtArgc, argv));
   // The program ends through Quit, which the main windows' Close calls.
   QApplication::setQuitOnLastWindowClosed(false);
   detail::SetUpToolkitLook();

@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace fw {
 
+namespace {
+SaveResult Failure(const String& path, const String& why) {
+  return SaveResult{false, "Cannot save \"" + path + "\": " + why + "."};
+}
+}  // namespace
+
 namespace detail {
 
 String WriteChecked(QIODevice& sink, std::string_view bytes) {
@@ -33,9 +39,7 @@ String WriteChecked(QIODevice& sink, std::string_view bytes) {
 }
 
 SaveResult SaveThrough(QSaveFile& target, QIODevice& sink, std::string_view bytes, const String& shownPath) {
-  auto failure = [&](const String& why) {
-    return SaveResult{false, "Cannot save \"" + shownPath + "\": " + why + "."};
-  };
+  auto failure = [&](const String& why) { return Failure(shownPath, why); };
   if (!target.isOpen() && !target.open(QIODevice::WriteOnly)) return failure(target.errorString().toStdString());
   if (&sink != &target && !sink.isOpen() && !sink.open(QIODevice::WriteOnly)) {
     target.cancelWriting();
@@ -54,7 +58,7 @@ SaveResult SaveThrough(QSaveFile& target, QIODevice& sink, std::string_view byte
 }  // namespace detail
 
 SaveResult SaveFile(const String& path, std::string_view bytes) {
-  auto failure = [&](const String& why) { return SaveResult{false, "Cannot save \"" + path + "\": " + why + "."}; };
+  auto failure = [&](const String& why) { return Failure(path, why); };
   if (path.empty()) return SaveResult{false, "Cannot save: no file name was given."};
   std::error_code ec;
   if (fs::is_directory(path, ec)) return failure("a folder of that name is in the way");

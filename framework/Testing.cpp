@@ -129,7 +129,7 @@ void InitToolkit(int& argc, char** argv) {
   detail::PrepareToolkitEnvironment();
 
   // Lives until the process ends: windows may still exist at exit.
-  new QApplication(argc, argv);
+  detail::CreateToolkit(argc, argv);
   QLocale::setDefault(QLocale::c());
   detail::SetUpToolkitLook();
 }

@@ -6,6 +6,7 @@
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 
 namespace fw {
 
@@ -36,24 +37,17 @@ void TextField::SetText(const String& t) {
 
 void TextField::SetTextColor(Color c) {
   textColor_ = c;
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Text, QColor(c.Red(), c.Green(), c.Blue()));
-  widget()->setPalette(pal);
+  detail::SetPaletteColor(widget(), QPalette::Text, c);
 }
 
 void TextField::SetBackColor(Color c) {
   backColor_ = c;
-  QPalette pal = widget()->palette();
-  pal.setColor(QPalette::Base, QColor(c.Red(), c.Green(), c.Blue()));
-  widget()->setPalette(pal);
+  detail::SetPaletteColor(widget(), QPalette::Base, c);
 }
 
 void TextField::SetAlignment(Align a) {
   align_ = a;
-  Qt::Alignment h = Qt::AlignLeft;
-  if (a == Align::Center) h = Qt::AlignHCenter;
-  if (a == Align::Right) h = Qt::AlignRight;
-  EditOf(*this)->setAlignment(h | Qt::AlignVCenter);
+  EditOf(*this)->setAlignment(detail::HorizontalAlignment(a) | Qt::AlignVCenter);
 }
 
 bool TextField::ReadOnly() const { return EditOf(*this)->isReadOnly(); }

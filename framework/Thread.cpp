@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "framework/detail/FiberGuard.h"
+#include "framework/detail/Toolkit.h"
 
 namespace fw {
 
@@ -74,18 +75,6 @@ void UpdateBusyCursor() {
     QGuiApplication::restoreOverrideCursor();
   }
   g_busyCursorShown = want;
-}
-
-// The program installs no handler of its own: an exception that ends a run
-// is told on the error output and the program goes on.
-void ReportException(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    qWarning("Unhandled exception ended a thread: %s", e.what());
-  } catch (...) {
-    qWarning("Unhandled exception of unknown type ended a thread");
-  }
 }
 
 }  // namespace
@@ -211,7 +200,7 @@ void Thread::Impl::End() {
   --g_runsInProgress;
   UpdateBusyCursor();
   const std::exception_ptr failure = std::exchange(error, nullptr);
-  if (failure) ReportException(failure);
+  if (failure) detail::ReportUncaughtException(failure, "a thread");
   // A copy: the handler may replace itself or destroy the thread.
   if (std::function<void()> ended = owner.RunEnded) ended();
 }

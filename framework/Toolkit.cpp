@@ -1,4 +1,4 @@
-// The shared look of the toolkit and the text forms that widgets show.
+// The toolkit's application object, its shared look, and the text forms that widgets show.
 #include "framework/detail/Toolkit.h"
 
 #include <QApplication>
@@ -11,6 +11,36 @@
 #include "framework/detail/QtText.h"
 
 namespace fw::detail {
+
+namespace {
+
+class ToolkitApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      ReportUncaughtException(std::current_exception(), "an event handler");
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
+QApplication* CreateToolkit(int& argc, char** argv) { return new ToolkitApplication(argc, argv); }
+
+void ReportUncaughtException(const std::exception_ptr& error, const char* where) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    qWarning("Unhandled exception ended %s: %s", where, e.what());
+  } catch (...) {
+    qWarning("Unhandled exception of unknown type ended %s", where);
+  }
+}
 
 void PrepareToolkitEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");

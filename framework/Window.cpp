@@ -20,6 +20,7 @@
 #include "framework/detail/Drops.h"
 #include "framework/detail/MenuView.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/QtValues.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/TopLevel.h"
 #include "framework/detail/WindowImpl.h"
@@ -393,7 +394,7 @@ void Window::SetHasBackColor(bool v) {
   QWidget* content = impl_->content;
   QPalette pal = content->palette();
   if (v) {
-    pal.setColor(QPalette::Window, QColor(backColor_.Red(), backColor_.Green(), backColor_.Blue()));
+    pal.setColor(QPalette::Window, detail::ToQColor(backColor_));
   } else {
     pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
   }

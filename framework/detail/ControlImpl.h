@@ -37,6 +37,8 @@ void LayOutChildren(Window& window, Control* parent);
 
 // The width and height of a control's parent (the client area for none).
 void ParentSize(const Control& c, int& width, int& height);
+// The same for the children of `parent` (nullptr: the window's client area).
+void AreaSize(const Window& window, const Control* parent, int& width, int& height);
 
 // Marks a widget as the widget of a control (so that a click on it is not a
 // click on the bare surface of the control under it).

@@ -47,6 +47,10 @@ class MenuUpdateBatch {
   MenuUpdateBatch& operator=(const MenuUpdateBatch&) = delete;
 };
 
+// The application's enabling pass, run before a menu shows (none without an
+// application object).
+void RunEnablingPass();
+
 // Deletes the Qt objects of every item (before the toolkit goes away).
 void ReleaseAllMenuViews();
 

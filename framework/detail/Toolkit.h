@@ -1,6 +1,10 @@
-// Layer internals: the look every window shares, set once when the toolkit
-// starts (by RunApplication and by the test helper).
+// Layer internals: the toolkit's application object and the look every window
+// shares, set up once (by RunApplication and by the test helper).
 #pragma once
+
+#include <exception>
+
+class QApplication;
 
 namespace fw::detail {
 
@@ -18,5 +22,14 @@ void PrepareToolkitEnvironment();
 // a fixed base font sized in pixels, so that metrics and colours are the same
 // on every machine.
 void SetUpToolkitLook();
+
+// Creates the toolkit's application object. Qt does not let an exception
+// pass through its event dispatch: one that a handler of the program lets
+// out is caught at the edge of that event, reported, and the program goes on.
+QApplication* CreateToolkit(int& argc, char** argv);
+
+// Tells an exception that nobody caught on the error output (the program
+// installs no handler of its own). `where` ends the sentence: "a thread".
+void ReportUncaughtException(const std::exception_ptr& error, const char* where);
 
 }  // namespace fw::detail

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,44 @@ TEST_F(ControlEvents, MouseDownTrueTakesTheDragAndTheUp) {
   QCoreApplication::sendEvent(q, &move);
   QCoreApplication::sendEvent(q, &release);
   EXPECT_EQ(log, (std::vector<std::string>{"down 5,6", "drag 9", "up 12"}));
+  w.Hide();
+}
+
+// Qt cannot carry an exception through its event dispatch: one that a
+// handler lets out ends at the edge of that event, is told on the error
+// output, and the window goes on answering.
+std::vector<std::string>* g_warnings = nullptr;
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (g_warnings && type == QtWarningMsg) g_warnings->push_back(text.toStdString());
+}
+
+TEST_F(ControlEvents, AnExceptionFromAHandlerEndsAtTheEventAndIsReported) {
+  auto* b = w.Add<fw::PushButton>("b", nullptr, {0, 0, 80, 24});
+  int clicks = 0;
+  b->Action = [&] {
+    if (++clicks == 1) throw std::runtime_error("no counter table");
+  };
+  w.Show();
+  QWidget* q = b->widget();
+  auto click = [&] {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), q->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), q->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(q, &press);
+    QCoreApplication::sendEvent(q, &release);
+  };
+  std::vector<std::string> warnings;
+  g_warnings = &warnings;
+  const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+  click();
+  qInstallMessageHandler(previous);
+  g_warnings = nullptr;
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("no counter table"), std::string::npos) << warnings[0];
+
+  click();  // the button still answers
+  EXPECT_EQ(clicks, 2);
   w.Hide();
 }
 

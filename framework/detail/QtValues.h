@@ -1,0 +1,34 @@
+// Layer internals: the layer's colours and alignments as Qt takes them.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+#include "framework/Color.h"
+#include "framework/Control.h"
+
+namespace fw::detail {
+
+inline QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+
+// The horizontal part of a Qt alignment (Default is left).
+inline Qt::Alignment HorizontalAlignment(Align a) {
+  switch (a) {
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Right:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// Sets one colour role of a widget's own palette.
+inline void SetPaletteColor(QWidget* w, QPalette::ColorRole role, Color c) {
+  QPalette pal = w->palette();
+  pal.setColor(role, ToQColor(c));
+  w->setPalette(pal);
+}
+
+}  // namespace fw::detail
