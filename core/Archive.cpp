@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "counting/Codes.h"
 #include "framework/BinaryStream.h"
 
 namespace {
 
 constexpr std::int64_t kFieldMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMaxCode = 0x10FFFF;
-constexpr std::int32_t kTableSize = 65537;
+using counting::kMaxCode;
+using counting::kTableSize;
 
 ArchiveParseResult Refused(fw::String why) {
   ArchiveParseResult r;

@@ -1,7 +1,8 @@
 #include "core/ArchiveIO.h"
 
+#include <utility>
+
 #include "core/App.h"
-#include "core/Archive.h"
 #include "core/Messages.h"
 #include "counting/t.h"
 #include "framework/Dialogs.h"
@@ -13,24 +14,19 @@
 namespace {
 
 constexpr const char* kExtension = ".vlk";
-// No archive comes near this: one record per character code.
-constexpr std::int64_t kTailleMax = 64 * 1024 * 1024;
 
 bool FinitParVlk(const fw::String& name) {
   if (name.size() < 4) return false;
   return fw::TextEquals(name.substr(name.size() - 4), kExtension);
 }
 
-bool Analyser(const fw::FolderItem& file, ArchiveLue& out) {
+bool Analyser(const fw::FolderItem& file, ArchiveData& out) {
   if (file.IsNull() || !file.Exists() || file.Directory()) return false;
-  auto bytes = file.ReadAll(kTailleMax);
+  auto bytes = file.ReadAll(std::int64_t(kMaxArchiveBytes));
   if (!bytes) return false;
   auto parsed = ParseArchive(*bytes);
   if (!parsed.ok) return false;
-  out.nbbrut = parsed.archive.rawTotal;
-  out.enregistrements.clear();
-  out.enregistrements.reserve(parsed.archive.records.size());
-  for (const auto& r : parsed.archive.records) out.enregistrements.push_back({r.code, r.count, r.text});
+  out = std::move(parsed.archive);
   return true;
 }
 
@@ -41,38 +37,38 @@ fw::String TitreDArchive(const fw::String& fileName) {
 }
 
 bool EstArchive(const fw::FolderItem& file) {
-  ArchiveLue ignoree;
+  ArchiveData ignoree;
   return FinitParVlk(file.Name()) && Analyser(file, ignoree);
 }
 
-bool LireArchive(const fw::FolderItem& file, ArchiveLue& out) {
+bool LireArchive(const fw::FolderItem& file, ArchiveData& out) {
   if (Analyser(file, out)) return true;
   fw::MsgBox(Messages::PasUneArchive(file.Name()));
   return false;
 }
 
-void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveLue& archive) {
+void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveData& archive) {
   auto& f = FPR();
   auto& t1 = *f.t1;
   const double start = fw::Microseconds();
   f.SetTitle(f.Title() + TitreDArchive(file.Name()));
   fnano().SetTitle(f.Title());
   f.Effacerrecherches();
-  t1.nbbrut += archive.nbbrut;
-  for (const auto& e : archive.enregistrements) {
-    if (e.code < kTableCodes) {
-      t1.ttot[std::size_t(e.code)] += e.occurrences;
-      t1.s[std::size_t(e.code)] = e.texte;
+  t1.nbbrut += archive.rawTotal;
+  for (const ArchiveRecord& r : archive.records) {
+    if (r.code < counting::kTableSize) {
+      t1.ttot[std::size_t(r.code)] += r.count;
+      t1.s[std::size_t(r.code)] = r.text;
     } else {
-      t1.ttotsup[e.code] += e.occurrences;
-      t1.ssup[e.code] = e.texte;
+      t1.ttotsup[r.code] += r.count;
+      t1.ssup[r.code] = r.text;
     }
   }
   t1.stat_aff(start, t1.nbbrut, false);
 }
 
 bool AppClass::charger_archive(const fw::FolderItem& file) {
-  ArchiveLue archive;
+  ArchiveData archive;
   if (!LireArchive(file, archive)) return false;
   ChargerArchiveLue(file, archive);
   return true;

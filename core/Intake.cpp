@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/ArchiveIO.h"
 #include "core/MenuBar1.h"
+#include "core/Messages.h"
 #include "counting/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Clipboard.h"
@@ -63,7 +64,7 @@ void AppClass::arriveetexte() {
 void AppClass::Arriveearchive(const fw::FolderItem& file) {
   if (!PeutRecevoir()) return;
   // The whole file is read and checked before anything is cleared.
-  ArchiveLue archive;
+  ArchiveData archive;
   if (!LireArchive(file, archive)) return;
   IntakeScope scope(intakeEnCours_);
   if (!AppliquerPolitique(false)) return;
@@ -115,6 +116,6 @@ bool AppClass::_fichierOuvrirunearchive_Action() {
       Arriveearchive(choisi);
       return false;
     }
-    fw::MsgBox(choisi.Name() + Module1::nestpas());
+    fw::MsgBox(Messages::PasUneArchive(choisi.Name()));
   }
 }

@@ -138,8 +138,8 @@ class Accumulator {
 
   std::uint32_t* Pairs() { return pairs_.get(); }
   std::int64_t* Table() { return ttot_; }
-  // Two-byte characters by code, and a slot that takes increments to ignore.
-  static constexpr unsigned kIgnored = 0x800;
+  // Two-byte characters (codes 0x80..0x7FF) by code.
+  static constexpr unsigned kTwoByteEnd = 0x800;
   std::uint32_t* TwoByte() { return two_; }
 
   void Ascii(unsigned b) { single_[b]++; }
@@ -172,7 +172,7 @@ class Accumulator {
     for (unsigned lead = 0xC2; lead <= 0xDF; ++lead)
       for (unsigned cont = 0x80; cont <= 0xBF; ++cont)
         ttot_[((lead & 0x1F) << 6) | (cont & 0x3F)] += pairs_[lead | (cont << 8)];
-    for (unsigned code = 0x80; code < kIgnored; ++code) ttot_[code] += two_[code];
+    for (unsigned code = 0x80; code < kTwoByteEnd; ++code) ttot_[code] += two_[code];
     std::memset(pairs_.get(), 0, 0x10000 * sizeof(std::uint32_t));
     std::memset(single_, 0, sizeof single_);
     std::memset(two_, 0, sizeof two_);
@@ -189,7 +189,7 @@ class Accumulator {
   std::int64_t* ttot_;
   std::unique_ptr<std::uint32_t[]> pairs_;
   std::uint32_t single_[0x80] = {};
-  std::uint32_t two_[kIgnored + 1] = {};
+  std::uint32_t two_[kTwoByteEnd] = {};
   std::unique_ptr<std::uint32_t[]> plane1_;
 };
 
@@ -313,9 +313,7 @@ const unsigned char* CountStretch(const unsigned char* p, const unsigned char* e
                                   BlockHooks& blocks) {
   const unsigned char* decoded = p;
   std::int64_t chars = stop - position;
-  const std::int64_t taken = CountGroups<true>(p, decoded, end, chars, &acc, position, &blocks);
-  position += taken;
-  chars -= taken;
+  chars -= CountGroups<true>(p, decoded, end, chars, &acc, position, &blocks);
   if (decoded > p) p = decoded;
   blocks.Before(stop);
   while (chars > 0 && p < end) {
@@ -325,30 +323,11 @@ const unsigned char* CountStretch(const unsigned char* p, const unsigned char* e
   return p;
 }
 
+// The slot keeps its storage: a character's text always fits in place.
 void RecordText(CountTables& t, char32_t cp) {
   fw::String& slot = cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)];
-  char buf[4];
-  std::size_t len;
-  if (cp < 0x80) {
-    buf[0] = char(cp);
-    len = 1;
-  } else if (cp < 0x800) {
-    buf[0] = char(0xC0 | (cp >> 6));
-    buf[1] = char(0x80 | (cp & 0x3F));
-    len = 2;
-  } else if (cp < 0x10000) {
-    buf[0] = char(0xE0 | (cp >> 12));
-    buf[1] = char(0x80 | ((cp >> 6) & 0x3F));
-    buf[2] = char(0x80 | (cp & 0x3F));
-    len = 3;
-  } else {
-    buf[0] = char(0xF0 | (cp >> 18));
-    buf[1] = char(0x80 | ((cp >> 12) & 0x3F));
-    buf[2] = char(0x80 | ((cp >> 6) & 0x3F));
-    buf[3] = char(0x80 | (cp & 0x3F));
-    len = 4;
-  }
-  if (slot.size() != len || std::memcmp(slot.data(), buf, len) != 0) slot.assign(buf, len);
+  slot.clear();
+  fw::AppendUtf8(slot, cp);
 }
 
 // Counts the characters from `position` up to `stop` and records the text

@@ -15,14 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "counting/Codes.h"
 #include "framework/Text.h"
 
 namespace counting {
 
 // Size of a progress step and of the blocks between yield checks.
 constexpr std::int64_t kBlockChars = 1024;
-// Codes 0..65536 have a counter in the table; higher codes are counted apart.
-constexpr std::int32_t kTableSize = 65537;
 
 struct CountTables {
   std::vector<std::int64_t>& ttot;               // kTableSize entries

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/Pouralpha.h"
+#include "counting/Codes.h"
 
 namespace counting {
 namespace {
 
-constexpr std::int32_t kTableSize = 65537;
 constexpr int kYieldEvery = 1024;
 constexpr int kRankWidth = 7;
 constexpr int kCodeWidth = 7;

@@ -54,12 +54,12 @@ class Progress {
 
 }  // namespace
 
-t::t() : ttot(kTableCodes, 0), s(kTableCodes) {}
+t::t() : ttot(counting::kTableSize, 0), s(counting::kTableSize) {}
 
 t::~t() = default;
 
 std::int64_t t::Occurrences(std::int32_t code) const {
-  if (code >= 0 && code < kTableCodes) return ttot[std::size_t(code)];
+  if (code >= 0 && code < counting::kTableSize) return ttot[std::size_t(code)];
   const auto it = ttotsup.find(code);
   return it == ttotsup.end() ? 0 : it->second;
 }

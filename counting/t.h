@@ -7,14 +7,13 @@
 #include <map>
 #include <vector>
 
+#include "counting/Codes.h"
 #include "framework/Text.h"
 #include "framework/Thread.h"
 
-// Counters cover the codes 0 to 65536; a character above 65536 is counted
-// apart (ttotsup) so that none is lost, and is listed and stored like any other.
-constexpr std::int32_t kTableCodes = 65537;
-constexpr std::int32_t kMaxCode = 0x10FFFF;
-
+// Counters cover the codes 0 to 65536 (counting::kTableSize); a character
+// above 65536 is counted apart (ttotsup) so that none is lost, and is listed
+// and stored like any other.
 class t : public fw::Thread {
  public:
   t();

@@ -81,10 +81,9 @@ void FPRWindow::CBneplus_Action() {
 // --- Window events ---------------------------------------------------------
 
 void FPRWindow::Event_Open() {
-  FPRWindow& w = FPR();
   for (int column = 0; column < 6; ++column) {
-    w.LBcaracteres->SetColumnAlignment(column, fw::Align::Right);
-    w.ListBox1->SetColumnAlignment(column, fw::Align::Right);
+    LBcaracteres->SetColumnAlignment(column, fw::Align::Right);
+    ListBox1->SetColumnAlignment(column, fw::Align::Right);
   }
   dropzone::Configure(*Canvas5);
   BevelButton2->SetTextColor(fw::Color(0xF51077));
