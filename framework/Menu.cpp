@@ -36,7 +36,8 @@ void SyncAction(MenuItem& item) {
   MenuItem::Impl& impl = *item.impl();
   if (QAction* a = impl.action) {
     a->setSeparator(item.IsSeparator());
-    QString text = EscapeMnemonic(item.Text());
+    // A separator with a text is drawn as a titled section: it keeps none.
+    QString text = item.IsSeparator() ? QString() : EscapeMnemonic(item.Text());
     // Shown only: QMenu draws what follows a tab as the shortcut column.
     const QString keys = detail::ShortcutDisplayText(impl.shortcut);
     if (!keys.isEmpty() && item.Count() == 0) text += u'\t' + keys;

@@ -66,7 +66,9 @@ TEST_F(MenuViews, BarsShowTheMenusInOrder) {
   ASSERT_NE(couleur->menu(), nullptr);
   EXPECT_EQ(couleur->text(), "Aide");
   EXPECT_EQ(couleur->menu()->actions().size(), 2);
-  EXPECT_TRUE(FindAction(BarOf(first), "separatora")->isSeparator());
+  QAction* separator = FindAction(BarOf(first), "separatora");
+  EXPECT_TRUE(separator->isSeparator());
+  EXPECT_TRUE(separator->text().isEmpty()) << "a separator with a text is drawn as a titled section";
 }
 
 TEST_F(MenuViews, ShortcutsAreShownAsTextOnly) {
