@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -57,10 +58,28 @@ void AppTest::DropFile(const fw::FolderItem& file, bool onNano) {
   WaitForCount();
 }
 
+namespace {
+
+// The folder of this test program's files, removed when the program ends.
+const fw::String& TempRoot() {
+  // Never destroyed: the exit handler still needs it.
+  static const fw::String* root = [] {
+    const char* base = std::getenv("TMPDIR");
+    auto* path = new fw::String(fw::String(base ? base : "/tmp") + "/tessarune-app-test-" + std::to_string(::getpid()));
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(*root, ignored);
+    });
+    return path;
+  }();
+  return *root;
+}
+
+}  // namespace
+
 fw::FolderItem AppTest::TempFolder() {
   static std::atomic<int> n{0};
-  const char* base = std::getenv("TMPDIR");
-  fw::FolderItem root(fw::String(base ? base : "/tmp") + "/tessarune-app-test-" + std::to_string(::getpid()));
+  fw::FolderItem root(TempRoot());
   fw::FolderItem f = root.Child("t" + std::to_string(n++));
   f.CreateAsFolder();
   return f;
