@@ -19,7 +19,7 @@
 #include "counting/CountText.h"
 #include "counting/Statistics.h"
 #include "counting/Utf8Decode.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Application.h"
 #include "framework/DragItem.h"
 #include "framework/StallProbe.h"

@@ -1,7 +1,7 @@
 #include "core/App.h"
 
 #include "core/MenuBar1.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"
 #include "framework/System.h"

@@ -4,7 +4,7 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Dialogs.h"
 #include "framework/SaveFile.h"
 #include "framework/Thread.h"

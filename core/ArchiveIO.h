@@ -2,7 +2,7 @@
 // one in full before anything changes, and merging it into the counters.
 #pragma once
 
-#include "core/Archive.h"
+#include "counting/Archive.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 

@@ -6,7 +6,7 @@
 #include "core/ArchiveIO.h"
 #include "core/MenuBar1.h"
 #include "core/Messages.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"

@@ -1,7 +1,7 @@
 // The built-in punctuation set and the padding of numeric cell texts.
 #include "core/App.h"
-#include "core/Ponct.h"
-#include "core/Pouralpha.h"
+#include "counting/Ponct.h"
+#include "counting/Pouralpha.h"
 
 void AppClass::lireponct() { ponct = BuiltInPunctuation(); }
 

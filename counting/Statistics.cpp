@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Pouralpha.h"
+#include "counting/Pouralpha.h"
 #include "counting/Codes.h"
 
 namespace counting {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/Menu.h"

@@ -9,7 +9,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Startup.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"

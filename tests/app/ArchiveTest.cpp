@@ -4,7 +4,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
 #include "framework/SaveFile.h"

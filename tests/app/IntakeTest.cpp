@@ -3,7 +3,7 @@
 // include check boxes.
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"

@@ -1,7 +1,7 @@
 // Start-up, the single instances and the enabling of the File menu.
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
 #include "framework/Testing.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/Archive.h"
+#include "counting/Archive.h"
 
 namespace {
 

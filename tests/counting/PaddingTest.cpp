@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/Ponct.h"
-#include "core/Pouralpha.h"
+#include "counting/Ponct.h"
+#include "counting/Pouralpha.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "counting/Statistics.h"
-#include "counting/t.h"
+#include "core/t.h"
 #include "framework/Application.h"
 #include "framework/StallProbe.h"
 #include "framework/Thread.h"

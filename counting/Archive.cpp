@@ -1,4 +1,4 @@
-#include "core/Archive.h"
+#include "counting/Archive.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "core/Pouralpha.h"
+#include "counting/Pouralpha.h"
 
 fw::String pouralpha(const fw::String& text, int width) {
   const std::int64_t shortfall = std::int64_t(width) - fw::Len(text);

@@ -1,4 +1,4 @@
-#include "counting/t.h"
+#include "core/t.h"
 
 #include <utility>
 
