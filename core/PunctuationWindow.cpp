@@ -42,6 +42,6 @@ bool AppClass::_fenetreponctuation_Action() {
   if (!fenetreponctuation().Checked())
     OuvrirFponctuation();
   else
-    fermerfponctuation();
+    Fponctuation().Pourcancelclose();
   return false;
 }

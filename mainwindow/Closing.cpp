@@ -10,7 +10,7 @@ bool CloseRequested() {
   App().quitdemande = true;
   FponctuationWindow* punctuation = fw::ExistingInstance<FponctuationWindow>();
   if (!punctuation) return false;  // never opened: nothing to put away
-  if (punctuation->Visible()) App().fermerfponctuation();
+  if (punctuation->Visible()) punctuation->Pourcancelclose();
   return punctuation->Visible();
 }
 

@@ -61,7 +61,7 @@ void FPRWindow::BevelButton2_Action() {
   if (!Fponctuation().Visible())
     App().OuvrirFponctuation();
   else
-    App().fermerfponctuation();
+    Fponctuation().Pourcancelclose();
 }
 
 // --- Welcome panels --------------------------------------------------------

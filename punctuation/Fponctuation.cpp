@@ -114,3 +114,7 @@ std::vector<std::int32_t> FponctuationWindow::CodesEnVigueur() const {
   }
   return codes;
 }
+
+void FponctuationWindow::Pourcancelclose() {
+  if (Visible()) App().fermerfponctuation();
+}

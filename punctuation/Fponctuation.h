@@ -46,6 +46,11 @@ class FponctuationWindow : public fw::Window {
   // Fills the list with the built-in set.
   void chargerlistedefaut();
 
+  // The window's close protocol, run for its close box, the "P" button, the
+  // Fenêtre menu and the main windows' close handling. For now it hides the
+  // window; unsaved changes and edits under way are not yet asked about.
+  void Pourcancelclose();
+
   // The codes of the punctuation set in force, read from column 1 of the rows.
   std::vector<std::int32_t> CodesEnVigueur() const;
 };
