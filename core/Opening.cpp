@@ -5,6 +5,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
+#include "punctuation/ListFiles.h"
 #include "texts/Module1.h"
 
 void AppClass::Event_Open() {
@@ -37,19 +38,12 @@ void AppClass::Event_Open() {
   fp.nomlisteencours = Module1::LFdefaut();
   aspectmenuponctuation();
   fp.enregistrerlistesousencours = false;
-  fp.Listbox1->DeleteAllRows();
-  fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
-  fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
-  fp.chargerlistedefaut();
-  fp.textchangebloque = false;
-  quitdemande = false;
-  fp.popchangebloque = false;
-  fp.Actualisertot();
+  OuvrirLesListesPonctuation(p.utiliseeendernier, p.choisirlisteponct);
 }
 
 // Until the preferences window exists, the preferences are those of a first
 // run: standard window, black scheme, help tags shown, replacing.
 void AppClass::Lirepreferences() {
   preferences_ = Preferences{};
-  derniereliste = Module1::LFdefaut();
+  derniereliste = listfiles::LireDer().value_or(Module1::LFdefaut());
 }

@@ -11,7 +11,9 @@ bool CloseRequested() {
   FponctuationWindow* punctuation = fw::ExistingInstance<FponctuationWindow>();
   if (!punctuation) return false;  // never opened: nothing to put away
   if (punctuation->Visible()) punctuation->Pourcancelclose();
-  return punctuation->Visible();
+  if (!punctuation->Visible()) return false;
+  App().quitdemande = false;  // refused: the quit request is withdrawn
+  return true;
 }
 
 void Closed() {
