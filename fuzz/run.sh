@@ -15,7 +15,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSARUNE_FUZZ=ON -DTESSARUNE_BUILD_TESTS=OFF -DTESSARUNE_BUILD_BENCH=OFF >/dev/null
-ninja -C "$build_dir" "$target"
+ninja -C "$build_dir" -j"${TESSARUNE_JOBS:-3}" "$target"
 
 corpus="$build_dir/fuzz-corpus/$target"
 artifacts="$build_dir/fuzz-artifacts"

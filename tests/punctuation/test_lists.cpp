@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "counting/ListFile.h"
 #include "framework/Testing.h"
+#include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"
 #include "texts/Module1.h"
@@ -382,6 +383,114 @@ TEST_F(ListsTest, SearchFields) {
   EXPECT_EQ(w.TextField2->Text(), "");
   EXPECT_TRUE(w.Canvas1->Visible());
   EXPECT_TRUE(w.Canvas2->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
+  WriteList("Ma liste", {33});
+  Reload();
+  auto& w = Fponctuation();
+  struct Seen {
+    std::string label;
+    bool saveEnabled, saveDefault, saveAsDefault;
+    int width;
+    std::vector<int> lefts, widths;
+  };
+  std::vector<Seen> seen;
+  fw::testing::SetModalHandler([&](fw::Window& window) {
+    auto& s = dynamic_cast<FenregistrerWindow&>(window);
+    seen.push_back({s.Label1->Text(), s.PBenregistrer->Enabled(), s.PBenregistrer->Default(),
+                    s.PBenregistrersous->Default(), s.Width(),
+                    {s.PBnepasenregistrer->Left(), s.PBAnnuler->Left(), s.PBenregistrersous->Left(),
+                     s.PBenregistrer->Left()},
+                    {s.PBnepasenregistrer->Width(), s.PBAnnuler->Width(), s.PBenregistrersous->Width(),
+                     s.PBenregistrer->Width()}});
+    s.PBAnnuler->Push();
+  });
+  TypeRow("a");
+  w.Creernouvelleliste();  // built-in list with changes
+  Choose(1);               // answered Annuler: stays
+  w.changementsnonenregistres = false;
+  Choose(1);
+  TypeRow("a");
+  w.Creernouvelleliste();  // saved list with changes
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label, "Voulez-vous enregistrer les modifications de la liste \"\" ?");
+  EXPECT_FALSE(seen[0].saveEnabled);
+  EXPECT_TRUE(seen[0].saveAsDefault);
+  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
+  EXPECT_TRUE(seen[2].saveEnabled);
+  EXPECT_TRUE(seen[2].saveDefault);
+  EXPECT_EQ(seen[2].width, 572);
+  EXPECT_EQ(seen[2].lefts, (std::vector<int>{20, 192, 269, 416}));
+  EXPECT_EQ(seen[2].widths, (std::vector<int>{136, 66, 136, 136}));
+  // Every answer was Annuler: nothing changed.
+  EXPECT_TRUE(w.changementsnonenregistres);
+  EXPECT_EQ(w.Listbox1->ListCount(), 2);
+  EXPECT_FALSE(w.enregistrerlistesousencours);
+}
+
+struct StartCase {
+  bool dernier, choisie;
+  const char* der;
+  const char* pref;
+  const char* selected;
+};
+
+class StartupList : public ListsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartupList, IsSelectedInBothPopupsNotLoaded) {
+  const StartCase& c = GetParam();
+  WriteList("Un", {33});
+  WriteList("Deux", {44});
+  WriteList("Trois", {46});
+  App().derniereliste = c.der;
+  App().nomdelistepref = c.pref;
+  OuvrirLesListesPonctuation(c.dernier, c.choisie);
+  auto& w = Fponctuation();
+  EXPECT_EQ(w.PopupMenu1->Text(), c.selected);
+  EXPECT_EQ(prefs->Text(), c.selected);
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);  // the built-in set stays in force
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r69");
+  EXPECT_EQ(CommandRows(), *c.selected ? kSavedCommands : kBuiltInCommands);
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.nomlisteencours, c.selected);
+  EXPECT_EQ(w.Listbox1->ListCount(), *c.selected ? 1 : 69);
+  App().fermerfponctuation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupList,
+                         ::testing::Values(StartCase{true, false, "Deux", "Trois", "Deux"},
+                                           StartCase{false, true, "Deux", "Trois", "Trois"},
+                                           StartCase{true, true, "Deux", "Trois", "Trois"},
+                                           StartCase{true, false, "Disparue", "", ""},
+                                           StartCase{false, false, "Deux", "Trois", ""}));
+
+TEST_F(ListsTest, ShowingTheWindowReloadsTheListAndRedoesTheResults) {
+  WriteList("A", {33});
+  Reload();
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(1);
+  App().fermerfponctuation();
+  Count("a!,");
+  EXPECT_EQ(Net(), 2);
+  WriteList("A", {33, 44});  // changed on disk meanwhile
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 44}));
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r2");
+  EXPECT_EQ(Net(), 1);
+  App().fermerfponctuation();
+  // Refused on disk: the set in force stays as it was.
+  WriteRaw("A", "xyz");
+  App().OuvrirFponctuation();
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 44}));
+  EXPECT_EQ(Net(), 1);
+  App().fermerfponctuation();
 }
 
 }  // namespace
