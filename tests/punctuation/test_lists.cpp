@@ -494,3 +494,34 @@ TEST_F(ListsTest, ShowingTheWindowReloadsTheListAndRedoesTheResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
+  WriteList("A", {33});
+  WriteList("B", {44});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("A"));
+  TypeRow("?");
+  std::filesystem::remove(std::filesystem::path(listfiles::DossierPreferences().Path()) / "der");
+  const int rowA = w.PopupMenu1->ListIndex();
+  // "Enregistrer": the list shown, under its own name; the popup stays on it.
+  Choose(w.PopupMenu1->ListCount() - 3);
+  EXPECT_EQ(ReadList("A"), SerializeListFile({33, 63}));
+  EXPECT_FALSE(w.changementsnonenregistres);
+  EXPECT_EQ(w.PopupMenu1->ListIndex(), rowA);
+  EXPECT_FALSE(ReadDer());  // a command writes no last-list file
+  // "supprimer" of a list whose file has gone: its rows go, without a message.
+  std::filesystem::remove(std::filesystem::path(listfiles::DossierListes().Path()) / "A");
+  fw::testing::TakeMessages();
+  fw::testing::QueueMessageDialogAnswer(true);
+  Choose(w.PopupMenu1->ListCount() - 1);
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);  // the question only
+  EXPECT_EQ(ListRows(), (Rows{"", "B"}));
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(ReadList("B"), SerializeListFile({44}));
+  EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);
+}
+
+}  // namespace
