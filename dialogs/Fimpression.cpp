@@ -1,9 +1,11 @@
 // The print sheet and the printing of the results table.
 #include "dialogs/Fimpression.h"
 
+#include "core/MenuBar1.h"
 #include "core/t.h"
 #include "dialogs/PrintLayout.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 #include "mainwindow/Placement.h"
 #include "texts/Module1.h"
 
@@ -108,7 +110,9 @@ ResultatsAImprimer FimpressionWindow::Instantane() const {
 void FimpressionWindow::prepapages() {
   if (FPR().t1->Running()) return;  // the table belongs to the running count
   const ResultatsAImprimer r = Instantane();
-  auto job = fw::OpenPrinter(&FPR());
+  fw::Window* parent = &FPR();
+  if (FenetreNano().Checked()) parent = &fnano();
+  auto job = fw::OpenPrinter(parent);
   if (!job) return;  // cancelled: nothing printed
   ImprimerResultats(*job, r);
 }
