@@ -1,6 +1,12 @@
 // Menu actions that dispatch to one operation, and the actions of windows
 // that are not built yet (they do nothing until their window exists).
 #include "core/App.h"
+#include "core/MenuBar1.h"
+#include "dialogs/Fimpression.h"
+#include "dialogs/fPreferences.h"
+#include "dialogs/fapropos.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListNames.h"
 
@@ -14,11 +20,23 @@ bool AppClass::_fenetrecouleurgris_Action() {
   return false;
 }
 
-// The About window, the preferences window and printing come with their
-// windows.
-bool AppClass::_menuapropos_Action() { return false; }
-bool AppClass::_preferencesTessarune_Action() { return false; }
-bool AppClass::_fichierImprimerlesrésultats_Action() { return false; }
+bool AppClass::_menuapropos_Action() {
+  fapropos().Show();
+  return false;
+}
+
+bool AppClass::_preferencesTessarune_Action() {
+  fPreferences().SetVisible(true);
+  return false;
+}
+
+// The print sheet, within the form shown; never while a count runs.
+bool AppClass::_fichierImprimerlesrésultats_Action() {
+  if (!PeutRecevoir()) return false;
+  if (FenetreStandard().Checked()) Fimpression().ShowModalWithin(FPR());
+  if (FenetreNano().Checked()) Fimpression().ShowModalWithin(fnano());
+  return false;
+}
 
 // The punctuation-list commands of the menu act on the list shown.
 bool AppClass::_enregistrerlalistesous_Action() {
@@ -47,7 +65,10 @@ bool AppClass::_imprimerlaliste_Action() {
   return true;
 }
 
+// Both list popups hold the built-in list's name, then the saved lists: one
+// model of the names, which the preferences popup shows.
 void AppClass::Chargerlistedeslistes() {
-  listnames::Reload();  // the preferences popup follows the names
+  listnames::Reload();
+  fPreferences().RemplirListes();
   Fponctuation().Actualisercomplementsdeliste();
 }

@@ -35,35 +35,6 @@ std::string SerializeListFile(const std::vector<std::int32_t>& codes) {
   return writer.Bytes();
 }
 
-fw::String DecodeLastListName(std::string_view bytes) {
-  if (bytes.size() > kMaxLastListBytes) {
-    bytes = bytes.substr(0, kMaxLastListBytes);
-    // Drop a sequence that the cut left incomplete: back up over at most
-    // three continuation bytes to its lead byte.
-    std::size_t lead = bytes.size();
-    for (int back = 0; back < 4 && lead > 0; ++back) {
-      const auto b = static_cast<unsigned char>(bytes[lead - 1]);
-      --lead;
-      if ((b & 0xC0) != 0x80) break;
-    }
-    if (lead < bytes.size()) {
-      const auto b = static_cast<unsigned char>(bytes[lead]);
-      const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-      if (bytes.size() - lead < need) bytes = bytes.substr(0, lead);
-    }
-  }
-  fw::String name;
-  name.reserve(bytes.size());
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  while (p < end) {
-    char32_t cp = 0;
-    p += fw::DecodeUtf8(p, end, cp);
-    fw::AppendUtf8(name, cp);
-  }
-  return name;
-}
-
 ListNameError CheckListName(const fw::String& name, const fw::String& builtInName,
                             const std::vector<fw::String>& existing) {
   if (name.empty()) return ListNameError::Empty;

@@ -1,6 +1,6 @@
 // Punctuation lists as files, and the checks that keep a list sound: the
-// bytes of a list file, the last-list name, the name a list is saved under
-// and the new row typed into a list.
+// bytes of a list file, the name a list is saved under and the new row typed
+// into a list.
 //
 // A list file holds the codes of its rows, in row order, each as a
 // big-endian signed 32-bit integer, and nothing else: n rows make 4 x n
@@ -15,8 +15,6 @@
 
 #include "framework/Text.h"
 
-// The last-list file is read whole up to this size.
-constexpr std::size_t kMaxLastListBytes = 4096;
 // A list of every code point is about 4.5 MB; larger files are refused unread.
 constexpr std::size_t kMaxListFileBytes = 8u * 1024u * 1024u;
 
@@ -40,11 +38,6 @@ std::string SerializeListFile(const std::vector<std::int32_t>& codes);
 
 // Whether a code names a character a row may hold: 0..0x10FFFF, not a surrogate.
 bool IsListCode(std::int64_t code);
-
-// The name held by the last-list file's bytes: at most kMaxLastListBytes,
-// cut before a character that the limit would split; invalid UTF-8 becomes
-// U+FFFD.
-fw::String DecodeLastListName(std::string_view bytes);
 
 enum class ListNameError {
   None,

@@ -270,7 +270,7 @@ void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) 
   if (choisirlisteponct) wanted = App().nomdelistepref;
   int found = 0;
   for (int row = 0; row < listnames::Count(); ++row)
-    if (listnames::Names()[std::size_t(row)] == wanted) found = row;
+    if (fw::TextEquals(listnames::Names()[std::size_t(row)], wanted)) found = row;
   listnames::SetStartupRow(found);
   // The start-up list is selected, not loaded: the built-in set stays in
   // force until the window is shown or a list is chosen.

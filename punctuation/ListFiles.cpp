@@ -108,14 +108,4 @@ fw::String EcrireDer(const fw::String& name) {
   return {};
 }
 
-std::optional<fw::String> LireDer() {
-  const fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
-  const fw::FolderItem der = folder.Child("der");
-  if (der.Length() < 0) return std::nullopt;
-  // Read whole; only the first kMaxLastListBytes bytes are kept.
-  const std::optional<std::string> bytes = der.ReadAll(1 << 20);
-  if (!bytes) return std::nullopt;
-  return DecodeLastListName(*bytes);
-}
-
 }  // namespace listfiles

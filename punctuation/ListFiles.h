@@ -40,9 +40,8 @@ Lecture Lire(const fw::String& name);
 // Removes a list's file; false when it existed and could not be removed.
 bool Supprimer(const fw::String& name);
 
-// The last-list file: writes the name ("" on success, else the message);
-// reads it back (nothing when there is no readable file).
+// Writes the last-list file: "" on success, else the message for the user.
+// (It is read back at opening with the preferences.)
 fw::String EcrireDer(const fw::String& name);
-std::optional<fw::String> LireDer();
 
 }  // namespace listfiles

@@ -42,7 +42,9 @@ void Text(std::vector<Step>& out, const fw::String& text, int x, int y) {
   out.push_back(std::move(s));
 }
 
-void Footer(std::vector<Step>& out, int page) { Text(out, "Page " + fw::Str(page), 500, 780); }
+void Footer(std::vector<Step>& out, const fw::String& footer, int page) {
+  Text(out, footer + fw::Str(page), 500, 780);
+}
 
 void DrawBlock(std::vector<Step>& out, const Block& b, const std::vector<std::pair<fw::String, fw::String>>& rows) {
   const int x = b.x, y = b.y, n = b.count;
@@ -65,14 +67,14 @@ void DrawBlock(std::vector<Step>& out, const Block& b, const std::vector<std::pa
 }  // namespace
 
 std::vector<Step> Layout(const fw::String& title, const fw::String& name,
-                         const std::vector<std::pair<fw::String, fw::String>>& rows) {
+                         const std::vector<std::pair<fw::String, fw::String>>& rows, const fw::String& footer) {
   std::vector<Step> out;
   Text(out, title, 20, 20);
   Text(out, "\"" + name + "\"", 20, 35);
   int page = 1;
   for (const Block& b : Blocks(int(rows.size()))) {
     if (b.page != page) {
-      Footer(out, page);
+      Footer(out, footer, page);
       Step next;
       next.kind = Step::NewPage;
       out.push_back(std::move(next));
@@ -80,12 +82,8 @@ std::vector<Step> Layout(const fw::String& title, const fw::String& name,
     }
     DrawBlock(out, b, rows);
   }
-  Footer(out, page);
+  Footer(out, footer, page);
   return out;
-}
-
-double ScaleFor(int pageWidth, int pageHeight) {
-  return std::min(double(pageWidth) / kLayoutWidth, double(pageHeight) / kLayoutHeight);
 }
 
 }  // namespace listprintout

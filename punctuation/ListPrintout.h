@@ -1,8 +1,8 @@
 // The printed form of a punctuation list: a title and the list's name, then
 // framed two-column blocks (the character, its code), three blocks a page,
 // and "Page n" at the foot of every page. Built as a list of drawing steps in
-// the page coordinates of the layout (points, 560 x 792), so that a printer
-// scales it into its printable area.
+// the page coordinates of the layout (points, 560 x 792), which the printer
+// fits into its printable area.
 #pragma once
 
 #include <utility>
@@ -36,10 +36,8 @@ struct Step {
 };
 
 // rows: the cells of the list (character, code text as the list shows it).
+// footer: the text before the page number.
 std::vector<Step> Layout(const fw::String& title, const fw::String& name,
-                         const std::vector<std::pair<fw::String, fw::String>>& rows);
-
-// The scale that fits the layout into a printable area of that size.
-double ScaleFor(int pageWidth, int pageHeight);
+                         const std::vector<std::pair<fw::String, fw::String>>& rows, const fw::String& footer);
 
 }  // namespace listprintout

@@ -1,4 +1,4 @@
-// Punctuation list files, the last-list name, list names and typed rows.
+// Punctuation list files, list names and typed rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,24 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return n;
     });
-
-TEST(LastListName, ReadWholeAndCutOnACharacterBoundary) {
-  EXPECT_EQ(DecodeLastListName(""), "");
-  EXPECT_EQ(DecodeLastListName("Ma liste é"), "Ma liste é");
-  // Longer than the 100 bytes that an older reader kept.
-  const std::string long200(200, 'x');
-  EXPECT_EQ(DecodeLastListName(long200), long200);
-  // A two-byte character split by the 4 KiB limit is dropped, not mangled.
-  std::string split(kMaxLastListBytes - 1, 'a');
-  split += "\xC3\xA9tail";
-  EXPECT_EQ(DecodeLastListName(split), std::string(kMaxLastListBytes - 1, 'a'));
-  // A four-byte character ending exactly at the limit is kept.
-  std::string whole(kMaxLastListBytes - 4, 'a');
-  whole += "\xF0\x9F\x98\x80more";
-  EXPECT_EQ(DecodeLastListName(whole), std::string(kMaxLastListBytes - 4, 'a') + "\xF0\x9F\x98\x80");
-  // Invalid bytes become U+FFFD.
-  EXPECT_EQ(DecodeLastListName("a\xFF"), "a\xEF\xBF\xBD");
-}
 
 struct NameCase {
   std::string name;

@@ -9,7 +9,7 @@
 #include "counting/ListFile.h"
 #include "framework/Application.h"
 #include "framework/Testing.h"
-#include "framework/Window.h"
+#include "dialogs/fPreferences.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
@@ -22,19 +22,6 @@ int ListsTest::sheetsShown = 0;
 
 namespace {
 
-// Stands for the preferences window: a popup that shows the list names.
-class PrefsStandIn : public fw::Window {
- public:
-  PrefsStandIn() : fw::Window(fw::WindowKind::Document) {
-    SetWidth(300);
-    SetHeight(100);
-    popup = Add<fw::PopupMenu>("PopupMenu1", nullptr, {10, 10, 200, 20});
-    link = listnames::ShowIn(*popup);
-  }
-  fw::PopupMenu* popup;
-  listnames::Link link;
-};
-
 fs::path Prefs() { return fs::path(fw::SpecialFolder::Preferences().Path()) / "Tessarune32 prefs"; }
 
 }  // namespace
@@ -45,7 +32,7 @@ void ListsTest::SetUpTestSuite() {
   started = true;
   Startup();
   App().Event_Open();
-  prefs = (new PrefsStandIn)->popup;
+  prefs = fPreferences().PopupMenu1;
 }
 
 void ListsTest::SetUp() {

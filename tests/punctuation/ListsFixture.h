@@ -1,6 +1,5 @@
 // The whole application started as the program starts it, with the
-// punctuation window back on the built-in list, no saved list, no result and
-// a stand-in for the preferences window's list popup.
+// punctuation window back on the built-in list, no saved list and no result.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,5 +45,5 @@ class ListsTest : public ::testing::Test {
   static std::vector<std::string> CommandRows();
   static std::vector<std::string> PrefsRows();
 
-  static fw::PopupMenu* prefs;
+  static fw::PopupMenu* prefs;  // the preferences window's list popup
 };

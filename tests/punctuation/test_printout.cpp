@@ -42,7 +42,7 @@ std::vector<std::pair<fw::String, fw::String>> RowsOf(int n) {
 }
 
 TEST(PrintLayout, TitleNameFootersAndCells) {
-  const auto steps = listprintout::Layout("Liste de ponctuation", "Mes signes", RowsOf(157));
+  const auto steps = listprintout::Layout("Liste de ponctuation", "Mes signes", RowsOf(157), "Page ");
   using S = listprintout::Step;
   ASSERT_GE(steps.size(), 2u);
   EXPECT_EQ(steps[0].text, "Liste de ponctuation");
@@ -72,16 +72,6 @@ TEST(PrintLayout, TitleNameFootersAndCells) {
   EXPECT_EQ(footers, (std::vector<std::string>{"Page 1", "Page 2"}));
   EXPECT_EQ(headingsC, 4);
   EXPECT_EQ(cells, 1);
-}
-
-TEST(PrintLayout, FitsA4AndLetter) {
-  // Printable areas in points with the usual margins.
-  for (auto [w, h] : {std::pair{559, 806}, std::pair{576, 756}, std::pair{595, 842}}) {
-    const double scale = listprintout::ScaleFor(w, h);
-    EXPECT_LE(listprintout::kLayoutWidth * scale, w + 0.5);
-    EXPECT_LE(listprintout::kLayoutHeight * scale, h + 0.5);
-    EXPECT_GT(scale, 0.9);
-  }
 }
 
 int CountPages(const std::string& pdf) {
