@@ -206,5 +206,13 @@
   X(LEdisqueplein, "Le disque est plein.")                                                           \
   X(LElectureseule, "Le disque est en lecture seule.")                                               \
   X(LEnomtroplong, "Le nom du fichier est trop long.")                                               \
-  X(LEerreurES, "Une erreur d'entrée-sortie s'est produite.")
+  X(LEerreurES, "Une erreur d'entrée-sortie s'est produite.")                                       \
+  /* Fixed headings and captions of the windows and menus. */                                        \
+  X(LTcolonneC, "C.")                                                                                \
+  X(LTcolonneASCII, "ASCII ")                                                                        \
+  X(LTcolonneOccurrences, "Occurrences")                                                             \
+  X(LTponctASCII, "ASCII")                                                                           \
+  X(LTtot, "tot.\r")                                                                                 \
+  X(LTtotmaquette, "Tot. \r9785")                                                                    \
+  X(LMsanstitre, "Sans_titre")
 // clang-format on

@@ -71,10 +71,13 @@ fw::FolderItem Folder(const fw::FolderItem& folder) {
   return f;
 }
 fw::FolderItem Missing(const fw::FolderItem& folder) { return folder.Child("absente.vlk"); }
+// A regular file that no one, root included, can read from its start.
+fw::FolderItem Unreadable(const fw::FolderItem&) { return fw::FolderItem("/proc/self/mem"); }
 
 const std::string kNotRegular = "Ce n'est pas un fichier ordinaire (tube, p\xC3\xA9riph\xC3\xA9rique ou socket).";
 const std::string kIsFolder = "C'est un dossier, pas un fichier.";
 const std::string kMissing = "Le fichier ou le dossier qui doit le contenir est introuvable.";
+const std::string kIoError = "Une erreur d'entr\xC3\xA9" "e-sortie s'est produite.";
 
 class RefusedFileTest : public AppTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -118,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
                                            Refusal{"folder_chosen", Path::OpenDialog, Folder, kIsFolder},
                                            Refusal{"folder_named", Path::CommandLine, Folder, kIsFolder},
                                            Refusal{"missing_chosen", Path::OpenDialog, Missing, kMissing},
-                                           Refusal{"missing_named", Path::CommandLine, Missing, kMissing}),
+                                           Refusal{"missing_named", Path::CommandLine, Missing, kMissing},
+                                           Refusal{"unreadable_named", Path::CommandLine, Unreadable, kIoError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The open dialog goes on to a good archive after a refused one.

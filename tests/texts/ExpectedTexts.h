@@ -244,11 +244,23 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LEnomtroplong, "LEnomtroplong", "Le nom du fichier est trop long."},
     {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
 };
+
+// Fixed headings and captions, kept in the table with every other text.
+inline const ExpectedText kFixedTexts[] = {
+    {&Module1::LTcolonneC, "LTcolonneC", "C."},
+    {&Module1::LTcolonneASCII, "LTcolonneASCII", "ASCII "},
+    {&Module1::LTcolonneOccurrences, "LTcolonneOccurrences", "Occurrences"},
+    {&Module1::LTponctASCII, "LTponctASCII", "ASCII"},
+    {&Module1::LTtot, "LTtot", "tot.\r"},
+    {&Module1::LTtotmaquette, "LTtotmaquette", "Tot. \r9785"},
+    {&Module1::LMsanstitre, "LMsanstitre", "Sans_titre"},
+};
 // clang-format on
 
 // Every text the table must hold.
 inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
+  all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   return all;
 }
