@@ -10,7 +10,6 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -20,13 +19,9 @@ namespace fw {
 
 namespace {
 
-SaveResult Failure(const String& path, FileError kind, int err) {
-  String detail = "cannot save \"" + path + "\"";
-  if (err != 0) detail += String(": ") + std::strerror(err);
-  return SaveResult{false, kind, detail};
-}
+SaveResult Failure(FileError kind) { return SaveResult{false, kind}; }
 
-SaveResult FailureFromErrno(const String& path, int err) { return Failure(path, FileErrorFromErrno(err), err); }
+SaveResult FailureFromErrno(int err) { return Failure(FileErrorFromErrno(err)); }
 
 // Every byte to the descriptor, each write checked; 0 or the errno.
 int WriteAll(int fd, std::string_view bytes) {
@@ -43,18 +38,18 @@ int WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 SaveResult SaveFile(const String& path, std::string_view bytes) {
-  if (path.empty()) return Failure(path, FileError::NotFound, 0);
+  if (path.empty()) return Failure(FileError::NotFound);
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return Failure(path, FileError::IsFolder, EISDIR);
+  if (fs::is_directory(path, ec)) return Failure(FileError::IsFolder);
   const fs::path folder = fs::path(path).parent_path();
-  if (!folder.empty() && !fs::is_directory(folder, ec)) return Failure(path, FileError::NotFound, ENOENT);
+  if (!folder.empty() && !fs::is_directory(folder, ec)) return Failure(FileError::NotFound);
 
   QSaveFile file(QString::fromStdString(path));
   file.setDirectWriteFallback(false);  // never write over the old file in place
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     const int err = errno;
-    return FailureFromErrno(path, err != 0 ? err : (file.error() == QFileDevice::PermissionsError ? EACCES : EIO));
+    return FailureFromErrno(err != 0 ? err : (file.error() == QFileDevice::PermissionsError ? EACCES : EIO));
   }
   const int fd = file.handle();
   int err = fd < 0 ? EIO : WriteAll(fd, bytes);
@@ -63,14 +58,14 @@ SaveResult SaveFile(const String& path, std::string_view bytes) {
   if (err != 0) {
     file.cancelWriting();
     file.commit();  // after a cancel, only removes the temporary file
-    return FailureFromErrno(path, err);
+    return FailureFromErrno(err);
   }
   errno = 0;
   if (!file.commit()) {
     err = errno;
-    return FailureFromErrno(path, err != 0 ? err : EIO);
+    return FailureFromErrno(err != 0 ? err : EIO);
   }
-  return SaveResult{true, FileError::None, {}};
+  return SaveResult{true, FileError::None};
 }
 
 }  // namespace fw

@@ -14,7 +14,6 @@ namespace fw {
 struct SaveResult {
   bool ok = false;
   FileError failure = FileError::None;  // why, when !ok; the application words it
-  String error;                         // technical detail for logs and tests, never shown
   explicit operator bool() const { return ok; }
 };
 

@@ -43,7 +43,7 @@ TEST(SaveFile, WritesAndReplaces) {
   EXPECT_EQ(TempDir::ReadFile(path), "first");
   const std::string big = Pattern(3u << 20);
   const fw::SaveResult r = fw::SaveFile(path, big);
-  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.ok) << static_cast<int>(r.failure);
   EXPECT_EQ(r.failure, fw::FileError::None);
   EXPECT_EQ(TempDir::ReadFile(path), big);
   ASSERT_TRUE(fw::SaveFile(path, ""));
@@ -74,7 +74,6 @@ TEST(SaveFile, AFolderThatTakesNoNewFileIsReported) {
   const fw::SaveResult r = fw::SaveFile("/proc/tessarune-save-test", "x");
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.failure, fw::FileError::None);
-  EXPECT_NE(r.error.find("/proc/tessarune-save-test"), std::string::npos) << r.error;
   EXPECT_FALSE(fs::exists("/proc/tessarune-save-test"));
 }
 

@@ -218,7 +218,19 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFBBplus, "LFBBplus", "Ajouter un caractère.\r"},
     {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
     // The credits of the About window.
-    {&Module1::Gratuiciel, "Gratuiciel", "Gratuiciel"},
+    {&Module1::Gratuiciel, "Gratuiciel",
+     "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"
+     "C'est un gratuiciel : libre d'utilisation et de copie."},
+    // Preferences, printing and the About window.
+    {&Module1::LFlistealouverture, "LFlistealouverture",
+     "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "
+     "dernière liste utilisée, ou la liste choisie ci-dessous."},
+    {&Module1::LFpreferencesnonenregistrees, "LFpreferencesnonenregistrees",
+     "Les préférences n'ont pas pu être enregistrées."},
+    {&Module1::LFpreferencesprecedentes, "LFpreferencesprecedentes",
+     "Le fichier des préférences précédentes n'a pas été modifié."},
+    {&Module1::LFversion, "LFversion", "Version 3.2"},
+    {&Module1::LFpage, "LFpage", "Page "},
 };
 
 // The program's own messages about files that cannot be read or written.
@@ -254,6 +266,10 @@ inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTtot, "LTtot", "tot.\r"},
     {&Module1::LTtotmaquette, "LTtotmaquette", "Tot. \r9785"},
     {&Module1::LMsanstitre, "LMsanstitre", "Sans_titre"},
+    {&Module1::LTcaseOccurrences, "LTcaseOccurrences", " Occurrences"},
+    {&Module1::LTcasepourcent, "LTcasepourcent", " %."},
+    {&Module1::LTimpASCII, "LTimpASCII", " ASCII"},
+    {&Module1::LTimpOcc, "LTimpOcc", "     Occ."},
 };
 // clang-format on
 
