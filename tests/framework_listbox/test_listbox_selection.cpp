@@ -96,6 +96,8 @@ const SelectCase kWays[] = {
   {"CellClick",           Way::CellClick,           -1, 4},
   {"MouseClick",          Way::MouseClick,           1, 4},
   {"DownKey",             Way::DownKey,              3, 4},
+  // Taking the focus selects nothing of itself: the first row comes next.
+  {"DownKeyFromNone",     Way::DownKey,             -1, 0},
   {"EndKey",              Way::EndKey,               1, 5},
   {"AccessibleSelectRow", Way::AccessibleSelectRow,  1, 4},
 };
