@@ -1,6 +1,7 @@
 #include "framework/ListBoxView.h"
 
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -320,12 +321,6 @@ void ListBox::Impl::PostSelectionCheck() {
 }
 
 bool ListBox::Impl::Shown() const { return view->isVisible(); }
-
-void ListBox::Impl::UpdateRow(int row) {
-  if (row < 0 || row >= modelRows || !Shown()) return;
-  const int y = view->rowViewportPosition(row);
-  view->viewport()->update(QRect(0, y, view->viewport()->width(), lb.RowHeight()));
-}
 
 void ListBox::Impl::UpdateCell(int row, int column) {
   if (row < 0 || row >= modelRows) return;

@@ -69,7 +69,6 @@ struct fw::ListBox::Impl {
   void RowsAppended();
   bool Shown() const;
   // The view's rows are about to change otherwise than by appending.
-  void UpdateRow(int row);
   void UpdateCell(int row, int column);
   void UpdateAll();
 
