@@ -1,5 +1,6 @@
 #include "punctuation/ListFiles.h"
 
+#include "core/Messages.h"
 #include "counting/ListFile.h"
 #include "framework/SaveFile.h"
 #include "texts/Module1.h"
@@ -58,10 +59,12 @@ bool ListeExiste(const fw::String& name) {
 }
 
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes) {
+  const fw::String failed = Module1::LFlistenonenregistree() + Quoted(name) + "\r\r";
+  if (!fw::IsSafeFileName(name)) return failed + Module1::LFnomrefuse() + Module1::LFnomcaractere();
   const fw::FolderItem item = ListItem(name);
-  if (item.IsNull()) return Module1::LFlistenonenregistree() + Quoted(name) + "\r\r" + Module1::LFnomrefuse();
+  if (item.IsNull()) return failed + Messages::Raison(fw::FileError::NotFound);
   const fw::SaveResult saved = fw::SaveFile(item.Path(), SerializeListFile(codes));
-  if (!saved) return Module1::LFlistenonenregistree() + Quoted(name) + "\r\r" + saved.error;
+  if (!saved) return failed + Messages::Raison(saved.failure);
   return {};
 }
 
@@ -75,10 +78,9 @@ Lecture Lire(const fw::String& name) {
     result.error = Module1::LFlisteillisible() + Quoted(name) + "\r\r" + why;
     return result;
   };
-  if (item.Length() > std::int64_t(kMaxListFileBytes)) return fail(Module1::LFlistetropgrande());
-  const std::optional<std::string> bytes = item.ReadAll(std::int64_t(kMaxListFileBytes));
-  if (!bytes) return fail(Module1::LFlisteinaccessible());
-  ListFileParse parsed = ParseListFile(*bytes);
+  fw::ReadResult read = fw::ReadWholeFile(item, std::int64_t(kMaxListFileBytes));
+  if (!read) return fail(Messages::Raison(read.error));
+  ListFileParse parsed = ParseListFile(read.bytes);
   switch (parsed.error) {
     case ListFileError::None:
       result.codes = std::move(parsed.codes);
@@ -90,7 +92,7 @@ Lecture Lire(const fw::String& name) {
     case ListFileError::TooLarge:
       break;
   }
-  return fail(Module1::LFlistetropgrande());
+  return fail(Messages::Raison(fw::FileError::TooLarge));
 }
 
 bool Supprimer(const fw::String& name) {
@@ -104,7 +106,7 @@ fw::String EcrireDer(const fw::String& name) {
   const fw::FolderItem folder = DossierPreferences();
   const fw::String path = folder.IsNull() ? fw::String() : folder.Child("der").Path();
   const fw::SaveResult saved = fw::SaveFile(path, name);
-  if (!saved) return Module1::LFdernonenregistre() + "\r\r" + saved.error;
+  if (!saved) return Module1::LFdernonenregistre() + "\r\r" + Messages::Raison(saved.failure);
   return {};
 }
 
