@@ -2,6 +2,7 @@
 // built-in punctuation set.
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "framework/FolderItem.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -52,4 +53,10 @@ void AppClass::Event_Open() {
 void AppClass::Lirepreferences() {
   preferences_ = Preferences{};
   derniereliste = Module1::LFdefaut();
+  Lireaccueil();
+}
+
+void AppClass::Lireaccueil() {
+  const fw::FolderItem marqueur = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs").Child("Acc");
+  if (marqueur.Exists()) FPR().Accueilinvisible();
 }

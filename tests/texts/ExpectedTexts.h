@@ -201,7 +201,7 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LHtextfield2, "LHtextfield2",
      "Entrer ici un caractère à chercher.\r"
      "(Faire glisser, taper ou utiliser toute autre méthode de saisie)"},
-    {&Module1::LHeffacerrleszones, "LHeffacerrleszones", "Effacer résultats"},
+    {&Module1::LHeffacerrleszones, "LHeffacerrleszones", "Effacer les zones de recherche."},
     {&Module1::LHfprBevelbutton1, "LHfprBevelbutton1",
      "Afficher cette fenêtre sous sa forme Nano."},
     {&Module1::LHnanoBevelbutton1, "LHnanoBevelbutton1",
@@ -218,5 +218,6 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
     // The credits of the About window.
     {&Module1::Gratuiciel, "Gratuiciel", "Gratuiciel"},
+    {&Module1::LFQuitter, "LFQuitter", "Quitter"},
 };
 // clang-format on
