@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -141,6 +142,11 @@ InstanceClaim ClaimInstance(const String& name, const std::vector<String>& paths
   QLockFile lock(path + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);  // a lock left by a dead process is taken over
   lock.tryLock(kConnectTimeoutMs);
+
+  // In a shared temporary folder a socket of another user's is never used:
+  // the program then runs on its own.
+  const QFileInfo existing(path);
+  if (existing.exists() && existing.ownerId() != ::getuid()) return claim;
 
   QLocalSocket socket;
   socket.connectToServer(path);

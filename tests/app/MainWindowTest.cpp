@@ -2,9 +2,6 @@
 // a click on a result row, the grip, Tout sélectionner and the focus, the
 // include boxes' reruns, the enabling of the menus, the help document, help
 // tags, the welcome marker, the Quit command and an empty archive.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -485,26 +482,29 @@ TEST_F(AppTest, WelcomeMarkerIsReadAtStartUp) {
   EXPECT_TRUE(w.CBneplus->Visible());
 }
 
-// A configuration folder that cannot be written: no crash, no message, the
-// box keeps the state the user gave it.
-TEST_F(AppTest, WelcomeMarkerInAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+// A marker that cannot be written or removed (the preferences folder is a
+// file; the marker is a folder with something in it): no crash, no message,
+// the box keeps the state the user gave it.
+TEST_F(AppTest, WelcomeMarkerThatCannotBeWrittenOrRemoved) {
   const fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
-  folder.CreateAsFolder();
   const fw::FolderItem marker = folder.Child("Acc");
-  ASSERT_EQ(::chmod(folder.Path().c_str(), 0500), 0);
+  if (marker.Exists()) marker.Delete();
+  ASSERT_TRUE(!folder.Exists() || folder.Delete());
+  ASSERT_TRUE(fw::SaveFile(folder.Path(), "not a folder"));
   FPR().CBneplus->SetValue(true);
   EXPECT_TRUE(FPR().CBneplus->Value());
   EXPECT_FALSE(marker.Exists());
-  ::chmod(folder.Path().c_str(), 0700);
-  ASSERT_TRUE(fw::SaveFile(marker.Path(), ""));
-  ::chmod(folder.Path().c_str(), 0500);
+  ASSERT_TRUE(folder.Delete());
+
+  folder.CreateAsFolder();
+  marker.CreateAsFolder();
+  ASSERT_TRUE(fw::SaveFile(marker.Child("x").Path(), "x"));
   FPR().CBneplus->SetValue(false);
   EXPECT_FALSE(FPR().CBneplus->Value());
   EXPECT_TRUE(marker.Exists());
-  ::chmod(folder.Path().c_str(), 0700);
-  marker.Delete();
   EXPECT_TRUE(fw::testing::TakeMessages().empty());
+  marker.Child("x").Delete();
+  marker.Delete();
 }
 
 // --- Quitter ---------------------------------------------------------------
