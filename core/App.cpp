@@ -218,10 +218,17 @@ void AppClass::Effacerlesresultats() {
 // The Quit command, the session's end and a termination signal close the
 // main form on screen, so that its close protocol decides.
 void AppClass::Event_QuitRequested() {
+  if (Quitting()) return;  // a second request while the first is carried out
+  fw::Window* forme = nullptr;
   if (FenetreNano().Checked())
-    fnano().Close();
+    forme = fw::ExistingInstance<fnanoWindow>();
   else
-    FPR().Close();
+    forme = fw::ExistingInstance<FPRWindow>();
+  // A form already closed is not made again: the program only ends.
+  if (forme)
+    forme->Close();
+  else
+    Quit(0);
 }
 
 void AppClass::Event_ActivateRequested() { Premierplan(); }

@@ -537,6 +537,34 @@ TEST_F(AppTest, QuitItemClosesTheFormOnScreen) {
   App().Standard();
 }
 
+// --- Documents handed over by a second start --------------------------------
+
+// They are opened as documents from outside: refused while a count runs, as
+// a drop is; the main form on screen then comes forward.
+TEST_F(AppTest, HandedOverDocumentWaitsForNoCount) {
+  const fw::FolderItem file = TempFolder().Child("r.vlk");
+  ASSERT_TRUE(fw::SaveFile(file.Path(), std::string("\0\0\0\1\0\0\0\x41\0\0\0\1\1A", 14)));
+  FPRWindow& w = FPR();
+  fw::DragItem item;
+  item.TextAvailable = true;
+  item.Text = std::string(3'000'000, 'x');
+  ASSERT_TRUE(w.Canvas5->Drop(item));
+  ASSERT_TRUE(w.t1->Running());
+  App().Event_OpenDocument(file);
+  App().Event_ActivateRequested();
+  WaitForCount();
+  EXPECT_EQ(w.t1->Occurrences('A'), 0);
+  EXPECT_EQ(w.t1->nbbrut, 3'000'000);
+
+  App().Nano();
+  App().Event_OpenDocument(file);
+  App().Event_ActivateRequested();
+  EXPECT_EQ(w.t1->Occurrences('A'), 1);
+  EXPECT_TRUE(fnano().Visible());
+  EXPECT_FALSE(w.Visible());
+  App().Standard();
+}
+
 // --- An empty archive ------------------------------------------------------
 
 TEST_F(AppTest, EmptyArchiveReplacingResultsShowsZeroTotals) {
