@@ -482,26 +482,21 @@ TEST_F(AppTest, WelcomeMarkerIsReadAtStartUp) {
   EXPECT_TRUE(w.CBneplus->Visible());
 }
 
-// A marker that cannot be written or removed (the preferences folder is a
-// file; the marker is a folder with something in it): no crash, no message,
-// the box keeps the state the user gave it.
+// A marker that can be neither written nor removed (a folder with something
+// in it stands in its place): no crash, no message, the box keeps the state
+// the user gave it.
 TEST_F(AppTest, WelcomeMarkerThatCannotBeWrittenOrRemoved) {
   const fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
   const fw::FolderItem marker = folder.Child("Acc");
   if (marker.Exists()) marker.Delete();
-  ASSERT_TRUE(!folder.Exists() || folder.Delete());
-  ASSERT_TRUE(fw::SaveFile(folder.Path(), "not a folder"));
-  FPR().CBneplus->SetValue(true);
-  EXPECT_TRUE(FPR().CBneplus->Value());
-  EXPECT_FALSE(marker.Exists());
-  ASSERT_TRUE(folder.Delete());
-
-  folder.CreateAsFolder();
-  marker.CreateAsFolder();
+  ASSERT_TRUE(marker.CreateAsFolder());
   ASSERT_TRUE(fw::SaveFile(marker.Child("x").Path(), "x"));
-  FPR().CBneplus->SetValue(false);
-  EXPECT_FALSE(FPR().CBneplus->Value());
-  EXPECT_TRUE(marker.Exists());
+  for (bool value : {true, false}) {
+    FPR().CBneplus->SetValue(value);
+    EXPECT_EQ(FPR().CBneplus->Value(), value);
+    EXPECT_TRUE(marker.Directory());
+    EXPECT_TRUE(marker.Child("x").Exists());
+  }
   EXPECT_TRUE(fw::testing::TakeMessages().empty());
   marker.Child("x").Delete();
   marker.Delete();

@@ -27,8 +27,8 @@ TEST_F(Module1Test, EveryAccessorReturnsItsBuiltInText) {
 
 TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
   auto all = Module1::AllTexts();
-  ASSERT_EQ(all.size(), 128u);
-  ASSERT_EQ(std::size(kExpectedTexts), 128u);
+  ASSERT_EQ(all.size(), 133u);
+  ASSERT_EQ(std::size(kExpectedTexts), 133u);
 
   std::map<std::string, std::string> table;
   for (const Module1::TextEntry& t : all) {
