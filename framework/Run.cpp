@@ -129,8 +129,8 @@ void WatchSessionEnd(Application& app) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [&app](QSessionManager& manager) {
     if (!manager.allowsInteraction()) return;
     app.Event_QuitRequested();
-    manager.release();
     if (!g_quit.underWay && !g_quit.done) manager.cancel();
+    manager.release();
   });
 #else
   (void)app;

@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/t.h"
+#include "dialogs/Fimpression.h"
 #include "framework/Application.h"
 #include "framework/SaveFile.h"
 #include "framework/System.h"
@@ -435,7 +436,9 @@ TEST_F(AppTest, HidingHelpTagsEmptiesEveryOne) {
   for (fw::Control* c : {static_cast<fw::Control*>(p.TextField2), static_cast<fw::Control*>(p.TextField3),
                          static_cast<fw::Control*>(p.BBPlus), static_cast<fw::Control*>(p.BBMoins),
                          static_cast<fw::Control*>(FPR().BBeffacer), static_cast<fw::Control*>(FPR().Canvas7),
-                         static_cast<fw::Control*>(fnano().STinfos)})
+                         static_cast<fw::Control*>(fnano().STinfos),
+                         static_cast<fw::Control*>(Fimpression().StaticText2),
+                         static_cast<fw::Control*>(Fimpression().PushButton1)})
     EXPECT_EQ(c->HelpTag(), "") << c->Name();
   App().voirhelptags();
 }
