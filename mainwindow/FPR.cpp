@@ -53,6 +53,7 @@ FPRWindow::~FPRWindow() = default;
 
 void FPRWindow::Layout() {
   SetTitle(Module1::Sanstitre());
+  SetIcon(icone64());
   SetMenuBar(&MenuBar1());
   SetMinSize(370, 233);
   SetMaxSize(370, 32000);
