@@ -1,11 +1,11 @@
 #include "punctuation/Fenregistrer.h"
 
 #include "core/MenuBar1.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "punctuation/Fponctuation.h"
 #include "texts/Module1.h"
 
-using placement::Put;
+using fw::placement::Put;
 
 FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWindow>(); }
 
@@ -21,8 +21,8 @@ FenregistrerWindow::FenregistrerWindow() : fw::Window(fw::WindowKind::Sheet) {
   MinimizeButton = true;
   MaximizeButton = false;
 
-  Label1 = placement::PutLabel(*this, "Label1", nullptr, {20, 29, 542, 32}, "LTR", 0, Module1::LFvoulezvous(),
-                               placement::LabelStyle{0, true});
+  Label1 = fw::placement::PutLabel(*this, "Label1", nullptr, {20, 29, 542, 32}, "LTR", 0, Module1::LFvoulezvous(),
+                               fw::placement::LabelStyle{0, true});
   Label1->SetTextColor(fw::Color(0x000000));
   PBenregistrer = Put<fw::PushButton>(*this, "PBenregistrer", nullptr, {359, 73, 100, 20}, "LT", 1);
   PBenregistrer->SetCaption(Module1::LFenregistrer());
