@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <QTextDocument>
 
+#include "framework/Window.h"
 #include "framework/detail/QtText.h"
 
 namespace fw::detail {
@@ -21,6 +22,8 @@ class ToolkitApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
+    } catch (const QuitInProgress&) {
+      return false;  // a handler stopped short by the quit: nothing to tell
     } catch (...) {
       ReportUncaughtException(std::current_exception(), "an event handler");
       return false;

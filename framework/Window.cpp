@@ -21,6 +21,7 @@
 #include "framework/detail/MenuView.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
+#include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/TopLevel.h"
 #include "framework/detail/WindowImpl.h"
@@ -265,7 +266,16 @@ void Window::Impl::DestroyWhenIdle() {
 
 // ---- Window ----
 
+namespace {
+int g_windowsMade = 0;
+}  // namespace
+
+namespace detail {
+int WindowsMade() { return g_windowsMade; }
+}  // namespace detail
+
 Window::Window(WindowKind kind) : kind_(kind), impl_(std::make_unique<Impl>(*this)) {
+  ++g_windowsMade;
   Impl& d = *impl_;
   d.content = new detail::ContentArea(*this);
   if (kind == WindowKind::Document) {
@@ -455,7 +465,7 @@ bool Window::Close() {
   Impl& d = *impl_;
   if (d.closing) return false;
   d.closing = true;
-  const bool refused = CancelClose && CancelClose(false);
+  const bool refused = CancelClose && CancelClose(detail::QuitBegun());
   if (refused) {
     d.closing = false;
     return false;
@@ -465,6 +475,9 @@ bool Window::Close() {
   d.closing = false;
   d.top->hide();
   d.EndModalLoops();
+  // Code still running while the program quits reaches this window, closed,
+  // rather than a new one.
+  if (detail::KeepWhileQuitting(this)) return true;
   // The accessor makes a fresh window from now on; the layer owns (and so
   // destroys) only the windows that the accessors made.
   const bool owned = detail::IsImplicit(this);
