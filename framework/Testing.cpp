@@ -15,6 +15,7 @@
 #include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/Toolkit.h"
+#include "framework/detail/WindowImpl.h"
 
 namespace fw {
 
@@ -154,6 +155,8 @@ void Reset() {
   State() = SeamState{};
   detail::ForgetQuit();
 }
+
+void DestroyAccessorWindows() { detail::DestroyImplicitWindows(); }
 
 int WindowsMade() { return detail::WindowsMade(); }
 bool AutomaticBusyCursorOn() { return detail::AutomaticBusyCursorOn(); }

@@ -28,6 +28,9 @@ void Enable();
 // test, so that no test sees what an earlier one left.
 void Reset();
 
+// Destroys every window that an accessor built, so that the accessors build
+// them afresh from their layouts. No thread may be running in them.
+void DestroyAccessorWindows();
 // Windows built since the program started.
 int WindowsMade();
 // The automatic busy cursor: wanted (no thread has it switched off) and

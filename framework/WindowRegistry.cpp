@@ -59,6 +59,14 @@ void ForgetImplicit(Window* w) {
   }
 }
 
+void DestroyImplicitWindows() {
+  std::vector<Window*> windows;
+  for (const auto& entry : Registry()) windows.push_back(entry.second);
+  Registry().clear();
+  KeptByQuit().clear();
+  for (Window* w : windows) delete w;
+}
+
 bool IsImplicit(const Window* w) {
   for (const auto& entry : Registry())
     if (entry.second == w) return true;
