@@ -26,6 +26,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "framework/detail/FiberGuard.h"
 #include "framework/detail/Run.h"
 #include "framework/detail/Toolkit.h"
@@ -85,6 +89,20 @@ void SwapExceptionState(ExceptionState& other) noexcept {
   std::swap(*current, other);
 }
 
+// AddressSanitizer builds are told of every stack switch, so that it checks
+// each stack as its own (a no-op otherwise).
+#if defined(__SANITIZE_ADDRESS__)
+void StartSwitch(void** fakeStack, const void* bottom, std::size_t size) {
+  __sanitizer_start_switch_fiber(fakeStack, bottom, size);
+}
+void FinishSwitch(void* fakeStack, const void** bottomOld, std::size_t* sizeOld) {
+  __sanitizer_finish_switch_fiber(fakeStack, bottomOld, sizeOld);
+}
+#else
+void StartSwitch(void**, const void*, std::size_t) {}
+void FinishSwitch(void*, const void**, std::size_t*) {}
+#endif
+
 // Thrown at the suspension point of a run abandoned because the program
 // quits: it unwinds the run's stack (its objects are destroyed) and is
 // caught silently at the fiber's edge. Not a std::exception, so that the
@@ -132,6 +150,13 @@ struct Thread::Impl {
   bool abandoning = false;     // the run is being unwound (the program quits)
   bool heldByQuit = false;     // a resume came while a quit was under way
   ExceptionState exceptions;   // the fiber's own while it is not executing
+  // Stack switches, as AddressSanitizer builds report them.
+  void* callerFakeStack = nullptr;
+  void* fiberFakeStack = nullptr;
+  const void* callerStackBottom = nullptr;
+  std::size_t callerStackSize = 0;
+  void SwitchToCaller(bool fiberEnds);
+  void ArrivedOnFiber();
   std::exception_ptr error;
   // Context of the posted resumes: they are dropped when the thread dies.
   QObject context;
@@ -174,6 +199,8 @@ bool Thread::Impl::PrepareStack(int requestedBytes) {
 
 void Thread::Impl::Entry(unsigned hi, unsigned lo) {
   auto* self = reinterpret_cast<Impl*>((static_cast<std::uintptr_t>(hi) << 32) | lo);
+  self->fiberFakeStack = nullptr;
+  self->ArrivedOnFiber();
   try {
     self->owner.Event_Run();
   } catch (const RunAbandoned&) {
@@ -185,7 +212,7 @@ void Thread::Impl::Entry(unsigned hi, unsigned lo) {
     self->error = std::current_exception();
   }
   self->finished = true;
-  swapcontext(&self->fiber, &self->caller);
+  self->SwitchToCaller(true);
   std::terminate();  // a finished fiber is never resumed
 }
 
@@ -224,7 +251,9 @@ void Thread::Impl::Enter() {
   entered = true;
 
   SwapExceptionState(exceptions);
+  StartSwitch(&callerFakeStack, static_cast<char*>(stackMap) + PageSize(), stackMapBytes - PageSize());
   swapcontext(&caller, &fiber);
+  FinishSwitch(callerFakeStack, nullptr, nullptr);
   SwapExceptionState(exceptions);
 
   inside = false;
@@ -255,9 +284,17 @@ void Thread::Impl::CheckSlice() {
   // thread, or events processed by hand) must finish first: leaving the
   // fiber now would freeze that loop in the middle of its work.
   if (t_noSwitchDepth > 0 || CurrentLoopLevel() != loopLevelAtResume) return;
-  swapcontext(&fiber, &caller);
+  SwitchToCaller(false);
   if (abandoning) throw RunAbandoned{};
 }
+
+void Thread::Impl::SwitchToCaller(bool fiberEnds) {
+  StartSwitch(fiberEnds ? nullptr : &fiberFakeStack, callerStackBottom, callerStackSize);
+  swapcontext(&fiber, &caller);
+  ArrivedOnFiber();
+}
+
+void Thread::Impl::ArrivedOnFiber() { FinishSwitch(fiberFakeStack, &callerStackBottom, &callerStackSize); }
 
 void Thread::Impl::Abandon() {
   if (!running || inside) return;
