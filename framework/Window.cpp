@@ -334,6 +334,15 @@ Control* Window::ControlByName(const String& name) const {
   return nullptr;
 }
 
+Control* Window::ControlAt(int x, int y) const {
+  QWidget* area = impl_->content;
+  for (QWidget* w = area ? area->childAt(QPoint(x, y)) : nullptr; w && w != area; w = w->parentWidget()) {
+    for (const auto& c : controls_)
+      if (c->widget() == w) return c.get();
+  }
+  return nullptr;
+}
+
 void Window::RaiseOpen() {
   if (impl_->opened) return;
   impl_->opened = true;

@@ -47,6 +47,9 @@ class Window {
     return raw;
   }
   Control* ControlByName(const String& name) const;
+  // The control that a click at (x, y), in window coordinates, reaches: the
+  // topmost one there (nullptr over the window's own background).
+  Control* ControlAt(int x, int y) const;
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
   const String& Title() const { return title_; }

@@ -187,5 +187,13 @@
   X(LFBBplus, "Ajouter un caractère.\r")                                                             \
   X(LFBBmoins, "Supprimer la ligne sélectionnée.")                                                   \
   /* About window. */                                                                                \
-  X(Gratuiciel, "Gratuiciel")
+  X(Gratuiciel, "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"          \
+    "C'est un gratuiciel : libre d'utilisation et de copie.")                                         \
+  /* Preferences, printing and the About window (additions). */                                     \
+  X(LFlistealouverture, "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "  \
+    "dernière liste utilisée, ou la liste choisie ci-dessous.")                                      \
+  X(LFpreferencesnonenregistrees, "Les préférences n'ont pas pu être enregistrées.")                 \
+  X(LFpreferencesprecedentes, "Le fichier des préférences précédentes n'a pas été modifié.")         \
+  X(LFversion, "Version 3.2")                                                                         \
+  X(LFpage, "Page ")
 // clang-format on

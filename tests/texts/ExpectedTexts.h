@@ -217,6 +217,18 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFBBplus, "LFBBplus", "Ajouter un caractère.\r"},
     {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
     // The credits of the About window.
-    {&Module1::Gratuiciel, "Gratuiciel", "Gratuiciel"},
+    {&Module1::Gratuiciel, "Gratuiciel",
+     "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"
+     "C'est un gratuiciel : libre d'utilisation et de copie."},
+    // Preferences, printing and the About window.
+    {&Module1::LFlistealouverture, "LFlistealouverture",
+     "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "
+     "dernière liste utilisée, ou la liste choisie ci-dessous."},
+    {&Module1::LFpreferencesnonenregistrees, "LFpreferencesnonenregistrees",
+     "Les préférences n'ont pas pu être enregistrées."},
+    {&Module1::LFpreferencesprecedentes, "LFpreferencesprecedentes",
+     "Le fichier des préférences précédentes n'a pas été modifié."},
+    {&Module1::LFversion, "LFversion", "Version 3.2"},
+    {&Module1::LFpage, "LFpage", "Page "},
 };
 // clang-format on

@@ -27,8 +27,8 @@ TEST_F(Module1Test, EveryAccessorReturnsItsBuiltInText) {
 
 TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
   auto all = Module1::AllTexts();
-  ASSERT_EQ(all.size(), 127u);
-  ASSERT_EQ(std::size(kExpectedTexts), 127u);
+  ASSERT_EQ(all.size(), 132u);
+  ASSERT_EQ(std::size(kExpectedTexts), 132u);
 
   std::map<std::string, std::string> table;
   for (const Module1::TextEntry& t : all) {
