@@ -474,12 +474,21 @@ bool Window::Close() {
   Impl& d = *impl_;
   if (d.closing) return false;
   d.closing = true;
-  const bool refused = CancelClose && CancelClose(detail::QuitBegun());
+  // A handler stopped short by the quit (it asked for a window that would
+  // have to be built) neither refuses the close nor holds the quit up.
+  bool refused = false;
+  try {
+    refused = CancelClose && CancelClose(detail::QuitBegun());
+  } catch (const QuitInProgress&) {
+  }
   if (refused) {
     d.closing = false;
     return false;
   }
-  if (CloseEvent) CloseEvent();
+  try {
+    if (CloseEvent) CloseEvent();
+  } catch (const QuitInProgress&) {
+  }
   closed_ = true;
   d.closing = false;
   d.top->hide();

@@ -272,6 +272,14 @@ class NeverBuilt : public fw::Window {
   NeverBuilt() : fw::Window(fw::WindowKind::Floating) {}
 };
 
+// A window whose close asks for a window never built.
+class AsksForAnotherOnClose : public fw::Window {
+ public:
+  AsksForAnotherOnClose() : fw::Window(fw::WindowKind::Document) {
+    CloseEvent = [] { fw::ImplicitInstance<NeverBuilt>(); };
+  }
+};
+
 // A visible window that refuses to close, so that a quit is cancelled.
 class Refusing : public fw::Window {
  public:
@@ -289,6 +297,8 @@ TEST_F(Windows, NoWindowIsBuiltWhileTheProgramQuits) {
     fw::Application app;
     Refusing refusing;
     if (cancelled) refusing.Show();
+    AsksForAnotherOnClose asking;  // does not hold the quit up
+    asking.Show();
     Sheet& s = TheSheet();
     s.Show();
     const int made = fw::testing::WindowsMade();
@@ -303,6 +313,9 @@ TEST_F(Windows, NoWindowIsBuiltWhileTheProgramQuits) {
     fw::ProcessEvents();  // the quit goes on from the event loop
     fw::ProcessEvents();
     EXPECT_EQ(fw::Quitting(), !cancelled);
+    if (!cancelled) {
+      EXPECT_FALSE(asking.Visible()) << "its close held the quit up";
+    }
     if (cancelled) {
       EXPECT_EQ(fw::ExistingInstance<Sheet>(), nullptr);
       EXPECT_EQ(g_alive, 0);
