@@ -40,8 +40,8 @@ FimpressionWindow::FimpressionWindow() : fw::Window(fw::WindowKind::Sheet) {
   CheckBox1 = box("CheckBox1", {52, 62, 80, 20}, 1, Module1::Rang());
   CheckBox2 = box("CheckBox2", {52, 82, 104, 20}, 2, Module1::Caractère());
   CheckBox3 = box("CheckBox3", {52, 102, 104, 20}, 3, Module1::CodeASCCI());
-  CheckBox4 = box("CheckBox4", {52, 122, 104, 20}, 4, " Occurrences");
-  CheckBox5 = box("CheckBox5", {52, 142, 80, 20}, 5, " %.");
+  CheckBox4 = box("CheckBox4", {52, 122, 104, 20}, 4, Module1::LTcaseOccurrences());
+  CheckBox5 = box("CheckBox5", {52, 142, 80, 20}, 5, Module1::LTcasepourcent());
   CheckBox6 = box("CheckBox6", {52, 162, 120, 20}, 6, Module1::pccumulé());
 
   PushButton1 = Put<fw::PushButton>(*this, "PushButton1", nullptr, {169, 209, 100, 20}, "TR", 7);
@@ -128,9 +128,9 @@ constexpr fw::Color kGris{0xADADAD};
 fw::String TitreDeColonne(std::size_t i) {
   switch (i) {
     case 0: return " " + Module1::Rangp();
-    case 1: return " C.";
-    case 2: return " ASCII";
-    case 3: return "     Occ.";
+    case 1: return " " + Module1::LTcolonneC();
+    case 2: return Module1::LTimpASCII();
+    case 3: return Module1::LTimpOcc();
     case 4: return "        %";
     default: return "   " + Module1::cump();
   }

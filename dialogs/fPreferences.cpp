@@ -3,6 +3,7 @@
 #include "dialogs/fPreferences.h"
 
 #include "core/App.h"
+#include "core/Messages.h"
 #include "core/PrefsFolder.h"
 #include "framework/Dialogs.h"
 #include "framework/SaveFile.h"
@@ -206,7 +207,7 @@ void fPreferencesWindow::RemplirListes() {
 bool fPreferencesWindow::sauverpreferences() {
   const fw::FolderItem fichier = DossierPreferences().Child("tessaruneprefs");
   if (auto saved = fw::SaveFile(fichier.Path(), EcrirePreferences(Valeurs())); !saved) {
-    fw::MsgBox(Module1::LFpreferencesnonenregistrees() + "\r\r" + saved.error + "\r\r" +
+    fw::MsgBox(Module1::LFpreferencesnonenregistrees() + "\r\r" + Messages::Raison(saved.failure) + "\r\r" +
                Module1::LFpreferencesprecedentes());
     return false;
   }

@@ -2,8 +2,10 @@
 // from the queues, and never waiting for a person.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
@@ -113,6 +115,28 @@ TEST(SeamsOff, TheProgramShowsItsMessagesWhateverItsEnvironment) {
     const QString output = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
     EXPECT_EQ(output.toStdString(), "message box: shown\nqueued answer: ignored\n");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own dialogs speak the interface's language from start-up: the
+// standard buttons of its message, file and print dialogs.
+TEST(ToolkitTranslations, StandardButtonsAreFrench) {
+  const struct {
+    QDialogButtonBox::StandardButton button;
+    const char* text;
+  } cases[] = {
+      {QDialogButtonBox::Cancel, "Annuler"}, {QDialogButtonBox::Open, "Ouvrir"}, {QDialogButtonBox::Save, "Enregistrer"},
+      {QDialogButtonBox::Yes, "&Oui"},       {QDialogButtonBox::No, "&Non"},     {QDialogButtonBox::Close, "Fermer"},
+  };
+  QDialogButtonBox box;
+  for (const auto& c : cases) {
+    const QPushButton* button = box.addButton(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), c.text);
   }
 }
 
