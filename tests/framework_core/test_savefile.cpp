@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,6 +151,74 @@ INSTANTIATE_TEST_SUITE_P(Archives, SaveFileSizeLimit,
                                            SizeLimitCase{16000, 16384}, SizeLimitCase{20000, 40000},
                                            SizeLimitCase{1u << 20, (1u << 20) + 10},
                                            SizeLimitCase{1u << 20, 3u << 20}));
+
+// A save cut short by the end of the process, as by a crash, may leave its
+// temporary file behind: it must be a hidden name beside the target, which
+// no listing of the folder takes for one of the program's files.
+TEST(SaveFile, ACrashInTheMiddleLeavesOnlyAHiddenFile) {
+  TempDir tmp;
+  const std::string path = tmp / "Ma liste";
+  const std::string old = "old list";
+  TempDir::WriteFile(path, old);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);  // writing past the limit ends the process
+    const rlimit limit{1000, 1000};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kSkipped);
+    ExitWith(fw::SaveFile(path, Pattern(40000)));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "no file size limit here";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
+  EXPECT_EQ(TempDir::ReadFile(path), old);
+  for (const auto& entry : fs::directory_iterator(tmp.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "Ma liste") {
+      EXPECT_EQ(name.front(), '.') << "left behind under a visible name: " << name;
+    }
+  }
+}
+
+// Every name that a Linux file system takes can be saved, the longest
+// included: the temporary file's name must not be longer than the target's
+// by more than the system allows.
+class SaveFileNameLength : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SaveFileNameLength, IsSavedAndReplaced) {
+  TempDir tmp;
+  const std::string path = tmp / std::string(GetParam(), 'n');
+  ASSERT_TRUE(fw::SaveFile(path, "first"));
+  const fw::SaveResult r = fw::SaveFile(path, "second");
+  EXPECT_TRUE(r.ok) << static_cast<int>(r.failure);
+  EXPECT_EQ(TempDir::ReadFile(path), "second");
+  EXPECT_EQ(EntryCount(tmp.path()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveFileNameLength, ::testing::Values(1u, 200u, 247u, 249u, 255u));
+
+// Replacing a file keeps what the user set on it: its permissions, and the
+// link through which it was reached.
+TEST(SaveFile, KeepsPermissionsAndLinks) {
+  TempDir tmp;
+  const std::string path = tmp / "tessaruneprefs";
+  TempDir::WriteFile(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(fw::SaveFile(path, "new"));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(fw::SaveFile(tmp / "der", "x"));
+  ::umask(mask);
+  EXPECT_EQ(fs::status(tmp / "der").permissions(), fs::perms(0644)) << "a new file is made as any program's";
+
+  fs::create_symlink(path, tmp / "lien");
+  ASSERT_TRUE(fw::SaveFile(tmp / "lien", "through the link"));
+  EXPECT_TRUE(fs::is_symlink(tmp / "lien"));
+  EXPECT_EQ(TempDir::ReadFile(path), "through the link");
+}
 
 // A real full file system: a small tmpfs mounted in a mount namespace of a
 // child process (a user namespace too when not root). Skipped where the
