@@ -181,6 +181,13 @@ void ListBox::SetListIndex(int row) {
   if (Change) Change();
 }
 
+void ListBox::ShowRow(int row) {
+  if (row < 0 || row >= ListCount()) return;
+  impl_->Flush();
+  impl_->view->executeDelayedItemsLayout();
+  impl_->view->scrollTo(impl_->model->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
 int ListBox::ScrollPosition() const {
   // The view may not have laid out a change of the rows yet.
   const int v = impl_->view->verticalScrollBar()->value();

@@ -58,6 +58,8 @@ class ListBox : public Control {
   int ListIndex() const;
   void SetListIndex(int row);  // -1: none
   bool Selected(int row) const { return row >= 0 && row == ListIndex(); }
+  // Scrolls the least that brings the row into view; a row in view stays put.
+  void ShowRow(int row);
   int ScrollPosition() const;
   void SetScrollPosition(int firstRow);  // clamped to the possible range
 

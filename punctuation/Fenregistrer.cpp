@@ -10,7 +10,7 @@ using fw::placement::Put;
 FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWindow>(); }
 
 FenregistrerWindow::FenregistrerWindow() : fw::Window(fw::WindowKind::Sheet) {
-  SetTitle("w");
+  // A sheet shows no title: the window system names it after the program.
   SetMenuBar(&MenuBar1());
   SetMinSize(64, 64);
   SetMaxSize(32000, 32000);

@@ -127,6 +127,8 @@ class FponctuationWindow : public fw::Window {
   void RevenirALaListe();
   void Relancerstatistiques();
   void AfficherCodes(const std::vector<std::int32_t>& codes);
+  // Selects a row found for the user and brings it into view.
+  void MontrerRangee(int row);
   void MontrerLoupes();
   void CacherLoupes();
   void ValiderNom();

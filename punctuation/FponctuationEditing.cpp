@@ -156,6 +156,7 @@ void FponctuationWindow::ValiderRangee() {
       // Already in the list: the new row goes, the existing one is shown.
       Listbox1->SetListIndex(i);
       Listbox1->RemoveRow(last);
+      Listbox1->ShowRow(i);
       Aspectstandard();
       Actualisertot();
       return;
@@ -202,6 +203,11 @@ void FponctuationWindow::PBAnnuler_Action() {
 
 // ---- search fields ----
 
+void FponctuationWindow::MontrerRangee(int row) {
+  Listbox1->SetListIndex(row);
+  Listbox1->ShowRow(row);  // a row found out of sight would show nothing
+}
+
 void FponctuationWindow::TextField2_GotFocus() { Canvas1->SetVisible(false); }
 void FponctuationWindow::TextField3_GotFocus() { Canvas2->SetVisible(false); }
 
@@ -227,7 +233,7 @@ void FponctuationWindow::TextField2_TextChange() {
     for (int row = 0; row < rows; ++row) {
       const double value = fw::Val(Listbox1->Cell(row, 1));
       if (value == code) {
-        Listbox1->SetListIndex(row);
+        MontrerRangee(row);
         other = fw::Str(std::int64_t(value));
         break;
       }
@@ -252,7 +258,7 @@ void FponctuationWindow::TextField3_TextChange() {
   const int rows = Listbox1->ListCount();
   for (int row = 0; row < rows; ++row) {
     if (fw::Val(Listbox1->Cell(row, 1)) == code) {
-      Listbox1->SetListIndex(row);
+      MontrerRangee(row);
       other = Listbox1->Cell(row, 0);
       break;
     }

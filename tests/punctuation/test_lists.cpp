@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ListsFixture.h"
 #include "core/App.h"
@@ -385,6 +386,47 @@ TEST_F(ListsTest, SearchFields) {
   EXPECT_TRUE(w.Canvas2->Visible());
 }
 
+// A row that the window selects for the user (a search, a duplicate) is
+// scrolled into view: a selection out of sight shows nothing.
+struct FoundRow {
+  const char* what;
+  int scrollBefore;
+  std::function<void(FponctuationWindow&)> act;
+  int row;
+};
+
+void PrintTo(const FoundRow& c, std::ostream* os) { *os << c.what; }
+
+class SelectedRowShown : public ListsTest, public ::testing::WithParamInterface<FoundRow> {};
+
+TEST_P(SelectedRowShown, IsInView) {
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  w.Listbox1->SetScrollPosition(GetParam().scrollBefore);
+  GetParam().act(w);
+  ASSERT_EQ(w.Listbox1->ListIndex(), GetParam().row);
+  const int first = w.Listbox1->ScrollPosition();
+  const int shown = w.Listbox1->Height() / w.Listbox1->RowHeight() - 1;  // less the heading
+  EXPECT_LE(first, GetParam().row);
+  EXPECT_LT(GetParam().row, first + shown) << "rows " << first << " to " << first + shown - 1 << " shown";
+  App().fermerfponctuation();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectedRowShown,
+    ::testing::Values(FoundRow{"code of the last row", 0, [](FponctuationWindow& w) { w.TextField3->SetText("65374"); }, 68},
+                      FoundRow{"character of the last row", 0,
+                               [](FponctuationWindow& w) { w.TextField2->SetText("\xEF\xBD\x9E"); }, 68},
+                      FoundRow{"code of the first row", 60, [](FponctuationWindow& w) { w.TextField3->SetText("33"); }, 0},
+                      FoundRow{"a duplicate of the first row", 60, [](FponctuationWindow& w) {
+                                 w.BBPlus->Push();
+                                 const int last = w.Listbox1->ListCount() - 1;
+                                 w.Listbox1->SetCell(last, 0, "!");
+                                 w.Listbox1_CellTextChange(last, 0);
+                                 w.PBValider->Push();
+                               },
+                               0}));
+
 }  // namespace
 
 namespace {
@@ -402,6 +444,9 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
   std::vector<Seen> seen;
   fw::testing::SetModalHandler([&](fw::Window& window) {
     auto& s = dynamic_cast<FenregistrerWindow&>(window);
+    // A sheet has no title of its own: its title bar shows none of the
+    // layout's placeholder.
+    EXPECT_EQ(s.Title(), "");
     seen.push_back({s.Label1->Text(), s.PBenregistrer->Enabled(), s.PBenregistrer->Default(),
                     s.PBenregistrersous->Default(), s.Width(),
                     {s.PBnepasenregistrer->Left(), s.PBAnnuler->Left(), s.PBenregistrersous->Left(),
