@@ -272,11 +272,14 @@ void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) 
   for (int row = 0; row < listnames::Count(); ++row)
     if (fw::TextEquals(listnames::Names()[std::size_t(row)], wanted)) found = row;
   listnames::SetStartupRow(found);
-  // The start-up list is selected, not loaded: the built-in set stays in
-  // force until the window is shown or a list is chosen.
   fp.indexlisteencours = 0;
   fp.nomlisteencours = Module1::LFdefaut();
   fp.PopupMenu1->SetListIndex(found);
+  // The start-up list is put in force at once: the first count leaves out
+  // the list that both popups name. A list whose file is refused leaves the
+  // built-in set in force, and the window's popup names it.
+  if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)]))
+    fp.PopupMenu1->SetListIndex(0);
   fp.Actualisercomplementsdeliste();
   fp.popchangebloque = false;
   fp.Actualisertot();

@@ -141,6 +141,6 @@ class FponctuationWindow : public fw::Window {
 FponctuationWindow& Fponctuation();
 
 // The opening of the application, for the punctuation lists: the built-in
-// set in force, both popups filled, the start-up list selected (not loaded):
-// the last list used or the preferred list, as the preferences say.
+// set loaded, both popups filled, the start-up list (the last list used or
+// the preferred list, as the preferences say) selected and put in force.
 void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct);

@@ -77,18 +77,19 @@ TEST_F(ListsTest, SavedUnderANewNameItIsTheListInForceAfterARestart) {
   EXPECT_EQ(w.PopupMenu1->Text(), "Mes signes");
   EXPECT_EQ(CommandRows(), kSavedCommands);
 
-  // A new run: the built-in set, the list named by "der" selected, then in
-  // force once the window is shown.
+  // A new run: the list named by "der" selected and in force before the
+  // window is ever shown, and still so once it is.
   App().fermerfponctuation();
   App().Lirepreferences();
   OuvrirLesListesPonctuation(true, false);
   EXPECT_EQ(w.PopupMenu1->Text(), "Mes signes");
   EXPECT_EQ(prefs->Text(), "Mes signes");
-  EXPECT_EQ(w.Listbox1->ListCount(), 69);
-  App().OuvrirFponctuation();
   EXPECT_EQ(w.CodesEnVigueur(), expected);
   Count("a, b.");
   EXPECT_EQ(Net(), 2);  // the space and b
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.CodesEnVigueur(), expected);
+  EXPECT_EQ(Net(), 2);
   App().fermerfponctuation();
 }
 
@@ -487,7 +488,7 @@ struct StartCase {
 
 class StartupList : public ListsTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartupList, IsSelectedInBothPopupsNotLoaded) {
+TEST_P(StartupList, IsSelectedInBothPopupsAndInForce) {
   const StartCase& c = GetParam();
   WriteList("Un", {33});
   WriteList("Deux", {44});
@@ -498,8 +499,9 @@ TEST_P(StartupList, IsSelectedInBothPopupsNotLoaded) {
   auto& w = Fponctuation();
   EXPECT_EQ(w.PopupMenu1->Text(), c.selected);
   EXPECT_EQ(prefs->Text(), c.selected);
-  EXPECT_EQ(w.Listbox1->ListCount(), 69);  // the built-in set stays in force
-  EXPECT_EQ(w.labeltotal->Text(), "tot.\r69");
+  EXPECT_EQ(w.nomlisteencours, c.selected);
+  EXPECT_EQ(w.Listbox1->ListCount(), *c.selected ? 1 : 69);
+  EXPECT_EQ(w.labeltotal->Text(), *c.selected ? "tot.\r1" : "tot.\r69");
   EXPECT_EQ(CommandRows(), *c.selected ? kSavedCommands : kBuiltInCommands);
   App().OuvrirFponctuation();
   EXPECT_EQ(w.nomlisteencours, c.selected);
@@ -513,6 +515,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupList,
                                            StartCase{true, true, "Deux", "Trois", "Trois"},
                                            StartCase{true, false, "Disparue", "", ""},
                                            StartCase{false, false, "Deux", "Trois", ""}));
+
+TEST_F(ListsTest, AStartupListThatIsRefusedLeavesTheBuiltInSetInForce) {
+  WriteRaw("Abimee", std::string("\0\0\0", 3));
+  fw::testing::TakeMessages();
+  App().derniereliste = "Abimee";
+  OuvrirLesListesPonctuation(true, false);
+  auto& w = Fponctuation();
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);
+  EXPECT_EQ(w.PopupMenu1->Text(), Module1::LFdefaut());
+  EXPECT_EQ(w.nomlisteencours, Module1::LFdefaut());
+  EXPECT_EQ(CommandRows(), kBuiltInCommands);
+}
 
 TEST_F(ListsTest, ShowingTheWindowReloadsTheListAndRedoesTheResults) {
   WriteList("A", {33});
