@@ -101,7 +101,7 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
 FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   detail::RecordFileDialog("open: " + options.Title);
   if (const auto answer = detail::NextOpenDialogAnswer()) return *answer;
-  if (detail::TestMode()) return {};
+  if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
                                                  detail::ToQ(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
@@ -117,7 +117,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
 FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName) {
   detail::RecordFileDialog("save: " + defaultName);
   if (const auto answer = detail::NextSaveDialogAnswer()) return detail::WithExtension(*answer, fileTypeName);
-  if (detail::TestMode()) return {};
+  if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -137,9 +137,11 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
     const FolderItem chosen(detail::FromQ(dialog->selectedFiles().first()));
     const FolderItem final = detail::WithExtension(chosen, fileTypeName);
     // A name with a suffix of its own gets no default suffix from the
-    // dialog: when the extended name exists, the dialog asks again with it.
+    // dialog: when the extended name exists, the dialog asks again with it,
+    // in the folder chosen (a name typed with a path may name another folder
+    // than the one the dialog shows).
     if (final.Path() == chosen.Path() || !final.Exists()) return final;
-    dialog->selectFile(detail::ToQ(final.Name()));
+    dialog->selectFile(detail::ToQ(final.Path()));
   }
 }
 

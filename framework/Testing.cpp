@@ -21,6 +21,7 @@ namespace {
 
 struct SeamState {
   bool testMode = false;
+  bool realFileDialogs = false;
   std::vector<String> messages;
   std::vector<String> fileDialogs;
   std::vector<String> opened;
@@ -76,6 +77,7 @@ bool TestMode() {
   return State().testMode || fromEnvironment;
 }
 void SetTestMode(bool on) { State().testMode = on; }
+bool RealFileDialogs() { return State().realFileDialogs; }
 
 void RecordMessage(const String& text) {
   if (TestMode()) State().messages.push_back(text);
@@ -146,6 +148,8 @@ int PendingDialogAnswers() {
   const SeamState& s = State();
   return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size() + s.printTargets.size());
 }
+
+void UseRealFileDialogs(bool on) { State().realFileDialogs = on; }
 
 void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandler = std::move(handler); }
 

@@ -18,6 +18,8 @@ namespace fw::detail {
 // dialog may then wait for a person, and what would be shown is recorded.
 bool TestMode();
 void SetTestMode(bool on);
+// True when a test drives the toolkit's own file dialogs itself.
+bool RealFileDialogs();
 
 // Records what the user would have seen (kept only in test mode).
 void RecordMessage(const String& text);
