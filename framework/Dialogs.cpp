@@ -4,6 +4,8 @@
 #include "framework/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,6 +60,20 @@ FolderItem WithExtension(const FolderItem& chosen, const String& typeName) {
 
 namespace {
 
+// The folder a file dialog starts in: the one asked for, or, when it does not
+// exist (no Documents folder in the home folder), its nearest existing
+// parent; the toolkit would otherwise take the missing folder's name for a
+// file name typed in advance.
+QString ExistingFolder(const String& path) {
+  QFileInfo info(detail::ToQ(path));
+  while (!info.filePath().isEmpty() && !info.isDir()) {
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath()) break;
+    info = QFileInfo(parent);
+  }
+  return info.isDir() ? info.absoluteFilePath() : QDir::homePath();
+}
+
 // A dialog run on the heap is deleted once done, unless its window took it
 // along when it was closed during the dialog.
 struct DeleteIfAlive {
@@ -103,7 +119,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   if (const auto answer = detail::NextOpenDialogAnswer()) return *answer;
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
-                                                 detail::ToQ(options.InitialDirectory.Path()));
+                                                 ExistingFolder(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -122,7 +138,7 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setDirectory(detail::ToQ(SpecialFolder::Documents().Path()));
+  dialog->setDirectory(ExistingFolder(SpecialFolder::Documents().Path()));
   dialog->selectFile(detail::ToQ(defaultName));
   // The layer's own dialog: it adds the extension itself before it checks
   // for an existing file, so replacing a file is always asked.

@@ -177,6 +177,51 @@ const TypedName kTypedNames[] = {
 INSTANTIATE_TEST_SUITE_P(Names, SaveDialogTypedName, ::testing::ValuesIn(kTypedNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The open dialog starts in the folder asked for or, when it is missing (no
+// Documents folder), in its nearest existing parent, with no file name typed
+// in advance.
+TEST(OpenDialogStart, AMissingFolderStartsInItsNearestParent) {
+  static fw::Application app;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("archives")));
+  const struct {
+    const char* asked;
+    const char* shown;
+  } cases[] = {
+      {"archives", "archives"},
+      {"Documents", ""},
+      {"Documents/a/b", ""},
+  };
+  fw::testing::UseRealFileDialogs(true);
+  for (const auto& c : cases) {
+    QString shownFolder, typedName;
+    bool seen = false;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || seen) return;
+      seen = true;
+      shownFolder = dialog->directory().absolutePath();
+      if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) typedName = edit->text();
+      QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    });
+    driver.start();
+    fw::OpenDialogOptions options;
+    options.Title = "Ouvrir";
+    options.InitialDirectory = fw::FolderItem(dir.filePath(QString::fromUtf8(c.asked)).toStdString());
+    EXPECT_TRUE(fw::ShowOpenDialog(options).IsNull());
+    driver.stop();
+    EXPECT_TRUE(seen) << c.asked;
+    EXPECT_EQ(shownFolder.toStdString(), QDir(dir.path()).absoluteFilePath(QString::fromUtf8(c.shown)).toStdString())
+        << c.asked;
+    EXPECT_EQ(typedName.toStdString(), "") << c.asked;
+  }
+  fw::testing::UseRealFileDialogs(false);
+  fw::testing::TakeFileDialogsShown();
+}
+
 TEST_F(Services, AddressesDocumentsAndScriptsAreRecorded) {
   EXPECT_TRUE(fw::ShowURL("mailto:someone@example.org"));
   fw::OpenDocumentWithDefaultApplication(fw::FolderItem("/nonexistent/aide.html"));
