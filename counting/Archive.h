@@ -39,13 +39,14 @@ struct ArchiveData {
 struct ArchiveParseResult {
   bool ok = false;
   ArchiveData archive;
-  fw::String error;  // why the file is not an archive, when !ok
+  fw::String error;  // why the file is not an archive, when !ok (a diagnostic, never shown:
+                    // the user is told with the texts table's message)
 };
 
 struct ArchiveSerializeResult {
   bool ok = false;
   std::string bytes;
-  fw::String error;  // why the results cannot be written, when !ok
+  fw::String error;  // why the results cannot be written, when !ok (a diagnostic)
 };
 
 // Reads and checks a whole archive.
