@@ -18,7 +18,7 @@
 #include "core/Startup.h"
 #include "counting/CountText.h"
 #include "counting/Statistics.h"
-#include "counting/Utf8Decode.h"
+#include "framework/Utf8.h"
 #include "core/t.h"
 #include "framework/Application.h"
 #include "framework/DragItem.h"

@@ -35,7 +35,7 @@ void AppClass::Event_EnableMenuItems() {
 
   PreferencesTessarune().SetEnabled(true);
   menuapropos().SetEnabled(true);
-  if (!fw::Clipboard().Text().empty()) FichierCompterlecontenudup().SetEnabled(true);
+  if (fw::Clipboard().TextAvailable()) FichierCompterlecontenudup().SetEnabled(true);
   fichierOuvrirunearchive().SetEnabled(true);
   if (resultat) {
     FichierSauvegarderlesrésultats().SetEnabled(true);

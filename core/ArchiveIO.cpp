@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr const char* kExtension = ".vlk";
+constexpr const char* kExtension = kArchiveExtension;
 
 bool FinitParVlk(const fw::String& name) {
-  if (name.size() < 4) return false;
-  return fw::TextEquals(name.substr(name.size() - 4), kExtension);
+  if (name.size() < kArchiveExtensionLength) return false;
+  return fw::TextEquals(name.substr(name.size() - kArchiveExtensionLength), kExtension);
 }
 
 bool Analyser(const fw::FolderItem& file, ArchiveData& out) {
@@ -33,7 +33,7 @@ bool Analyser(const fw::FolderItem& file, ArchiveData& out) {
 }  // namespace
 
 fw::String TitreDArchive(const fw::String& fileName) {
-  return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+  return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - kArchiveExtensionLength) : fileName;
 }
 
 bool EstArchive(const fw::FolderItem& file) {

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "counting/Archive.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -10,7 +11,7 @@ namespace {
 
 void DefinirTypesDeFichiers(AppClass& app) {
   app.RegisterFileType({"text", "", "TEXT", "R*ch"});
-  app.RegisterFileType({"archive", ".vlk", "vlk", "Vlkq"});
+  app.RegisterFileType({"archive", kArchiveExtension, "vlk", "Vlkq"});
   app.RegisterFileType({"tpref", "", "", ""});
 }
 

@@ -38,8 +38,11 @@ class t : public fw::Thread {
   // The statistics step: rebuilds the results table and the totals from the
   // counters; adds n to nbbrut when addRaw.
   void stat_aff(double start, std::int64_t n, bool addRaw);
-  // Reruns the statistics step after an option change, when a result is shown.
+  // Reruns the statistics step after an option change, when a result is
+  // shown: on the counting thread (a running count ends with it).
   void invponc();
+  // True while the thread reruns the statistics step alone (no count).
+  bool Rerunning() const { return rerunning_; }
 
  protected:
   void Event_Run() override;
@@ -48,4 +51,7 @@ class t : public fw::Thread {
   // A rerun asked from the main thread while a count runs waits for the
   // count's own statistics step, so that two never fill the table at once.
   bool rerunPending_ = false;
+  // The next run is a rerun of the statistics step, not a count.
+  bool rerunOnly_ = false;
+  bool rerunning_ = false;
 };

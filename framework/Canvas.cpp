@@ -10,6 +10,7 @@
 #include "framework/Window.h"
 #include "framework/detail/Drops.h"
 #include "framework/detail/PictureImpl.h"
+#include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/WindowImpl.h"
 
@@ -105,9 +106,9 @@ DragItem DragItemFromMime(const QMimeData& mime, bool withText) {
   }
   if (mime.hasText()) {
     item.TextAvailable = true;
-    // A dragged text can be large: it is converted once, for the drop, and
-    // not at every move of the drag.
-    if (withText) item.Text = FromQ(mime.text());
+    // A dragged text can be large: it is taken once, for the drop, and not
+    // at every move of the drag.
+    if (withText) item.Text = TextOfMime(mime);
   }
   return item;
 }

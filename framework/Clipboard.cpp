@@ -3,14 +3,28 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
+#include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 
 namespace fw {
 
+namespace {
+const QMimeData* Offered() {
+  if (!QGuiApplication::instance()) return nullptr;
+  return QGuiApplication::clipboard()->mimeData();
+}
+}  // namespace
+
 String Clipboard::Text() const {
-  if (!QGuiApplication::instance()) return {};
-  return detail::FromQ(QGuiApplication::clipboard()->text());
+  const QMimeData* mime = Offered();
+  return mime ? detail::TextOfMime(*mime) : String();
+}
+
+bool Clipboard::TextAvailable() const {
+  const QMimeData* mime = Offered();
+  return mime && mime->hasText();
 }
 
 void Clipboard::SetText(const String& text) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/detail/MimeText.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/Toolkit.h"
 
@@ -151,6 +152,7 @@ void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandle
 
 std::vector<String> TakeOpenedDocuments() { return TakeAll(State().opened); }
 std::vector<int> TakeScriptsRun() { return TakeAll(State().scripts); }
+long TextFetches() { return detail::TextFetches(); }
 
 }  // namespace testing
 }  // namespace fw

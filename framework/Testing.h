@@ -42,5 +42,7 @@ void SetModalHandler(std::function<void(Window&)> handler);
 std::vector<String> TakeOpenedDocuments();
 // Scripts run by number.
 std::vector<int> TakeScriptsRun();
+// Texts fetched from the clipboard or from a drag so far.
+long TextFetches();
 
 }  // namespace fw::testing

@@ -92,7 +92,8 @@ bool fnanoWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 // same kind, which recomputes; during a count the change is refused.
 static void NanoBoxChanged(fnanoWindow& w, fw::CheckBox& box, fw::CheckBox& standardBox, bool& restoring) {
   if (restoring) return;
-  if (w.ProgressBar1->Visible() || !App().PeutRecevoir()) {
+  // A rerun of the statistics alone refuses nothing: a further rerun follows.
+  if (w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !FPR().t1->Rerunning())) {
     restoring = true;
     box.SetValue(!box.Value());
     restoring = false;

@@ -150,17 +150,21 @@ TEST_F(AppTest, ClearingReturnsBothFormsToTheEmptyUntitledState) {
   EXPECT_EQ(FPR().Title(), " ab");
 }
 
+// The rerun runs on the counting thread: each check waits for it to end.
 TEST_F(AppTest, IncludeBoxesRerunTheStatisticsOnTheSameCounts) {
   DropText("a, b.\tc");
   EXPECT_EQ(FPR().t1->lgtxtm, 7);
   FPR().CBponctuation->SetValue(false);
+  WaitForCount();
   EXPECT_FALSE(fnano().CBponctuation->Value());
   EXPECT_EQ(FPR().t1->lgtxtm, 5);
   FPR().CBinvisibles->SetValue(false);
+  WaitForCount();
   EXPECT_EQ(FPR().t1->lgtxtm, 3);
   EXPECT_EQ(FPR().t1->l, 3);
   EXPECT_EQ(FPR().t1->nbbrut, 7);
   fnano().CBinvisibles->SetValue(true);
+  WaitForCount();
   EXPECT_TRUE(FPR().CBinvisibles->Value());
   EXPECT_EQ(FPR().t1->lgtxtm, 5);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "counting/CountText.h"
-#include "counting/Utf8Decode.h"
+#include "framework/Utf8.h"
 #include "framework/Text.h"
 
 namespace {
@@ -305,7 +305,7 @@ TEST(CountInvalid, DecoderAgreesWithTheLayerOnEveryShortSequence) {
       for (unsigned char c : bytes) {
         const unsigned char seq[] = {a, b, c, 0x80};
         const unsigned char* p = seq;
-        const char32_t mine = counting::DecodeOne(p, seq + 4);
+        const char32_t mine = fw::utf8::DecodeOne(p, seq + 4);
         char32_t theirs;
         const std::size_t used = fw::DecodeUtf8(reinterpret_cast<const char*>(seq),
                                                 reinterpret_cast<const char*>(seq + 4), theirs);

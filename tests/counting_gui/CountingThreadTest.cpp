@@ -222,14 +222,16 @@ TEST_F(CountingThread, InvponcRerunsOnlyWhenAResultIsShown) {
 
   Count("a, b! ");
   EXPECT_EQ(t1.l, 5);
-  FPR().CBponctuation->SetValue(false);  // reruns through invponc
-  FPR().CBinvisibles->SetValue(false);
+  FPR().CBponctuation->SetValue(false);  // reruns through invponc, on the thread
+  FPR().CBinvisibles->SetValue(false);   // follows the rerun under way
+  Wait();
   EXPECT_EQ(t1.l, 2);
   EXPECT_EQ(t1.lgtxtm, 2);
   EXPECT_EQ(t1.nbbrut, 6);
   EXPECT_EQ(FPR().STinfosr->Text(), counting::TotalsText(6, 2, 2));
   FPR().CBponctuation->SetValue(true);
   FPR().CBinvisibles->SetValue(true);
+  Wait();
   EXPECT_EQ(t1.l, 5);
 }
 

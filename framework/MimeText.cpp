@@ -1,0 +1,25 @@
+// The text of a drag or of the clipboard, as UTF-8 bytes.
+#include "framework/detail/MimeText.h"
+
+#include "framework/detail/QtText.h"
+
+namespace fw::detail {
+
+namespace {
+long g_fetches = 0;
+}
+
+String TextOfMime(const QMimeData& mime) {
+  ++g_fetches;
+  // Qt takes a plain text without a charset as UTF-8 as well.
+  for (const char* format : {"text/plain;charset=utf-8", "text/plain"}) {
+    if (!mime.hasFormat(QString::fromLatin1(format))) continue;
+    const QByteArray bytes = mime.data(QString::fromLatin1(format));
+    if (!bytes.isEmpty()) return String(bytes.constData(), std::size_t(bytes.size()));
+  }
+  return mime.hasText() ? FromQ(mime.text()) : String();
+}
+
+long TextFetches() { return g_fetches; }
+
+}  // namespace fw::detail

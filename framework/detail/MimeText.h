@@ -1,0 +1,19 @@
+// Layer internals: the text of a drag or of the clipboard, as UTF-8 bytes.
+#pragma once
+
+#include <QMimeData>
+
+#include "framework/Text.h"
+
+namespace fw::detail {
+
+// The text that mime offers, taken once as UTF-8 bytes straight into the
+// layer's string (no detour through UTF-16); through Qt's own conversion only
+// when no form of it comes as bytes. "" when it offers no text.
+String TextOfMime(const QMimeData& mime);
+
+// Text fetches since the start (a test reads it to see that a path does not
+// fetch the text).
+long TextFetches();
+
+}  // namespace fw::detail
