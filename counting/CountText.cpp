@@ -335,9 +335,15 @@ void RecordText(CountTables& t, char32_t cp) {
   fw::AppendUtf8(slot, cp);
 }
 
-// The slots whose text a count wrote, with what they held before, so that
-// texts recorded for a length that proved wrong can be taken back.
-using Journal = std::vector<std::pair<std::int32_t, fw::String>>;
+// The slots whose text a count wrote, with what they held before (a slot
+// above the table may not have existed), so that texts recorded for a length
+// that proved wrong can be taken back.
+struct JournalEntry {
+  std::int32_t code;
+  bool existed;
+  fw::String before;
+};
+using Journal = std::vector<JournalEntry>;
 
 fw::String& Slot(CountTables& t, char32_t cp) {
   return cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)];
@@ -353,7 +359,8 @@ std::int64_t CountRecording(const unsigned char*& p, const unsigned char* end, s
     if (position == blocks.next) blocks.Before(position + 1);
     const char32_t cp = DecodeOne(p, end);
     acc.Any(cp);
-    journal.emplace_back(std::int32_t(cp), Slot(t, cp));
+    const bool existed = cp < char32_t(kTableSize) || t.ssup.count(std::int32_t(cp)) != 0;
+    journal.push_back({std::int32_t(cp), existed, existed ? Slot(t, cp) : fw::String()});
     RecordText(t, cp);
   }
   return position - from;
@@ -478,7 +485,12 @@ std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables
   if (n != expected) {
     // Invalid sequences made the text longer than expected: the recorded
     // texts are taken back and recorded where the true length puts them.
-    for (auto it = journal.rbegin(); it != journal.rend(); ++it) Slot(tables, char32_t(it->first)) = std::move(it->second);
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+      if (it->existed)
+        Slot(tables, char32_t(it->code)) = std::move(it->before);
+      else
+        tables.ssup.erase(it->code);
+    }
     RecordStretch(lastStart, end, lastPosition, CaptureRangeLarge(n), tables);
     RecordStretch(lastStart, end, lastPosition, CaptureRangeSmall(n), tables);
   }

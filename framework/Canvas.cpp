@@ -104,7 +104,7 @@ DragItem DragItemFromMime(const QMimeData& mime, bool withText) {
     item.File = FolderItem(FromQ(urls.first().toLocalFile()));
     return item;
   }
-  if (mime.hasText()) {
+  if (OffersText(mime)) {
     item.TextAvailable = true;
     // A dragged text can be large: it is taken once, for the drop, and not
     // at every move of the drag.

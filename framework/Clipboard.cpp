@@ -24,7 +24,7 @@ String Clipboard::Text() const {
 
 bool Clipboard::TextAvailable() const {
   const QMimeData* mime = Offered();
-  return mime && mime->hasText();
+  return mime && detail::OffersText(*mime);
 }
 
 void Clipboard::SetText(const String& text) {

@@ -7,14 +7,18 @@ namespace fw::detail {
 
 namespace {
 long g_fetches = 0;
-}
+const QString kUtf8Text = QStringLiteral("text/plain;charset=utf-8");
+const QString kPlainText = QStringLiteral("text/plain");
+}  // namespace
+
+bool OffersText(const QMimeData& mime) { return mime.hasText() || mime.hasFormat(kUtf8Text); }
 
 String TextOfMime(const QMimeData& mime) {
   ++g_fetches;
   // Qt takes a plain text without a charset as UTF-8 as well.
-  for (const char* format : {"text/plain;charset=utf-8", "text/plain"}) {
-    if (!mime.hasFormat(QString::fromLatin1(format))) continue;
-    const QByteArray bytes = mime.data(QString::fromLatin1(format));
+  for (const QString& format : {kUtf8Text, kPlainText}) {
+    if (!mime.hasFormat(format)) continue;
+    const QByteArray bytes = mime.data(format);
     if (!bytes.isEmpty()) return String(bytes.constData(), std::size_t(bytes.size()));
   }
   return mime.hasText() ? FromQ(mime.text()) : String();

@@ -7,6 +7,9 @@
 
 namespace fw::detail {
 
+// Whether mime offers text (its formats only: the text is not fetched).
+bool OffersText(const QMimeData& mime);
+
 // The text that mime offers, taken once as UTF-8 bytes straight into the
 // layer's string (no detour through UTF-16); through Qt's own conversion only
 // when no form of it comes as bytes. "" when it offers no text.
