@@ -1,6 +1,8 @@
 #include "bench/TextGenerators.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -95,6 +97,21 @@ std::string MixedScriptText(std::size_t bytes, unsigned seed) {
     else append(' ');
   }
   return out;
+}
+
+void FillText(char* out, std::size_t bytes, bool mixed) {
+  constexpr std::size_t kPiece = std::size_t(1) << 20;
+  std::size_t done = 0;
+  for (unsigned seed = 1; done < bytes; ++seed) {
+    const std::string piece = mixed ? MixedScriptText(kPiece, seed) : FrenchLikeText(kPiece, seed);
+    std::size_t take = std::min(piece.size(), bytes - done);
+    // Back to the start of a character.
+    while (take < piece.size() && take > 0 && (static_cast<unsigned char>(piece[take]) & 0xC0) == 0x80) --take;
+    std::memcpy(out + done, piece.data(), take);
+    done += take;
+    if (take < piece.size()) break;
+  }
+  std::memset(out + done, ' ', bytes - done);
 }
 
 }  // namespace bench

@@ -89,7 +89,7 @@ void AppClass::pourajouter() {
 bool AppClass::_fichierCompterlecontenudup_Action() {
   if (!PeutRecevoir()) return false;
   fw::Clipboard presse;
-  fw::String texte = presse.Text();  // fetched once: it may be large
+  fw::TextBuffer texte = presse.TextBytes();  // fetched once: it may be large
   presse.Close();
   if (texte.empty()) {
     fw::MsgBox(Module1::lepressepapiersnecontient());

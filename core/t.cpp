@@ -1,5 +1,6 @@
 #include "core/t.h"
 
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -53,12 +54,15 @@ class Progress {
 };
 
 // Gives a text's memory back off the GUI thread: returning hundreds of
-// megabytes to the system takes tens of milliseconds. The text is the
-// thread's alone, so nothing is shared.
-void ReleaseApart(fw::String&& text) {
+// megabytes to the system takes tens of milliseconds. The thread gets the
+// last reference the count holds and nothing else.
+void ReleaseApart(fw::TextBuffer&& text) {
   constexpr std::size_t kWorthAThread = std::size_t(16) << 20;
-  if (text.capacity() < kWorthAThread) return;
-  std::thread([owned = std::move(text)]() mutable { fw::String().swap(owned); }).detach();
+  const std::size_t bytes = text.size();
+  std::shared_ptr<const void> owner = text.Owner();
+  text.clear();
+  if (!owner || bytes < kWorthAThread) return;
+  std::thread([held = std::move(owner)]() mutable { held.reset(); }).detach();
 }
 
 }  // namespace
@@ -108,13 +112,13 @@ void t::Event_Run() {
   // The count works on its own copy of the text (moved, not copied), so that
   // nothing done between two blocks can pull the text from under it; tt is
   // empty from here on, as it is at the end of a count.
-  fw::String text = std::move(tt);
+  fw::TextBuffer text = std::move(tt);
   tt.clear();
   // The length is read at memory speed; the count itself finds the exact
   // number, which differs only for a text with invalid sequences.
-  const std::int64_t expected = counting::QuickLength(text, [] { fw::Yield(); });
+  const std::int64_t expected = counting::QuickLength(text.View(), [] { fw::Yield(); });
 
-  for (const fw::String& unit : counting::TitleUnits(text, [] { fw::Yield(); })) {
+  for (const fw::String& unit : counting::TitleUnits(text.View(), [] { fw::Yield(); })) {
     FPR().SetTitle(FPR().Title() + unit);
     fnano().SetTitle(FPR().Title());
   }
@@ -140,7 +144,7 @@ void t::Event_Run() {
   counting::CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
   hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(counting::kBlockChars); };
-  const std::int64_t n = counting::CountText(text, expected, {ttot, ttotsup, s, ssup}, hooks);
+  const std::int64_t n = counting::CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
   if (n != expected) showLength(n);
   progress.Finish();
   ReleaseApart(std::move(text));

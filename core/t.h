@@ -9,6 +9,7 @@
 
 #include "counting/Codes.h"
 #include "framework/Text.h"
+#include "framework/TextBuffer.h"
 #include "framework/Thread.h"
 
 // Counters cover the codes 0 to 65536 (counting::kTableSize); a character
@@ -28,7 +29,7 @@ class t : public fw::Thread {
   bool result = false;                           // a result is shown
   bool dt1 = false;
   std::int64_t lgtxtm = 0;                       // net number after exclusions
-  fw::String tt;                                 // the text to count
+  fw::TextBuffer tt;                             // the text to count
 
   // Occurrences of any code (0 outside 0..0x10FFFF).
   std::int64_t Occurrences(std::int32_t code) const;

@@ -17,9 +17,11 @@ const QMimeData* Offered() {
 }
 }  // namespace
 
-String Clipboard::Text() const {
+String Clipboard::Text() const { return String(TextBytes().View()); }
+
+TextBuffer Clipboard::TextBytes() const {
   const QMimeData* mime = Offered();
-  return mime ? detail::TextOfMime(*mime) : String();
+  return mime ? detail::TextOfMime(*mime) : TextBuffer();
 }
 
 bool Clipboard::TextAvailable() const {

@@ -4,16 +4,17 @@
 #include <QMimeData>
 
 #include "framework/Text.h"
+#include "framework/TextBuffer.h"
 
 namespace fw::detail {
 
 // Whether mime offers text (its formats only: the text is not fetched).
 bool OffersText(const QMimeData& mime);
 
-// The text that mime offers, taken once as UTF-8 bytes straight into the
-// layer's string (no detour through UTF-16); through Qt's own conversion only
-// when no form of it comes as bytes. "" when it offers no text.
-String TextOfMime(const QMimeData& mime);
+// The text that mime offers, taken once as the UTF-8 bytes it holds, shared
+// and not copied (no detour through UTF-16); through Qt's own conversion only
+// when no form of it comes as bytes. Empty when it offers no text.
+TextBuffer TextOfMime(const QMimeData& mime);
 
 // Text fetches since the start (a test reads it to see that a path does not
 // fetch the text).

@@ -207,7 +207,7 @@ TEST_F(RealDrop, AnArchiveIsTakenAsAFileAndAnotherFileIsRefused) {
 }
 
 // The dragged text arrives as the UTF-8 bytes the drag offers, fetched once
-// for the drop: bytes that are no valid UTF-8 stay as they are (the count
+// for the drop and shared with the drag's data rather than copied: bytes that are no valid UTF-8 stay as they are (the count
 // reads them), which a detour through UTF-16 would have replaced.
 TEST_F(RealDrop, TheTextArrivesAsTheOfferedBytesFetchedOnce) {
   struct Case {
@@ -223,14 +223,16 @@ TEST_F(RealDrop, TheTextArrivesAsTheOfferedBytesFetchedOnce) {
   };
   for (const Case& c : cases) {
     QMimeData mime;
-    if (c.utf8Format) mime.setData(QStringLiteral("text/plain;charset=utf-8"), QByteArray(c.utf8Format));
-    if (c.plainFormat) mime.setData(QStringLiteral("text/plain"), QByteArray(c.plainFormat));
+    const QByteArray offered(c.utf8Format ? c.utf8Format : c.plainFormat);
+    if (c.utf8Format) mime.setData(QStringLiteral("text/plain;charset=utf-8"), offered);
+    if (c.plainFormat) mime.setData(QStringLiteral("text/plain"), c.utf8Format ? QByteArray(c.plainFormat) : offered);
     received.clear();
     const long before = fw::testing::TextFetches();
     EXPECT_TRUE(DropAt({250, 40}, mime)) << c.name;
     EXPECT_EQ(fw::testing::TextFetches() - before, 1) << c.name;
     ASSERT_EQ(received.size(), 1u) << c.name;
     EXPECT_EQ(received[0].Text, c.expected) << c.name;
+    EXPECT_EQ(received[0].Text.data(), offered.constData()) << c.name;  // shared, not copied
   }
 }
 
