@@ -420,17 +420,25 @@ std::int64_t QuickLength(std::string_view text, const std::function<void()>& yie
   std::int64_t continuations = 0;
   std::size_t sinceYield = 0;
 #if defined(__SSE2__)
-  // Byte counters per lane, moved out before they could wrap (255 rounds).
-  constexpr std::ptrdiff_t kRound = 16, kRounds = 255;
+  // Byte counters per lane, four sets of them, moved out before they could
+  // wrap (255 rounds).
+  constexpr std::ptrdiff_t kRound = 64, kRounds = 255;
   const __m128i below = _mm_set1_epi8(char(0xC0));  // signed: 80..BF lie below C0
+  const auto continuing = [&](const unsigned char* q) {
+    return _mm_cmplt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), below);
+  };
   while (end - p >= kRound) {
     const std::ptrdiff_t rounds = std::min<std::ptrdiff_t>(kRounds, (end - p) / kRound);
-    __m128i lanes = _mm_setzero_si128();
+    __m128i a = _mm_setzero_si128(), b = a, c = a, d = a;
     for (std::ptrdiff_t r = 0; r < rounds; ++r, p += kRound) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      lanes = _mm_sub_epi8(lanes, _mm_cmplt_epi8(v, below));
+      a = _mm_sub_epi8(a, continuing(p));
+      b = _mm_sub_epi8(b, continuing(p + 16));
+      c = _mm_sub_epi8(c, continuing(p + 32));
+      d = _mm_sub_epi8(d, continuing(p + 48));
     }
-    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
+                                       _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero)));
     continuations += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
     sinceYield += std::size_t(rounds * kRound);
     if (sinceYield >= kBytesPerYield && yieldCheck) {
