@@ -84,6 +84,10 @@ class AppClass : public fw::Application {
   void aspectmenuponctuation();
   fw::String pouralpha(const fw::String& text, int width) const;
   void Chargerlistedeslistes();
+  // The opening's steps for the punctuation lists: the built-in set in the
+  // punctuation window, both list popups filled, the start-up list selected
+  // in both and in force.
+  void OuvertureListes();
   void fermerfponctuation();
   void OuvrirFponctuation();
 
@@ -92,16 +96,6 @@ class AppClass : public fw::Application {
   bool PeutRecevoir() const;
 
  private:
-  // The live preference state (the preferences window's radio buttons).
-  struct Preferences {
-    bool standard = true, nano = false;
-    bool noir = true, gris = false;
-    bool afficherHT = true, cacherHT = false;
-    bool remplacer = true, ajouter = false, donnerlechoix = false;
-    bool utiliseeendernier = true, choisirlisteponct = false;
-  };
-  Preferences preferences_;
-
   // Applies the replace/add policy; false when the user cancelled the question.
   bool AppliquerPolitique(bool texte);
   bool intakeEnCours_ = false;

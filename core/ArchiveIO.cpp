@@ -20,30 +20,35 @@ bool FinitParVlk(const fw::String& name) {
   return fw::TextEquals(name.substr(name.size() - kArchiveExtensionLength), kExtension);
 }
 
-bool Analyser(const fw::FolderItem& file, ArchiveData& out) {
-  if (file.IsNull() || !file.Exists() || file.Directory()) return false;
-  auto bytes = file.ReadAll(std::int64_t(kMaxArchiveBytes));
-  if (!bytes) return false;
-  auto parsed = ParseArchive(*bytes);
-  if (!parsed.ok) return false;
-  out = std::move(parsed.archive);
-  return true;
-}
-
 }  // namespace
 
 fw::String TitreDArchive(const fw::String& fileName) {
   return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - kArchiveExtensionLength) : fileName;
 }
 
-bool EstArchive(const fw::FolderItem& file) {
+fw::String VerifierArchive(const fw::FolderItem& file, ArchiveData& out) {
+  fw::ReadResult read = fw::ReadWholeFile(file, std::int64_t(kMaxArchiveBytes));
+  if (!read) {
+    // A file too large to be an archive is told as not an archive.
+    if (read.error == fw::FileError::TooLarge) return Messages::PasUneArchive(file.Name());
+    return Messages::LectureImpossible(file.Name(), read.error);
+  }
+  auto parsed = ParseArchive(read.bytes);
+  if (!parsed.ok) return Messages::PasUneArchive(file.Name());
+  out = std::move(parsed.archive);
+  return {};
+}
+
+fw::String RefusArchive(const fw::FolderItem& file) {
+  if (!FinitParVlk(file.Name())) return Messages::PasUneArchive(file.Name());
   ArchiveData ignoree;
-  return FinitParVlk(file.Name()) && Analyser(file, ignoree);
+  return VerifierArchive(file, ignoree);
 }
 
 bool LireArchive(const fw::FolderItem& file, ArchiveData& out) {
-  if (Analyser(file, out)) return true;
-  fw::MsgBox(Messages::PasUneArchive(file.Name()));
+  const fw::String refus = VerifierArchive(file, out);
+  if (refus.empty()) return true;
+  fw::MsgBox(refus);
   return false;
 }
 
@@ -89,7 +94,7 @@ bool AppClass::_fichierSauvegarderlesrésultats_Action() {
   }
   // The title follows the file only once the file is really written.
   if (auto saved = fw::SaveFile(fichier.Path(), serialized.bytes); !saved) {
-    fw::MsgBox(Messages::SauvegardeImpossible(fichier.Name(), saved.error));
+    fw::MsgBox(Messages::SauvegardeImpossible(fichier.Name(), saved.failure));
     return false;
   }
   f.SetTitle(TitreDArchive(fichier.Name()));

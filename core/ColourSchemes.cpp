@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
+#include "dialogs/fapropos.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -34,7 +35,8 @@ void Appliquer(AppClass& app, const Scheme& s) {
                          f.STCBinvisibles, f.STCBponctuation, n.STencours, n.STinfos,
                          n.STinfosr,       n.STCBinvisibles,  n.STCBponctuation, p.labeltotal};
   for (auto* l : labels) l->SetTextColor(app.couleurtexte);
-  // The About window takes the scheme too once it exists.
+  // The About window, when it exists (a new one takes the scheme itself).
+  if (auto* apropos = fw::ExistingInstance<faproposWindow>()) apropos->AppliquerCouleurs(app.couleurfond, app.couleurtexte);
   f.LBcaracteres->SetGridLinesHorizontal(s.grille);
   f.LBcaracteres->SetGridLinesVertical(s.grille);
   f.ListBox1->SetGridLinesHorizontal(s.grille);

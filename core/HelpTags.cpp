@@ -1,6 +1,7 @@
 // Help tags (tool tips) switched on and off as a whole.
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "dialogs/Fimpression.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -26,6 +27,8 @@ void AppClass::voirhelptags() {
   n.BevelButton1->SetHelpTag(Module1::LHnanoBevelbutton1());
   f.BevelButton2->SetHelpTag(fenetreponctuation().Checked() ? Module1::LFBevelbutton2uationMasquer()
                                                             : Module1::LFBevelbutton2uationAfficher());
+  Fimpression().StaticText2->SetHelpTag(Module1::LHstatictext2());
+  Fimpression().PushButton1->SetHelpTag(Module1::LHpushbutton1());
   auto& p = Fponctuation();
   p.TextField2->SetHelpTag(Module1::LHtextfield2Fponct());
   p.TextField3->SetHelpTag(Module1::LHTextField3());
@@ -41,7 +44,8 @@ void AppClass::cacherhelptags() {
   fw::Control* controles[] = {f.CBinvisibles, n.CBinvisibles, f.CBponctuation, n.CBponctuation,
                               f.STinfos,      n.STinfos,      f.LBcaracteres,  f.TextField3,
                               f.textfield2,   f.BBeffacer,    f.Canvas7,       f.BevelButton1,
-                              n.BevelButton1, f.BevelButton2};
+                              n.BevelButton1, f.BevelButton2,   Fimpression().StaticText2,
+                              Fimpression().PushButton1};
   for (auto* c : controles) c->SetHelpTag("");
 }
 

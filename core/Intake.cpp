@@ -113,11 +113,13 @@ bool AppClass::_fichierOuvrirunearchive_Action() {
     fw::FolderItem choisi = fw::ShowOpenDialog(options);
     if (choisi.IsNull()) return false;
     // Linux has no creator codes: an archive is known by its extension and by
-    // its content, which LireArchive checks (with the same message).
-    if (EstArchive(choisi)) {
+    // its content. A file that is refused is told why, and the dialog offered
+    // again.
+    const fw::String refus = RefusArchive(choisi);
+    if (refus.empty()) {
       Arriveearchive(choisi);
       return false;
     }
-    fw::MsgBox(Messages::PasUneArchive(choisi.Name()));
+    fw::MsgBox(refus);
   }
 }

@@ -65,7 +65,7 @@ void MenuBar1Class::Untitled0() {
 void MenuBar1Class::Untitled2() {
   Add(*this, "EditMenu", kOn, Module1::Edition(), kNone);
   fw::MenuItem& m = Menu(*this, "EditMenu");
-  Add(m, "Annuler", kOn, "Sans_titre", kNone);
+  Add(m, "Annuler", kOn, Module1::LMsanstitre(), kNone);
   Add(m, "separatord", kOn, "-", kNotSet);
   Add(m, "EditCopy", kOn, Module1::Copier(), "Cmd+C");
   Add(m, "EditPaste", kOn, Module1::Coller(), "Cmd+V");

@@ -1,16 +1,22 @@
-// Messages of the program that the interface texts do not cover: failures of
-// the platform (a file that cannot be written or read) told in the same
-// language as the rest of the interface.
+// Messages about files that cannot be read or written, assembled from the
+// interface texts around the file's name; the reason is worded from the
+// kind of failure, never from the system's own (English) text.
 #pragma once
 
+#include "framework/FileError.h"
 #include "framework/Text.h"
 
 namespace Messages {
 
+// Why a file could not be read or written.
+fw::String Raison(fw::FileError failure);
 // The archive could not be written; the earlier file, if any, is whole.
-fw::String SauvegardeImpossible(const fw::String& name, const fw::String& reason);
+fw::String SauvegardeImpossible(const fw::String& name, fw::FileError failure);
 // A count too large for the archive's 32-bit fields.
 fw::String ArchiveTropGrande(const fw::String& name);
+// A file that could not be read at all (missing, a folder, not a regular
+// file, not allowed, ...).
+fw::String LectureImpossible(const fw::String& name, fw::FileError failure);
 // A file that is not a valid archive: its name followed by the usual text.
 fw::String PasUneArchive(const fw::String& name);
 

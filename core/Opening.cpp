@@ -1,7 +1,11 @@
-// The opening of the application: drop zones, the preferences in force, the
-// built-in punctuation set.
+// The opening of the application: drop zones, the preferences read and
+// applied, the punctuation window's initial state, the list popups and the
+// start-up list.
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/PrefsFolder.h"
+#include "dialogs/PreferencesFile.h"
+#include "dialogs/fPreferences.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -16,17 +20,18 @@ void AppClass::Event_Open() {
   Lirepreferences();
   if (Module1::lang() == "fr") FPR().STCBponctuation->SetMultiLine(false);
 
-  // The preferences as the preferences window holds them.
-  const Preferences& p = preferences_;
-  if (p.standard) Standard();
-  if (p.nano) Nano();
-  if (p.afficherHT) voirhelptags();
-  if (p.cacherHT) cacherhelptags();
-  if (p.remplacer) versremplacer();
-  if (p.ajouter) versajouter();
-  if (p.donnerlechoix) versdonnerlechoix();
-  if (p.noir) Noir();
-  if (p.gris) gris();
+  // The preferences as the preferences window holds them, each button on its
+  // own and in this order.
+  auto& p = fPreferences();
+  if (p.RBstandard->Value()) Standard();
+  if (p.RBnano->Value()) Nano();
+  if (p.RBafficherHT->Value()) voirhelptags();
+  if (p.RBcacherHT->Value()) cacherhelptags();
+  if (p.RBremplacer->Value()) versremplacer();
+  if (p.RBajouter->Value()) versajouter();
+  if (p.RBdonnerlechoix->Value()) versdonnerlechoix();
+  if (p.RBnoir->Value()) Noir();
+  if (p.RBgris->Value()) gris();
 
   focusa = 0;
   auto& fp = Fponctuation();
@@ -37,19 +42,62 @@ void AppClass::Event_Open() {
   fp.nomlisteencours = Module1::LFdefaut();
   aspectmenuponctuation();
   fp.enregistrerlistesousencours = false;
+
+  OuvertureListes();
+
+  // What the close box of the preferences window returns to.
+  p.MemoriserEtat();
+}
+
+void AppClass::OuvertureListes() {
+  auto& fp = Fponctuation();
   fp.Listbox1->DeleteAllRows();
   fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
   fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
   fp.chargerlistedefaut();
   fp.textchangebloque = false;
   quitdemande = false;
+  Chargerlistedeslistes();
+
+  // The start-up list: the last one used, or the one chosen in the
+  // preferences (which wins when both are on). A name no row bears selects
+  // the built-in list, row 0.
+  auto& prefs = fPreferences();
+  fw::String voulue;
+  if (prefs.RButiliseeendernier->Value()) voulue = derniereliste;
+  if (prefs.RBchoisirlisteponct->Value()) voulue = nomdelistepref;
+  int trouve = 0;
+  for (int row = 0; row < prefs.PopupMenu1->ListCount(); ++row)
+    if (fw::TextEquals(prefs.PopupMenu1->List(row), voulue)) trouve = row;
+  fp.PopupMenu1->SetListIndex(trouve);
+  prefs.PopupMenu1->SetListIndex(trouve);
+  // Only the built-in list can be put in force here: it already is.
+
   fp.popchangebloque = false;
   fp.Actualisertot();
 }
 
-// Until the preferences window exists, the preferences are those of a first
-// run: standard window, black scheme, help tags shown, replacing.
+// Reads the preferences file, the last-list file and the welcome marker. A
+// missing or unusable preferences file gives the values of a first run, never
+// part of a file.
 void AppClass::Lirepreferences() {
-  preferences_ = Preferences{};
+  const fw::FolderItem dossier = DossierPreferences();
+
+  PreferencesValues valeurs = PreferencesParDefaut();
+  nomdelistepref.clear();
+  if (auto bytes = LireFichierRegulier(dossier.Child("tessaruneprefs"), kFichierNomMaxOctets)) {
+    if (auto lues = LirePreferences(*bytes)) {
+      valeurs = *lues;
+      nomdelistepref = lues->nomliste;
+    }
+  }
+  fPreferences().AppliquerBoutons(valeurs);
+
+  const fw::FolderItem der = dossier.Child("der");
   derniereliste = Module1::LFdefaut();
+  if (der.Exists()) {
+    if (auto bytes = LireFichierRegulier(der, kFichierNomMaxOctets)) derniereliste = NomEnFinDeFichier(*bytes);
+  }
+
+  if (dossier.Child("Acc").Exists()) FPR().Accueilinvisible();
 }

@@ -1,6 +1,7 @@
 // Push buttons (default and cancel buttons answer Return and Escape through
 // their window) and bevel buttons (a caption, a pressed look, a text colour).
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
@@ -11,6 +12,12 @@ namespace fw {
 
 namespace {
 QPushButton* ButtonOf(const Control& c) { return static_cast<QPushButton*>(c.widget()); }
+
+// A bevel button shows the pressed look the program sets: a click leaves it.
+class BevelWidget : public QPushButton {
+ protected:
+  void nextCheckState() override {}
+};
 }  // namespace
 
 PushButton::PushButton(Window& w, Control* parent, String name, Rect r)
@@ -40,13 +47,21 @@ void PushButton::Push() {
 }
 
 BevelButton::BevelButton(Window& w, Control* parent, String name, Rect r)
-    : Control(w, parent, std::move(name), r, new QPushButton) {
+    : Control(w, parent, std::move(name), r, new BevelWidget) {
   QPushButton* b = ButtonOf(*this);
   b->setAutoDefault(false);
   // Checkable for the pressed look; a click leaves Value as the program set it.
   b->setCheckable(true);
   QObject::connect(b, &QPushButton::clicked, geometry().events.get(), [this] {
-    ButtonOf(*this)->setChecked(value_);
+    if (Action) Action();
+  });
+  // An assistive tool's toggle is a choice of the button too: the look goes
+  // back to Value, and Action runs as for a click.
+  QObject::connect(b, &QPushButton::toggled, geometry().events.get(), [this] {
+    {
+      const QSignalBlocker block(ButtonOf(*this));
+      ButtonOf(*this)->setChecked(value_);
+    }
     if (Action) Action();
   });
   SetTextColor(textColor_);
@@ -59,6 +74,7 @@ void BevelButton::SetCaption(const String& c) {
 
 void BevelButton::SetValue(bool v) {
   value_ = v;
+  const QSignalBlocker block(ButtonOf(*this));
   ButtonOf(*this)->setChecked(v);
 }
 

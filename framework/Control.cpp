@@ -2,6 +2,7 @@
 // emulation, visibility, focus, help tags, cursors and the mouse events.
 #include "framework/Control.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QEvent>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "framework/Window.h"
+#include "framework/detail/AccessibleNames.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/Toolkit.h"
@@ -187,6 +189,7 @@ void PlaceByCode(Control& c, Rect local) {
   detail::ParentSize(c, g.baseParentWidth, g.baseParentHeight);
   if (g.guard) g.guard->setGeometry(local.left, local.top, local.width, local.height);
   if (resized) detail::LayOutChildren(c.ParentWindow(), &c);
+  detail::NameControlsByCaptionLabels(c.ParentWindow());  // a box or its label moved
 }
 
 }  // namespace
@@ -237,6 +240,14 @@ void Control::SetEnabled(bool v) {
 void Control::SetHelpTag(const String& text) {
   helpTag_ = text;
   widget_->setToolTip(detail::ToolTipText(text));
+  // Assistive tools read it as the description, as plain text (some views
+  // would not fall back on the tool tip).
+  widget_->setAccessibleDescription(detail::DisplayText(text));
+}
+
+String Control::AccessibleName() const {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget_);
+  return a ? detail::FromQ(a->text(QAccessible::Name)) : String();
 }
 
 void Control::SetTextSize(double pixels) {

@@ -52,8 +52,12 @@ class Control {
   void SetVisible(bool v);
   bool Enabled() const;
   void SetEnabled(bool v);
+  // The help tag is also the description assistive tools read.
   const String& HelpTag() const { return helpTag_; }
   void SetHelpTag(const String& text);
+  // The name assistive tools announce: the caption, or for a check box or
+  // radio button without one, its caption label (see AccessibleNames.cpp).
+  String AccessibleName() const;
   double TextSize() const { return textSize_; }
   void SetTextSize(double pixels);  // 0: the layer's default size
   int TabIndex = 0;

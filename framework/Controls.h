@@ -2,7 +2,13 @@
 //   auto* l = window.Add<fw::Label>("STencours", parentOrNull, {95, 4, 270, 19});
 // Setting a value from code raises the same change event as the user's change
 // (TextChange, Action of a check box, Change of a popup), at once, unless the
-// value stays the same.
+// value stays the same. The user's change is any way of making it: the mouse,
+// the keyboard or an assistive tool's action.
+//
+// Accessible names: a control is named by its caption; a check box or radio
+// button without one is named by its caption label, the label laid to its
+// right on its row (framework/detail/AccessibleNames.h gives the exact rule),
+// and follows that label's text. The help tag is the accessible description.
 #pragma once
 
 #include <vector>
@@ -105,8 +111,10 @@ class RadioButton : public Control {
   RadioButton(Window& w, Control* parent, String name, Rect r);
   // Radio buttons of the same parent form a group: setting one True clears
   // the others. SetValueAlone sets this button only (a stored preference may
-  // hold two True values of one group). Action answers the user's click that
-  // turns the button on; values set by code raise no event.
+  // hold two True values of one group). Action answers the user's turning
+  // the button on (a click, the space bar, an arrow key from the button of
+  // the group that is on, an assistive tool's press or toggle); values set
+  // by code raise no event.
   bool Value() const { return value_; }
   void SetValue(bool v);
   void SetValueAlone(bool v);
@@ -215,7 +223,9 @@ class BevelButton : public Control {
   BevelButton(Window& w, Control* parent, String name, Rect r);
   const String& Caption() const { return caption_; }
   void SetCaption(const String& c);
-  bool Value() const { return value_; }   // shown pressed
+  // Shown pressed; set by the program only: a click, a key or an assistive
+  // tool's press or toggle runs Action and leaves it.
+  bool Value() const { return value_; }
   void SetValue(bool v);
   Color TextColor() const { return textColor_; }
   void SetTextColor(Color c);

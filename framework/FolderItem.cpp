@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -89,29 +90,70 @@ std::vector<String> FolderItem::ItemNames() const {
 }
 
 std::optional<std::string> FolderItem::ReadAll(std::int64_t maxBytes) const {
-  if (IsNull() || maxBytes < 0) return std::nullopt;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && st.st_size > maxBytes)) {
-    ::close(fd);
-    return std::nullopt;
+  ReadResult read = ReadWholeFile(*this, maxBytes);
+  if (!read) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+namespace {
+
+// The refusal of anything but a regular file, from its status.
+FileError TypeError(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return FileError::IsFolder;
+  if (!S_ISREG(st.st_mode)) return FileError::NotRegularFile;
+  return FileError::None;
+}
+
+ReadResult Failed(FileError error) { return ReadResult{{}, error}; }
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  std::string data;
-  if (S_ISREG(st.st_mode)) data.reserve(static_cast<std::size_t>(st.st_size));
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+ReadResult ReadWholeFile(const FolderItem& file, std::int64_t maxBytes) {
+  if (file.IsNull()) return Failed(FileError::NotFound);
+  if (maxBytes < 0) return Failed(FileError::TooLarge);
+  const char* path = file.Path().c_str();
+  // The type is known before the file is opened: opening a FIFO would wait
+  // for a writer, and a device may not answer at all.
+  struct stat st {};
+  if (::stat(path, &st) != 0) return Failed(FileErrorFromErrno(errno));
+  if (FileError e = TypeError(st); e != FileError::None) return Failed(e);
+  if (st.st_size > maxBytes) return Failed(FileError::TooLarge);
+
+  // Non-blocking, in case the file was replaced by a FIFO since the check;
+  // the open file's own status is what counts.
+  const Descriptor fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return Failed(FileErrorFromErrno(errno));
+  if (::fstat(fd.get(), &st) != 0) return Failed(FileErrorFromErrno(errno));
+  if (FileError e = TypeError(st); e != FileError::None) return Failed(e);
+  if (st.st_size > maxBytes) return Failed(FileError::TooLarge);
+
+  ReadResult result;
+  result.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, buf, sizeof buf);
+    const ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || static_cast<std::int64_t>(data.size()) + got > maxBytes) {
-      ::close(fd);  // unreadable, or grew past the limit while being read
-      return std::nullopt;
-    }
+    if (got < 0) return Failed(FileErrorFromErrno(errno));
     if (got == 0) break;
-    data.append(buf, static_cast<std::size_t>(got));
+    // The file may grow while it is read.
+    if (static_cast<std::int64_t>(result.bytes.size()) + got > maxBytes) return Failed(FileError::TooLarge);
+    result.bytes.append(buf, static_cast<std::size_t>(got));
   }
-  ::close(fd);
-  return data;
+  return result;
 }
 
 bool IsSafeFileName(const String& name) {

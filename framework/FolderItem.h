@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/FileError.h"
 #include "framework/Text.h"
 
 namespace fw {
@@ -32,8 +33,7 @@ class FolderItem {
   // Names of the items of this folder, in the order the file system lists them.
   std::vector<String> ItemNames() const;
 
-  // Whole content of the file, or nothing when it cannot be read or is larger
-  // than maxBytes.
+  // Whole content of the file, or nothing when ReadWholeFile fails.
   std::optional<std::string> ReadAll(std::int64_t maxBytes = INT64_MAX) const;
 
   friend bool operator==(const FolderItem& a, const FolderItem& b) { return a.path_ == b.path_; }
@@ -41,6 +41,18 @@ class FolderItem {
  private:
   String path_;
 };
+
+// The content of a file read whole, or why it could not be read.
+struct ReadResult {
+  std::string bytes;
+  FileError error = FileError::None;
+  explicit operator bool() const { return error == FileError::None; }
+};
+
+// The one way the program reads a file. Only a regular file is opened: a
+// folder, a FIFO, a device or a socket is refused before anything is opened,
+// so no reader can block on it. A file larger than maxBytes is refused whole.
+ReadResult ReadWholeFile(const FolderItem& file, std::int64_t maxBytes);
 
 // Folders the program knows.
 struct SpecialFolder {

@@ -2,6 +2,8 @@
 #include <QLabel>
 
 #include "framework/Controls.h"
+#include "framework/Window.h"
+#include "framework/detail/AccessibleNames.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
 
@@ -27,6 +29,7 @@ Label::Label(Window& w, Control* parent, String name, Rect r) : Control(w, paren
 void Label::SetText(const String& t) {
   text_ = t;
   LabelOf(*this)->setText(detail::DisplayText(t));
+  detail::NameControlsByCaptionLabels(ParentWindow());  // it may caption a box
 }
 
 void Label::SetTextColor(Color c) {

@@ -31,12 +31,14 @@ void ListBox::SetColumnCount(int n) {
   if (n == columnCount_) return;
   impl_->EndEdit();
   impl_->Flush();
+  const int selected = ListIndex();  // a reset clears the view's selection
   impl_->model->BeginReset();
   columnCount_ = n;
   sortDirection_.resize(std::size_t(n), 1);
   align_.resize(std::size_t(n), Align::Default);
   if (headingIndex_ >= n) headingIndex_ = -1;
   impl_->model->EndReset();
+  impl_->SelectRow(selected);
   impl_->ApplyColumnWidths();
   impl_->ApplyHeader();
 }
@@ -114,8 +116,9 @@ void ListBox::InsertRow(int row, const std::vector<String>& cells) {
   auto it = rows_.insert(rows_.begin() + row, cells);
   if (it->size() < std::size_t(columnCount_)) it->resize(std::size_t(columnCount_));
   ++impl_->modelRows;
-  if (listIndex_ >= row) ++listIndex_;  // the selection stays on its row
   impl_->model->EndInsert();
+  // The selection stays on its row (the view moves it).
+  if (impl_->reportedRow >= row) ++impl_->reportedRow;
 }
 
 void ListBox::RemoveRow(int row) {
@@ -127,10 +130,12 @@ void ListBox::RemoveRow(int row) {
     --impl_->modelRows;
     impl_->model->EndRemove();
   }
-  if (listIndex_ > row) {
-    --listIndex_;
-  } else if (listIndex_ == row) {
-    listIndex_ = -1;
+  // The view drops the selection with its row, or moves it up.
+  int& reported = impl_->reportedRow;
+  if (reported > row) {
+    --reported;
+  } else if (reported == row) {
+    reported = -1;
     if (Change) Change();
   }
 }
@@ -139,9 +144,9 @@ void ListBox::DeleteAllRows() {
   impl_->model->BeginReset();
   rows_.clear();
   impl_->modelRows = 0;
-  impl_->model->EndReset();
-  if (listIndex_ != -1) {
-    listIndex_ = -1;
+  impl_->model->EndReset();  // the view's selection goes with the rows
+  if (impl_->reportedRow != -1) {
+    impl_->reportedRow = -1;
     if (Change) Change();
   }
 }
@@ -166,13 +171,13 @@ void ListBox::Reserve(int n) {
 
 // ---- selection and scrolling ----
 
+int ListBox::ListIndex() const { return impl_->SelectedRow(); }
+
 void ListBox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) row = -1;
-  if (row == listIndex_) return;
-  const int old = listIndex_;
-  listIndex_ = row;
-  impl_->UpdateRow(old);
-  impl_->UpdateRow(row);
+  if (row == ListIndex()) return;
+  impl_->SelectRow(row);  // the view repaints both rows
+  impl_->reportedRow = row;
   if (Change) Change();
 }
 
@@ -234,9 +239,10 @@ void ListBox::Sort() {
     sorted.reserve(rows_.capacity());
     for (int old : order) sorted.push_back(std::move(rows_[std::size_t(old)]));
     rows_.swap(sorted);
-    // The selection follows its row.
-    if (listIndex_ >= 0) listIndex_ = newRowOf[std::size_t(listIndex_)];
   });
+  // The view's selection follows its row.
+  int& reported = impl_->reportedRow;
+  if (reported >= 0 && std::size_t(reported) < newRowOf.size()) reported = newRowOf[std::size_t(reported)];
   impl_->UpdateAll();
 }
 

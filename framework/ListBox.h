@@ -52,10 +52,12 @@ class ListBox : public Control {
   // Reserves room for n rows (a hint before a large fill).
   void Reserve(int n);
 
-  // Selection (single row) and scrolling.
-  int ListIndex() const { return listIndex_; }
+  // Selection (single row: the view's own selection, which assistive tools
+  // read and may change; Change follows every change of the selected row)
+  // and scrolling.
+  int ListIndex() const;
   void SetListIndex(int row);  // -1: none
-  bool Selected(int row) const { return row >= 0 && row == listIndex_; }
+  bool Selected(int row) const { return row >= 0 && row == ListIndex(); }
   int ScrollPosition() const;
   void SetScrollPosition(int firstRow);  // clamped to the possible range
 
@@ -105,7 +107,6 @@ class ListBox : public Control {
   std::vector<String> headings_;
   std::vector<Align> align_;
   std::vector<int> sortDirection_;
-  int listIndex_ = -1;
   int headingIndex_ = -1;
 };
 

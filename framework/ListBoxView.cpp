@@ -1,6 +1,7 @@
 #include "framework/ListBoxView.h"
 
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,7 +19,8 @@ namespace fw::detail {
 
 namespace {
 
-// The list's own background, its grid lines and its selection highlight.
+// The list's own background, its grid lines and its selection highlight (the
+// view palette's highlight).
 constexpr QRgb kListBackground = 0xFFFFFF;
 constexpr QRgb kGridColor = 0xA0A0A0;
 constexpr QRgb kSelectionColor = 0xB4D5FE;
@@ -57,8 +59,8 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
 
 Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
   // Editable so that EditCell can open an editor; the view has no edit
-  // trigger of its own.
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+  // trigger of its own. Selectable: a row is selected whole.
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
 }
 
 void ListModel::Reorder(const std::vector<int>& newRowOf, const std::function<void()>& apply) {
@@ -100,7 +102,7 @@ void ListHeader::paintEvent(QPaintEvent* e) {
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
-  if (d) d->PaintCell(*painter, option.rect, index.row(), index.column(), true);
+  if (d) d->PaintCell(*painter, option.rect, index.row(), index.column(), true, option.state & QStyle::State_Selected);
 }
 
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -140,7 +142,15 @@ void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 // ---- view ----
 
 ListView::ListView() {
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // One selected row, held by the view's selection model: what the list
+  // shows, what assistive tools read and select, and what ListIndex reports.
+  // Clicks and keys are the list's own (below), so Qt changes it no other way.
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  QPalette pal = palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(group, QPalette::Highlight, QColor(kSelectionColor));
+  setPalette(pal);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(false);
   setWordWrap(false);
@@ -235,6 +245,8 @@ ListBox::Impl::Impl(ListBox& owner, detail::ListView* v)
   view->setHorizontalHeader(header);
   view->setModel(model);
   view->setItemDelegate(delegate);
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, guard.get(),
+                   [this] { PostSelectionCheck(); });
   header->setSectionsClickable(true);
   header->setHighlightSections(false);
   header->setSectionResizeMode(QHeaderView::Fixed);
@@ -271,13 +283,44 @@ void ListBox::Impl::RowsAppended() {
   QMetaObject::invokeMethod(guard.get(), [this] { Flush(); }, Qt::QueuedConnection);
 }
 
-bool ListBox::Impl::Shown() const { return view->isVisible(); }
-
-void ListBox::Impl::UpdateRow(int row) {
-  if (row < 0 || row >= modelRows || !Shown()) return;
-  const int y = view->rowViewportPosition(row);
-  view->viewport()->update(QRect(0, y, view->viewport()->width(), lb.RowHeight()));
+int ListBox::Impl::SelectedRow() const {
+  const QItemSelection s = view->selectionModel()->selection();
+  return s.isEmpty() ? -1 : s.first().top();
 }
+
+void ListBox::Impl::SelectRow(int row) {
+  QItemSelectionModel* sm = view->selectionModel();
+  if (row < 0) {
+    sm->clearSelection();
+    return;
+  }
+  if (row >= modelRows) Flush();  // a row appended just now
+  sm->select(model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListBox::Impl::SelectionChanged() {
+  const int row = SelectedRow();
+  if (row == reportedRow) return;
+  reportedRow = row;
+  if (lb.Change) lb.Change();
+}
+
+void ListBox::Impl::PostSelectionCheck() {
+  // The layer's own changes keep reportedRow in step as they go; one made
+  // elsewhere may come in steps (an assistive tool clears, then selects), so
+  // it is looked at once they are done: one Change for the new row.
+  if (selectionCheckPosted) return;
+  selectionCheckPosted = true;
+  QMetaObject::invokeMethod(
+      guard.get(),
+      [this] {
+        selectionCheckPosted = false;
+        SelectionChanged();
+      },
+      Qt::QueuedConnection);
+}
+
+bool ListBox::Impl::Shown() const { return view->isVisible(); }
 
 void ListBox::Impl::UpdateCell(int row, int column) {
   if (row < 0 || row >= modelRows) return;
@@ -339,7 +382,7 @@ void ListBox::Impl::FontChanged() {
   view->updateGeometries();  // the heading row's height follows the font
 }
 
-void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real) {
+void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real, bool selected) {
   const int w = cell.width(), h = cell.height();
   p.save();
   p.translate(cell.topLeft());
@@ -370,7 +413,7 @@ void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int colum
     handled = lb.CellBackgroundPaint(g, row, column);
     p.restore();
   }
-  if (!handled && real && lb.Selected(row)) p.fillRect(QRect(0, 0, w, h), QColor(detail::kSelectionColor));
+  if (!handled && real && selected) p.fillRect(QRect(0, 0, w, h), view->palette().color(QPalette::Highlight));
 
   const bool editing = editor && editIndex.row() == row && editIndex.column() == column;
   if (real && !editing) {
@@ -425,7 +468,7 @@ void ListBox::Impl::PaintEmptyRows(const QRect& dirty) {
   for (int k = 0; y < vh; ++k, y += rh) {
     for (int c = 0; c < columns; ++c) {
       const QRect cell(view->columnViewportPosition(c), y, view->columnWidth(c), rh);
-      if (cell.intersects(dirty)) PaintCell(p, cell, first + k, c, false);
+      if (cell.intersects(dirty)) PaintCell(p, cell, first + k, c, false, false);
     }
   }
 }

@@ -48,16 +48,27 @@ struct fw::ListBox::Impl {
   bool flushPosted = false;
   int autoRowHeight = 18;
   std::vector<int> widths;  // the columns' present widths
+  // The selected row as the program last heard of it (through Change, or
+  // moved with its row), to tell a change of the view's selection made
+  // elsewhere (an assistive tool) from the layer's own.
+  int reportedRow = -1;
+  bool selectionCheckPosted = false;
+
   // The cell being edited.
   QPointer<QLineEdit> editor;
   QPersistentModelIndex editIndex;
   QMetaObject::Connection editorFocusLink;
 
   void Flush();
+  // The view's selection.
+  int SelectedRow() const;
+  void SelectRow(int row);  // -1: none; silent
+  // Raises Change when the selected row is no longer the one reported.
+  void SelectionChanged();
+  void PostSelectionCheck();
   void RowsAppended();
   bool Shown() const;
   // The view's rows are about to change otherwise than by appending.
-  void UpdateRow(int row);
   void UpdateCell(int row, int column);
   void UpdateAll();
 
@@ -70,7 +81,7 @@ struct fw::ListBox::Impl {
   void FontChanged();
 
   // Painting: `real` is false for the empty positions below the last row.
-  void PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real);
+  void PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real, bool selected);
   void PaintEmptyRows(const QRect& dirty);
 
   // What the user does.

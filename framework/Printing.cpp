@@ -1,5 +1,7 @@
 #include "framework/Printing.h"
 
+#include <algorithm>
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -21,9 +23,21 @@ struct PrintJob::Impl {
     // One unit of the drawing surface is one point.
     const double scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF area = PrintableArea();
     graphics = std::make_unique<Graphics>(painter, int(area.width()), int(area.height()));
     return true;
+  }
+
+  QRectF PrintableArea() const { return printer.pageLayout().paintRect(QPageLayout::Point); }
+
+  void Fit(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    const QRectF area = PrintableArea();
+    const double fit = std::min({1.0, area.width() / width, area.height() / height});
+    const double points = printer.resolution() / 72.0;
+    painter.resetTransform();
+    painter.scale(points * fit, points * fit);
+    graphics = std::make_unique<Graphics>(painter, width, height);
   }
 };
 
@@ -39,6 +53,8 @@ void PrintJob::NextPage() {
   impl_->printer.newPage();
   ++pageNumber_;
 }
+
+void PrintJob::FitPage(int width, int height) { impl_->Fit(width, height); }
 
 int PrintJob::PageWidth() const { return impl_->graphics->Width(); }
 int PrintJob::PageHeight() const { return impl_->graphics->Height(); }

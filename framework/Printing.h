@@ -24,6 +24,10 @@ class PrintJob {
   int PageNumber() const { return pageNumber_; }
   int PageWidth() const;
   int PageHeight() const;
+  // Makes the drawing surface `width` x `height` units, scaled down (never
+  // up) to fit the printable area of the paper, for a layout drawn in fixed
+  // coordinates. Applies to this page and the next ones.
+  void FitPage(int width, int height);
 
   struct Impl;
   explicit PrintJob(std::unique_ptr<Impl> impl);

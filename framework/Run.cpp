@@ -112,9 +112,10 @@ std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args) 
   for (const String& arg : args) {
     QString path = QString::fromStdString(arg);
     if (path.startsWith(u"file:")) path = QUrl(path).toLocalFile();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) continue;
-    documents.emplace_back(info.absoluteFilePath().toStdString());
+    // Every document is handed on, even one that is missing or a folder: the
+    // application tells the user why it cannot open it.
+    if (path.isEmpty()) continue;
+    documents.emplace_back(QFileInfo(path).absoluteFilePath().toStdString());
   }
   return documents;
 }

@@ -1,74 +1,71 @@
-// Atomic saving over QSaveFile: the content goes to a temporary file beside
-// the target, and only a complete, flushed write replaces the target.
+// Atomic saving over QSaveFile. The temporary file is written through its
+// descriptor, unbuffered, so that every write's own result is seen: a
+// buffered write only fails later, inside commit(), which Qt 6.4 does not
+// report, and the target would be replaced by a cut file.
 #include "framework/SaveFile.h"
+
+#include <unistd.h>
 
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
-
-#include "framework/detail/SaveDevice.h"
 
 namespace fs = std::filesystem;
 
 namespace fw {
 
 namespace {
-SaveResult Failure(const String& path, const String& why) {
-  return SaveResult{false, "Cannot save \"" + path + "\": " + why + "."};
+
+SaveResult Failure(FileError kind) { return SaveResult{false, kind}; }
+
+SaveResult FailureFromErrno(int err) { return Failure(FileErrorFromErrno(err)); }
+
+// Every byte to the descriptor, each write checked; 0 or the errno.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
 }
+
 }  // namespace
 
-namespace detail {
-
-String WriteChecked(QIODevice& sink, std::string_view bytes) {
-  constexpr std::size_t kPiece = 1 << 20;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const std::size_t piece = std::min(kPiece, bytes.size() - done);
-    const qint64 written = sink.write(bytes.data() + done, static_cast<qint64>(piece));
-    if (written <= 0) {
-      const QString why = sink.errorString();
-      return why.isEmpty() || why == QStringLiteral("Unknown error") ? String("the data could not be written")
-                                                                     : why.toStdString();
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return {};
-}
-
-SaveResult SaveThrough(QSaveFile& target, QIODevice& sink, std::string_view bytes, const String& shownPath) {
-  auto failure = [&](const String& why) { return Failure(shownPath, why); };
-  if (!target.isOpen() && !target.open(QIODevice::WriteOnly)) return failure(target.errorString().toStdString());
-  if (&sink != &target && !sink.isOpen() && !sink.open(QIODevice::WriteOnly)) {
-    target.cancelWriting();
-    target.commit();  // only discards the temporary file after a cancel
-    return failure(sink.errorString().toStdString());
-  }
-  if (String why = WriteChecked(sink, bytes); !why.empty()) {
-    target.cancelWriting();
-    target.commit();
-    return failure(why);
-  }
-  if (!target.commit()) return failure(target.errorString().toStdString());
-  return SaveResult{true, {}};
-}
-
-}  // namespace detail
-
 SaveResult SaveFile(const String& path, std::string_view bytes) {
-  auto failure = [&](const String& why) { return Failure(path, why); };
-  if (path.empty()) return SaveResult{false, "Cannot save: no file name was given."};
+  if (path.empty()) return Failure(FileError::NotFound);
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return failure("a folder of that name is in the way");
+  if (fs::is_directory(path, ec)) return Failure(FileError::IsFolder);
   const fs::path folder = fs::path(path).parent_path();
-  if (!folder.empty() && !fs::is_directory(folder, ec))
-    return failure("the folder \"" + folder.string() + "\" does not exist");
+  if (!folder.empty() && !fs::is_directory(folder, ec)) return Failure(FileError::NotFound);
 
   QSaveFile file(QString::fromStdString(path));
   file.setDirectWriteFallback(false);  // never write over the old file in place
-  return detail::SaveThrough(file, file, bytes, path);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int err = errno;
+    return FailureFromErrno(err != 0 ? err : (file.error() == QFileDevice::PermissionsError ? EACCES : EIO));
+  }
+  const int fd = file.handle();
+  int err = fd < 0 ? EIO : WriteAll(fd, bytes);
+  // A network or quota-bound file system may refuse the data only here.
+  if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+  if (err != 0) {
+    file.cancelWriting();
+    file.commit();  // after a cancel, only removes the temporary file
+    return FailureFromErrno(err);
+  }
+  errno = 0;
+  if (!file.commit()) {
+    err = errno;
+    return FailureFromErrno(err != 0 ? err : EIO);
+  }
+  return SaveResult{true, FileError::None};
 }
 
 }  // namespace fw

@@ -1,18 +1,19 @@
 // The one way the program writes a file: atomically. The content goes to a
 // temporary file beside the target, every write is checked, and only a
 // complete write replaces the target; on any failure the old file is left
-// whole and the error is returned.
+// whole and the kind of failure is returned.
 #pragma once
 
 #include <string_view>
 
+#include "framework/FileError.h"
 #include "framework/Text.h"
 
 namespace fw {
 
 struct SaveResult {
   bool ok = false;
-  String error;  // a readable reason when !ok
+  FileError failure = FileError::None;  // why, when !ok; the application words it
   explicit operator bool() const { return ok; }
 };
 

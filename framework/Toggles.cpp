@@ -1,11 +1,13 @@
-// Check boxes (Action for every change of value, by a click or by code) and
-// radio buttons (grouped by parent; Action for a click that turns one on).
+// Check boxes (Action for every change of value, by the user or by code) and
+// radio buttons (grouped by parent; Action when the user turns one on, by a
+// click, the keyboard or an assistive tool).
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "framework/Controls.h"
 #include "framework/Window.h"
+#include "framework/detail/AccessibleNames.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
 
@@ -38,26 +40,36 @@ void CheckBox::SetValue(bool v) {
 void CheckBox::SetCaption(const String& c) {
   caption_ = c;
   CheckOf(*this)->setText(detail::CaptionText(c));
+  detail::NameControlsByCaptionLabels(ParentWindow());
 }
 
 RadioButton::RadioButton(Window& w, Control* parent, String name, Rect r)
     : Control(w, parent, std::move(name), r, new QRadioButton) {
   QRadioButton* b = RadioOf(*this);
-  // The layer groups the buttons itself, so that SetValueAlone can keep two on.
-  b->setAutoExclusive(false);
-  QObject::connect(b, &QRadioButton::clicked, geometry().events.get(), [this] {
-    if (value_) {
-      Apply();  // a click on the button that is on leaves it on
+  // Exclusive for Qt, so that the arrow keys move through the group and
+  // assistive tools announce a radio button; the values are the layer's own
+  // (Apply), so that SetValueAlone can keep two on.
+  b->setAutoExclusive(true);
+  // Every way the user changes the button (a click, the space bar, an arrow
+  // key, an assistive tool's press or toggle) comes here; the layer's own
+  // writes are silent.
+  QObject::connect(b, &QRadioButton::toggled, geometry().events.get(), [this](bool checked) {
+    if (checked && !value_) {
+      SetValue(true);
+      if (Action) Action();
       return;
     }
-    SetValue(true);
-    if (Action) Action();
+    Apply();  // nothing else changes the value: the button shows it again
   });
 }
 
 void RadioButton::Apply() {
-  const QSignalBlocker block(RadioOf(*this));
-  RadioOf(*this)->setChecked(value_);
+  QRadioButton* b = RadioOf(*this);
+  const QSignalBlocker block(b);
+  // Not exclusive while the layer writes, which may leave two on or none.
+  b->setAutoExclusive(false);
+  b->setChecked(value_);
+  b->setAutoExclusive(true);
 }
 
 void RadioButton::SetValue(bool v) {
@@ -81,6 +93,7 @@ void RadioButton::SetValueAlone(bool v) {
 void RadioButton::SetCaption(const String& c) {
   caption_ = c;
   RadioOf(*this)->setText(detail::CaptionText(c));
+  detail::NameControlsByCaptionLabels(ParentWindow());
 }
 
 }  // namespace fw

@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include "framework/detail/QtText.h"
 
@@ -30,7 +33,25 @@ class ToolkitApplication : public QApplication {
 
 }  // namespace
 
-QApplication* CreateToolkit(int& argc, char** argv) { return new ToolkitApplication(argc, argv); }
+// Qt's French translations from the system's translations folder (Debian's
+// qt6-translations-l10n). Without them Qt's dialogs stay in English; the
+// program still runs.
+static void InstallFrenchTranslations(QApplication* app) {
+  auto* translator = new QTranslator(app);
+  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    qWarning("Qt's French translations (qtbase_fr.qm) were not found: Qt's dialogs will be in English");
+    delete translator;
+  }
+}
+
+QApplication* CreateToolkit(int& argc, char** argv) {
+  auto* app = new ToolkitApplication(argc, argv);
+  InstallFrenchTranslations(app);
+  return app;
+}
 
 void ReportUncaughtException(const std::exception_ptr& error, const char* where) {
   try {

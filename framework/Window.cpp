@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QIcon>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,9 +18,11 @@
 #include <cstdio>
 
 #include "framework/Controls.h"
+#include "framework/detail/AccessibleNames.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/Drops.h"
 #include "framework/detail/MenuView.h"
+#include "framework/detail/PictureImpl.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
 #include "framework/detail/Seams.h"
@@ -316,11 +320,23 @@ Window::~Window() {
 
 QWidget* Window::widget() const { return impl_->top; }
 
-void Window::AdoptControl(std::unique_ptr<Control> c) { controls_.push_back(std::move(c)); }
+void Window::AdoptControl(std::unique_ptr<Control> c) {
+  controls_.push_back(std::move(c));
+  detail::NameControlsByCaptionLabels(*this);  // a new box, or a new caption label
+}
 
 Control* Window::ControlByName(const String& name) const {
   for (const auto& c : controls_)
     if (c->Name() == name) return c.get();
+  return nullptr;
+}
+
+Control* Window::ControlAt(int x, int y) const {
+  QWidget* area = impl_->content;
+  for (QWidget* w = area ? area->childAt(QPoint(x, y)) : nullptr; w && w != area; w = w->parentWidget()) {
+    for (const auto& c : controls_)
+      if (c->widget() == w) return c.get();
+  }
   return nullptr;
 }
 
@@ -334,6 +350,11 @@ void Window::RaiseOpen() {
 void Window::SetTitle(const String& t) {
   title_ = t;
   impl_->top->setWindowTitle(detail::OneLineText(t));
+}
+
+void Window::SetIcon(const Picture& p) {
+  icon_ = p;
+  impl_->top->setWindowIcon(p.IsNull() ? QIcon() : QIcon(QPixmap::fromImage(p.impl()->image)));
 }
 
 int Window::Left() const { return impl_->top->geometry().x(); }

@@ -11,6 +11,7 @@
 
 #include "framework/Color.h"
 #include "framework/Control.h"
+#include "framework/Picture.h"
 #include "framework/Text.h"
 
 class QWidget;
@@ -47,10 +48,16 @@ class Window {
     return raw;
   }
   Control* ControlByName(const String& name) const;
+  // The control that a click at (x, y), in window coordinates, reaches: the
+  // topmost one there (nullptr over the window's own background).
+  Control* ControlAt(int x, int y) const;
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
   const String& Title() const { return title_; }
   void SetTitle(const String& t);
+  // The icon the window system shows for the window (a null picture: none).
+  const Picture& Icon() const { return icon_; }
+  void SetIcon(const Picture& p);
 
   // Content area (below the menu bar) in screen coordinates. Sizes are kept
   // within the minimum and maximum sizes.
@@ -130,6 +137,7 @@ class Window {
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<Control>> controls_;
   String title_;
+  Picture icon_;
   int minW_ = 64, minH_ = 64, maxW_ = 32000, maxH_ = 32000;
   bool resizeable_ = true;
   Color backColor_{0xFFFFFF};

@@ -24,7 +24,8 @@ void SetUpResultsList(fw::ListBox& list, double textSize, const fw::String& colu
   list.SetColumnCount(6);
   list.SetColumnWidths("50,25,50,80,70");
   list.SetHasHeading(true);
-  list.SetInitialValue(Module1::Rangp() + "\tC.\tASCII \tOccurrences\t" + column4Heading + "\t" + Module1::cumulé());
+  list.SetInitialValue(Module1::Rangp() + "\t" + Module1::LTcolonneC() + "\t" + Module1::LTcolonneASCII() + "\t" +
+                       Module1::LTcolonneOccurrences() + "\t" + column4Heading + "\t" + Module1::cumulé());
   list.SetDefaultRowHeight(20);
   list.SetGridLinesHorizontal(2);
   list.SetGridLinesVertical(2);
@@ -53,6 +54,7 @@ FPRWindow::~FPRWindow() = default;
 
 void FPRWindow::Layout() {
   SetTitle(Module1::Sanstitre());
+  SetIcon(icone64());
   SetMenuBar(&MenuBar1());
   SetMinSize(370, 233);
   SetMaxSize(370, 32000);

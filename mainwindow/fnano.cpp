@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/Pictures.h"
 #include "mainwindow/Closing.h"
 #include "mainwindow/DropZone.h"
 #include "mainwindow/FPR.h"
@@ -18,6 +19,7 @@ fnanoWindow& fnano() { return fw::ImplicitInstance<fnanoWindow>(); }
 
 fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
   SetTitle(Module1::Sanstitre());
+  SetIcon(icone64());
   SetMinSize(53, 50);
   SetMaxSize(32000, 32000);
   SetWidth(205);

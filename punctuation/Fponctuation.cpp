@@ -46,7 +46,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   Listbox1->SetColumnCount(2);
   Listbox1->SetColumnWidths("92,92");
   Listbox1->SetHasHeading(true);
-  Listbox1->SetInitialValue("C.\tASCII");
+  Listbox1->SetInitialValue(Module1::LTcolonneC() + "\t" + Module1::LTponctASCII());
   Listbox1->SetGridLinesHorizontal(2);
   Listbox1->SetGridLinesVertical(2);
   Listbox1->SetDefaultRowHeight(-1);  // automatic: from the font
@@ -72,7 +72,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   PBValider->SetCaption(Module1::LFvalider());
   PBValider->SetEnabled(false);
 
-  labeltotal = PutLabel(*this, "labeltotal", nullptr, {192, 397, 18, 20}, "LB", 19, "Tot. \r9785", LabelStyle{8, true});
+  labeltotal = PutLabel(*this, "labeltotal", nullptr, {192, 397, 18, 20}, "LB", 19, Module1::LTtotmaquette(), LabelStyle{8, true});
 
   TextField1 = Put<fw::TextField>(*this, "TextField1", nullptr, {5, 13, 181, 19}, "LT", 16);
   TextField1->SetTextColor(fw::Color(0x000000));
@@ -86,7 +86,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   SetVisible(false);
 }
 
-void FponctuationWindow::Actualisertot() { labeltotal->SetText("tot.\r" + fw::Str(Listbox1->ListCount())); }
+void FponctuationWindow::Actualisertot() { labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount())); }
 
 void FponctuationWindow::chargerlistedefaut() {
   Listbox1->DeleteAllRows();

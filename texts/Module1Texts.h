@@ -187,5 +187,44 @@
   X(LFBBplus, "Ajouter un caractère.\r")                                                             \
   X(LFBBmoins, "Supprimer la ligne sélectionnée.")                                                   \
   /* About window. */                                                                                \
-  X(Gratuiciel, "Gratuiciel")
+  X(Gratuiciel, "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"          \
+    "C'est un gratuiciel : libre d'utilisation et de copie.")                                         \
+  /* Preferences, printing and the About window (additions). */                                     \
+  X(LFlistealouverture, "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "  \
+    "dernière liste utilisée, ou la liste choisie ci-dessous.")                                      \
+  X(LFpreferencesnonenregistrees, "Les préférences n'ont pas pu être enregistrées.")                 \
+  X(LFpreferencesprecedentes, "Le fichier des préférences précédentes n'a pas été modifié.")         \
+  X(LFversion, "Version 3.2")                                                                         \
+  X(LFpage, "Page ")                                                                                 \
+  /* Files that cannot be read or written: the message around the file's   */                        \
+  /* name, then the reason.                                                 */                       \
+  X(LFlarchive, "L'archive \"")                                                                      \
+  X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
+  X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
+  X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
+    "2 147 483 647, la limite du format des archives Tessarune.")                                    \
+  X(LFlefichier, "Le fichier \"")                                                                    \
+  X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
+  X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \
+  X(LEaccesrefuse, "Vous n'avez pas l'autorisation d'accéder à ce fichier.")                         \
+  X(LEdossier, "C'est un dossier, pas un fichier.")                                                  \
+  X(LEpasunfichier, "Ce n'est pas un fichier ordinaire (tube, périphérique ou socket).")             \
+  X(LEtropgrand, "Le fichier est trop grand.")                                                       \
+  X(LEtaillelimite, "Le fichier dépasserait la taille maximale permise.")                            \
+  X(LEdisqueplein, "Le disque est plein.")                                                           \
+  X(LElectureseule, "Le disque est en lecture seule.")                                               \
+  X(LEnomtroplong, "Le nom du fichier est trop long.")                                               \
+  X(LEerreurES, "Une erreur d'entrée-sortie s'est produite.")                                        \
+  /* Fixed headings and captions of the windows and menus. */                                        \
+  X(LTcolonneC, "C.")                                                                                \
+  X(LTcolonneASCII, "ASCII ")                                                                        \
+  X(LTcolonneOccurrences, "Occurrences")                                                             \
+  X(LTponctASCII, "ASCII")                                                                           \
+  X(LTtot, "tot.\r")                                                                                 \
+  X(LTtotmaquette, "Tot. \r9785")                                                                    \
+  X(LMsanstitre, "Sans_titre")                                                                       \
+  X(LTcaseOccurrences, " Occurrences")                                                               \
+  X(LTcasepourcent, " %.")                                                                           \
+  X(LTimpASCII, " ASCII")                                                                            \
+  X(LTimpOcc, "     Occ.")
 // clang-format on

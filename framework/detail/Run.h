@@ -15,8 +15,9 @@ void RequestQuit(int code);
 bool QuitUnderWay();
 
 // The documents named on the command line (paths, or file: addresses as a
-// desktop file's %U gives them): the existing files, as absolute paths, in
-// order. Folders and missing files are left out.
+// desktop file's %U gives them), as absolute paths, in order. Missing files
+// and folders are kept, so that the application can say why it cannot open
+// them; only empty arguments are left out.
 std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args);
 
 }  // namespace fw::detail

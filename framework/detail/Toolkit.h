@@ -26,6 +26,8 @@ void SetUpToolkitLook();
 // Creates the toolkit's application object. Qt does not let an exception
 // pass through its event dispatch: one that a handler of the program lets
 // out is caught at the edge of that event, reported, and the program goes on.
+// The interface is French: Qt's own French texts (the buttons and labels of
+// its file, print and message dialogs) are loaded with it.
 QApplication* CreateToolkit(int& argc, char** argv);
 
 // Tells an exception that nobody caught on the error output (the program

@@ -1,8 +1,14 @@
 // Files and folders by path: names, children, listing, reading, the known
 // folders and the check of names that become file names.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -92,6 +98,107 @@ TEST(FolderItem, ReadAllHonoursItsLimit) {
   EXPECT_EQ(fw::FolderItem(tmp.path()).ReadAll(), std::nullopt);
   TempDir::WriteFile(tmp / "empty", "");
   EXPECT_EQ(fw::FolderItem(tmp / "empty").ReadAll(), std::string());
+}
+
+// Runs `read` in a child process that a blocked read cannot outlive: its
+// exit status is the kind of failure, or kBlocked when it had to be ended.
+constexpr int kBlocked = 200;
+int KindInChild(const std::function<fw::FileError()>& read, bool asAnotherUser = false) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(5);
+    if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(kBlocked + 1);
+    ::_exit(static_cast<int>(read()));
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : kBlocked;
+}
+
+struct ReadCase {
+  const char* name;
+  std::function<std::string(const TempDir&)> make;  // makes the item, returns its path
+  fw::FileError expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadWholeFileRefusal : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadWholeFileRefusal, SaysWhyAtOnceWithoutBlocking) {
+  TempDir tmp;
+  const std::string path = GetParam().make(tmp);
+  ASSERT_FALSE(path.empty()) << "the item could not be made";
+  const int kind = KindInChild([&] { return fw::ReadWholeFile(fw::FolderItem(path), 1 << 20).error; });
+  ASSERT_NE(kind, kBlocked) << "the read blocked";
+  EXPECT_EQ(kind, static_cast<int>(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ReadWholeFileRefusal,
+    ::testing::Values(
+        ReadCase{"fifo",
+                 [](const TempDir& t) { return ::mkfifo((t / "x.vlk").c_str(), 0600) == 0 ? t / "x.vlk" : ""; },
+                 fw::FileError::NotRegularFile},
+        ReadCase{"device", [](const TempDir&) { return std::string("/dev/zero"); }, fw::FileError::NotRegularFile},
+        ReadCase{"socket",
+                 [](const TempDir& t) {
+                   const std::string path = t / "s.vlk";
+                   sockaddr_un addr{};
+                   addr.sun_family = AF_UNIX;
+                   if (path.size() >= sizeof addr.sun_path) return std::string();
+                   path.copy(addr.sun_path, path.size());
+                   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                   const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+                   if (fd >= 0) ::close(fd);
+                   return bound ? path : std::string();
+                 },
+                 fw::FileError::NotRegularFile},
+        ReadCase{"folder", [](const TempDir& t) { return t.path(); }, fw::FileError::IsFolder},
+        ReadCase{"missing", [](const TempDir& t) { return t / "missing.vlk"; }, fw::FileError::NotFound},
+        ReadCase{"under_a_file",
+                 [](const TempDir& t) {
+                   TempDir::WriteFile(t / "f", "x");
+                   return t / "f/inside.vlk";
+                 },
+                 fw::FileError::NotFound},
+        ReadCase{"too_large",
+                 [](const TempDir& t) {
+                   TempDir::WriteFile(t / "big.vlk", std::string((1 << 20) + 1, 'b'));
+                   return t / "big.vlk";
+                 },
+                 fw::FileError::TooLarge},
+        ReadCase{"fifo_behind_a_link",
+                 [](const TempDir& t) {
+                   if (::mkfifo((t / "p").c_str(), 0600) != 0) return std::string();
+                   std::error_code ec;
+                   fs::create_symlink(t / "p", t / "lien.vlk", ec);
+                   return ec ? std::string() : t / "lien.vlk";
+                 },
+                 fw::FileError::NotRegularFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadWholeFile, AFileTheUserMayNotReadSaysSo) {
+  TempDir tmp;
+  const std::string path = tmp / "secret.vlk";
+  TempDir::WriteFile(path, "data");
+  fs::permissions(path, fs::perms::none);
+  // Root reads every file: the read runs as an ordinary user then.
+  if (::geteuid() == 0) fs::permissions(tmp.path(), fs::perms::all);
+  const int kind = KindInChild([&] { return fw::ReadWholeFile(fw::FolderItem(path), 100).error; }, true);
+  ASSERT_NE(kind, kBlocked + 1) << "no ordinary user to read as";
+  EXPECT_EQ(kind, static_cast<int>(fw::FileError::PermissionDenied));
+}
+
+TEST(ReadWholeFile, ReadsARegularFileWhole) {
+  TempDir tmp;
+  const std::string content("ab\0cd", 5);
+  TempDir::WriteFile(tmp / "f", content);
+  const fw::ReadResult r = fw::ReadWholeFile(fw::FolderItem(tmp / "f"), 5);
+  EXPECT_TRUE(r);
+  EXPECT_EQ(r.bytes, content);
+  EXPECT_EQ(fw::ReadWholeFile(fw::FolderItem(tmp / "f"), 4).error, fw::FileError::TooLarge);
+  EXPECT_EQ(fw::ReadWholeFile(fw::FolderItem(), 4).error, fw::FileError::NotFound);
 }
 
 TEST(FolderItem, SafeFileNames) {

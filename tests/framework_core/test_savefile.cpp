@@ -1,16 +1,21 @@
 // Atomic saving: a complete write replaces the file; any failure leaves the
 // old file whole, leaves no temporary file behind and says why.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <QSaveFile>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "TempDir.h"
 #include "framework/SaveFile.h"
-#include "framework/detail/SaveDevice.h"
 
 namespace {
 
@@ -19,6 +24,11 @@ namespace fs = std::filesystem;
 int EntryCount(const std::string& folder) {
   return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
+
+// Exit statuses of a child process that saves: a failure exits with its kind.
+constexpr int kSaved = 100;
+constexpr int kSkipped = 101;
+constexpr int kOldFileChanged = 102;
 
 std::string Pattern(std::size_t size) {
   std::string s(size, '\0');
@@ -33,8 +43,8 @@ TEST(SaveFile, WritesAndReplaces) {
   EXPECT_EQ(TempDir::ReadFile(path), "first");
   const std::string big = Pattern(3u << 20);
   const fw::SaveResult r = fw::SaveFile(path, big);
-  EXPECT_TRUE(r.ok) << r.error;
-  EXPECT_TRUE(r.error.empty());
+  EXPECT_TRUE(r.ok) << static_cast<int>(r.failure);
+  EXPECT_EQ(r.failure, fw::FileError::None);
   EXPECT_EQ(TempDir::ReadFile(path), big);
   ASSERT_TRUE(fw::SaveFile(path, ""));
   EXPECT_EQ(fs::file_size(path), 0u);
@@ -46,7 +56,7 @@ TEST(SaveFile, RefusesAFolderInTheWay) {
   fs::create_directory(tmp / "der");
   const fw::SaveResult r = fw::SaveFile(tmp / "der", "x");
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("folder"), std::string::npos) << r.error;
+  EXPECT_EQ(r.failure, fw::FileError::IsFolder);
   EXPECT_TRUE(fs::is_directory(tmp / "der"));
   EXPECT_EQ(EntryCount(tmp.path()), 1);
 }
@@ -55,7 +65,7 @@ TEST(SaveFile, RefusesAMissingFolder) {
   TempDir tmp;
   const fw::SaveResult r = fw::SaveFile(tmp / "missing/der", "x");
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("does not exist"), std::string::npos) << r.error;
+  EXPECT_EQ(r.failure, fw::FileError::NotFound);
   EXPECT_FALSE(fs::exists(tmp / "missing"));
 }
 
@@ -63,7 +73,7 @@ TEST(SaveFile, AFolderThatTakesNoNewFileIsReported) {
   // No one, root included, creates a file in /proc.
   const fw::SaveResult r = fw::SaveFile("/proc/tessarune-save-test", "x");
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("/proc/tessarune-save-test"), std::string::npos) << r.error;
+  EXPECT_NE(r.failure, fw::FileError::None);
   EXPECT_FALSE(fs::exists("/proc/tessarune-save-test"));
 }
 
@@ -78,68 +88,128 @@ TEST(SaveFile, UnwritableFolderKeepsTheOldFile) {
   const fw::SaveResult r = fw::SaveFile(path, "new");
   fs::permissions(tmp.path(), fs::perms::owner_all);
   EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(r.failure, fw::FileError::PermissionDenied);
   EXPECT_EQ(TempDir::ReadFile(path), "old");
 }
 
-// A device that passes the first `budget` bytes on to the save file and then
-// fails, as a full disk or a lost volume would.
-class FailingDevice : public QIODevice {
- public:
-  FailingDevice(QIODevice& target, qint64 budget) : target_(target), budget_(budget) {
-    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* data, qint64 len) override {
-    if (budget_ <= 0) {
-      setErrorString(QStringLiteral("No space left on device"));
-      return -1;
-    }
-    const qint64 n = std::min(len, budget_);
-    const qint64 written = target_.write(data, n);
-    budget_ -= written;
-    return written;
-  }
-
- private:
-  QIODevice& target_;
-  qint64 budget_;
+// What a save in a child process reported, as its exit status tells it.
+struct ChildSave {
+  bool ran = false;
+  bool ok = false;
+  fw::FileError failure = fw::FileError::None;
 };
 
-class SaveFileFailingWrite : public ::testing::TestWithParam<std::size_t> {};
+ChildSave ReadChildStatus(pid_t pid) {
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return {};
+  const int code = WEXITSTATUS(status);
+  if (code == kSkipped) return {};
+  return ChildSave{true, code == kSaved, code == kSaved ? fw::FileError::None : static_cast<fw::FileError>(code)};
+}
 
-TEST_P(SaveFileFailingWrite, KeepsTheOldFileWhole) {
+[[noreturn]] void ExitWith(const fw::SaveResult& r) { ::_exit(r.ok ? kSaved : static_cast<int>(r.failure)); }
+
+// The process may write no file beyond `limit` bytes, as a quota or a
+// nearly full disk would allow; the signal is ignored so that the write
+// fails with EFBIG instead of ending the process.
+struct SizeLimitCase {
+  rlim_t limit;
+  std::size_t size;
+};
+
+void PrintTo(const SizeLimitCase& c, std::ostream* os) { *os << c.size << " bytes, limit " << c.limit; }
+
+class SaveFileSizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(SaveFileSizeLimit, FailsAndKeepsTheOldFileWhole) {
   TempDir tmp;
-  const std::string path = tmp / "liste";
+  const std::string path = tmp / "archive.vlk";
   const std::string old = "the old content, which must survive";
   TempDir::WriteFile(path, old);
+  const std::string data = Pattern(GetParam().size);
 
-  QSaveFile target(QString::fromStdString(path));
-  FailingDevice sink(target, static_cast<qint64>(GetParam()));
-  const std::string data = Pattern(3u << 20);
-  const fw::SaveResult r = fw::detail::SaveThrough(target, sink, data, path);
-
-  EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("No space left on device"), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{GetParam().limit, GetParam().limit};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kSkipped);
+    ExitWith(fw::SaveFile(path, data));
+  }
+  const ChildSave r = ReadChildStatus(pid);
+  ASSERT_TRUE(r.ran);
+  EXPECT_FALSE(r.ok) << "a cut save was reported as done";
+  EXPECT_EQ(r.failure, fw::FileError::FileSizeLimit);
   EXPECT_EQ(TempDir::ReadFile(path), old);
   EXPECT_EQ(EntryCount(tmp.path()), 1) << "a temporary file was left behind";
 }
 
-// Nothing written, a few bytes, and past the first piece of a long write.
-INSTANTIATE_TEST_SUITE_P(AfterBytes, SaveFileFailingWrite, ::testing::Values(0u, 1u, 1000u, 2u << 20));
+// Nothing writable; small archives that fit the toolkit's write buffer (16
+// KiB); larger ones cut inside a piece or just after a whole one.
+INSTANTIATE_TEST_SUITE_P(Archives, SaveFileSizeLimit,
+                         ::testing::Values(SizeLimitCase{0, 100}, SizeLimitCase{1000, 4000},
+                                           SizeLimitCase{16000, 16384}, SizeLimitCase{20000, 40000},
+                                           SizeLimitCase{1u << 20, (1u << 20) + 10},
+                                           SizeLimitCase{1u << 20, 3u << 20}));
 
-TEST(SaveFile, ThroughAWorkingDeviceCommits) {
+// A real full file system: a small tmpfs mounted in a mount namespace of a
+// child process (a user namespace too when not root). Skipped where the
+// system allows neither.
+bool EnterPrivateMountNamespace() {
+  if (::geteuid() != 0) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    auto put = [](const char* file, const std::string& text) {
+      std::ofstream out(file);
+      out << text;
+      return static_cast<bool>(out.flush());
+    };
+    put("/proc/self/setgroups", "deny");
+    if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  } else if (::unshare(CLONE_NEWNS) != 0) {
+    return false;
+  }
+  // Nothing mounted here reaches the rest of the system.
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+TEST(SaveFile, OnAFullDiskFailsAndKeepsTheOldFileWhole) {
   TempDir tmp;
-  const std::string path = tmp / "liste";
-  TempDir::WriteFile(path, "old");
-  QSaveFile target(QString::fromStdString(path));
-  FailingDevice sink(target, 1 << 30);
-  const fw::SaveResult r = fw::detail::SaveThrough(target, sink, "new content", path);
-  EXPECT_TRUE(r.ok) << r.error;
-  EXPECT_EQ(TempDir::ReadFile(path), "new content");
+  const std::string mountPoint = tmp / "disk";
+  fs::create_directory(mountPoint);
+  const std::string path = mountPoint + "/archive.vlk";
+  const std::string old = Pattern(3000);
+
+  for (const std::size_t size : {std::size_t(100), std::size_t(12000), std::size_t(200000)}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!EnterPrivateMountNamespace() ||
+          ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,nr_inodes=64") != 0)
+        ::_exit(kSkipped);
+      TempDir::WriteFile(path, old);
+      if (TempDir::ReadFile(path) != old) ::_exit(kSkipped);
+      // Fill the rest of the disk.
+      const int fd = ::open((mountPoint + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+      const std::string block(4096, 'f');
+      while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+      }
+      while (fd >= 0 && ::write(fd, block.data(), 1) > 0) {
+      }
+      const fw::SaveResult r = fw::SaveFile(path, Pattern(size));
+      // The parent sees no file of the child's file system: it checks here.
+      if (TempDir::ReadFile(path) != old || EntryCount(mountPoint) != 2) ::_exit(kOldFileChanged);
+      ExitWith(r);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "no tmpfs can be mounted here";
+    ASSERT_NE(WEXITSTATUS(status), kOldFileChanged) << size << " bytes: the old file was changed";
+    EXPECT_NE(WEXITSTATUS(status), kSaved) << size << " bytes: a failed save was reported as done";
+    EXPECT_EQ(static_cast<fw::FileError>(WEXITSTATUS(status)), fw::FileError::NoSpace) << size << " bytes";
+  }
 }
 
 }  // namespace

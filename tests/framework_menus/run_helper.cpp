@@ -2,6 +2,8 @@
 // RunApplication and reports on standard output what the layer raised.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
@@ -28,6 +30,9 @@ class HelperApp : public fw::Application {
  public:
   void Event_Open() override {
     Say("open " + QCoreApplication::applicationName().toStdString());
+    // Qt's own dialogs are French from start-up.
+    QDialogButtonBox box;
+    Say("cancel " + box.addButton(QDialogButtonBox::Cancel)->text().toStdString());
     // Quitting asks the window to close once the event loop runs.
     Quit(7);
   }

@@ -104,8 +104,9 @@ TEST(RunApplication, StartsOpensTheDocumentsThenRunsUntilQuit) {
   ASSERT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 7);
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  EXPECT_EQ(lines, (QStringList{"startup", "open Tessarune", "document " + files[0],
-                                "document " + files[1], "close", "exit 7"}));
+  EXPECT_EQ(lines, (QStringList{"startup", "open Tessarune", "cancel Annuler", "document " + files[0],
+                                "document " + dir.filePath("missing.vlk"), "document " + files[1], "close",
+                                "exit 7"}));
 }
 
 }  // namespace

@@ -137,10 +137,12 @@ TEST(CommandLine, ExistingFilesBecomeDocumentsInOrder) {
       {"a.vlk", dir.filePath("missing.vlk").toStdString(), dir.filePath("folder").toStdString(), b,
        uri, ""});
   QDir::setCurrent(saved);
-  ASSERT_EQ(docs.size(), 3u);
+  ASSERT_EQ(docs.size(), 5u);
   EXPECT_EQ(docs[0].Path(), a);  // relative paths are made absolute
-  EXPECT_EQ(docs[1].Path(), b);
-  EXPECT_EQ(docs[2].Path(), b);  // a file: address
+  EXPECT_EQ(docs[1].Path(), dir.filePath("missing.vlk").toStdString());
+  EXPECT_EQ(docs[2].Path(), dir.filePath("folder").toStdString());
+  EXPECT_EQ(docs[3].Path(), b);
+  EXPECT_EQ(docs[4].Path(), b);  // a file: address
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // from the queues, and never waiting for a person.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"
@@ -105,6 +108,28 @@ TEST_F(Services, TheTestEnvironmentIsFixed) {
   const std::string config = std::getenv("XDG_CONFIG_HOME");
   EXPECT_NE(config.find("tessarune-test-"), std::string::npos);
   EXPECT_TRUE(fw::FolderItem(config).Directory());
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own dialogs speak the interface's language from start-up: the
+// standard buttons of its message, file and print dialogs.
+TEST(ToolkitTranslations, StandardButtonsAreFrench) {
+  const struct {
+    QDialogButtonBox::StandardButton button;
+    const char* text;
+  } cases[] = {
+      {QDialogButtonBox::Cancel, "Annuler"}, {QDialogButtonBox::Open, "Ouvrir"}, {QDialogButtonBox::Save, "Enregistrer"},
+      {QDialogButtonBox::Yes, "&Oui"},       {QDialogButtonBox::No, "&Non"},     {QDialogButtonBox::Close, "Fermer"},
+  };
+  QDialogButtonBox box;
+  for (const auto& c : cases) {
+    const QPushButton* button = box.addButton(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), c.text);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "texts/Module1.h"
 
@@ -217,6 +218,65 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFBBplus, "LFBBplus", "Ajouter un caractère.\r"},
     {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
     // The credits of the About window.
-    {&Module1::Gratuiciel, "Gratuiciel", "Gratuiciel"},
+    {&Module1::Gratuiciel, "Gratuiciel",
+     "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"
+     "C'est un gratuiciel : libre d'utilisation et de copie."},
+    // Preferences, printing and the About window.
+    {&Module1::LFlistealouverture, "LFlistealouverture",
+     "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "
+     "dernière liste utilisée, ou la liste choisie ci-dessous."},
+    {&Module1::LFpreferencesnonenregistrees, "LFpreferencesnonenregistrees",
+     "Les préférences n'ont pas pu être enregistrées."},
+    {&Module1::LFpreferencesprecedentes, "LFpreferencesprecedentes",
+     "Le fichier des préférences précédentes n'a pas été modifié."},
+    {&Module1::LFversion, "LFversion", "Version 3.2"},
+    {&Module1::LFpage, "LFpage", "Page "},
+};
+
+// The program's own messages about files that cannot be read or written.
+inline const ExpectedText kFileMessageTexts[] = {
+    {&Module1::LFlarchive, "LFlarchive", "L'archive \""},
+    {&Module1::LFnapaspuetreenregistree, "LFnapaspuetreenregistree", "\" n'a pas pu être enregistrée.\r\r"},
+    {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
+     "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
+    {&Module1::LFnombretropgrand, "LFnombretropgrand",
+     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2 147 483 647, la limite du format "
+     "des archives Tessarune."},
+    {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
+    {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
+    {&Module1::LEintrouvable, "LEintrouvable", "Le fichier ou le dossier qui doit le contenir est introuvable."},
+    {&Module1::LEaccesrefuse, "LEaccesrefuse", "Vous n'avez pas l'autorisation d'accéder à ce fichier."},
+    {&Module1::LEdossier, "LEdossier", "C'est un dossier, pas un fichier."},
+    {&Module1::LEpasunfichier, "LEpasunfichier",
+     "Ce n'est pas un fichier ordinaire (tube, périphérique ou socket)."},
+    {&Module1::LEtropgrand, "LEtropgrand", "Le fichier est trop grand."},
+    {&Module1::LEtaillelimite, "LEtaillelimite", "Le fichier dépasserait la taille maximale permise."},
+    {&Module1::LEdisqueplein, "LEdisqueplein", "Le disque est plein."},
+    {&Module1::LElectureseule, "LElectureseule", "Le disque est en lecture seule."},
+    {&Module1::LEnomtroplong, "LEnomtroplong", "Le nom du fichier est trop long."},
+    {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
+};
+
+// Fixed headings and captions, kept in the table with every other text.
+inline const ExpectedText kFixedTexts[] = {
+    {&Module1::LTcolonneC, "LTcolonneC", "C."},
+    {&Module1::LTcolonneASCII, "LTcolonneASCII", "ASCII "},
+    {&Module1::LTcolonneOccurrences, "LTcolonneOccurrences", "Occurrences"},
+    {&Module1::LTponctASCII, "LTponctASCII", "ASCII"},
+    {&Module1::LTtot, "LTtot", "tot.\r"},
+    {&Module1::LTtotmaquette, "LTtotmaquette", "Tot. \r9785"},
+    {&Module1::LMsanstitre, "LMsanstitre", "Sans_titre"},
+    {&Module1::LTcaseOccurrences, "LTcaseOccurrences", " Occurrences"},
+    {&Module1::LTcasepourcent, "LTcasepourcent", " %."},
+    {&Module1::LTimpASCII, "LTimpASCII", " ASCII"},
+    {&Module1::LTimpOcc, "LTimpOcc", "     Occ."},
 };
 // clang-format on
+
+// Every text the table must hold.
+inline std::vector<ExpectedText> AllExpectedTexts() {
+  std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
+  all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
+  all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
+  return all;
+}

@@ -20,22 +20,22 @@ class Module1Test : public ::testing::Test {
 std::string Qualified(const char* name) { return std::string("Module1.") + name; }
 
 TEST_F(Module1Test, EveryAccessorReturnsItsBuiltInText) {
-  for (const ExpectedText& e : kExpectedTexts) {
+  for (const ExpectedText& e : AllExpectedTexts()) {
     EXPECT_EQ(e.accessor(), e.text) << e.name;
   }
 }
 
 TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
   auto all = Module1::AllTexts();
-  ASSERT_EQ(all.size(), 127u);
-  ASSERT_EQ(std::size(kExpectedTexts), 127u);
+  ASSERT_EQ(std::size(kExpectedTexts), 132u);
+  ASSERT_EQ(all.size(), AllExpectedTexts().size());
 
   std::map<std::string, std::string> table;
   for (const Module1::TextEntry& t : all) {
     EXPECT_TRUE(table.emplace(std::string(t.name), std::string(t.builtInText)).second)
         << "duplicate name " << t.name;
   }
-  for (const ExpectedText& e : kExpectedTexts) {
+  for (const ExpectedText& e : AllExpectedTexts()) {
     auto it = table.find(e.name);
     ASSERT_NE(it, table.end()) << e.name;
     EXPECT_EQ(it->second, e.text) << e.name;
@@ -46,9 +46,9 @@ TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
 // name a distinct text shows a swapped or misspelt key.
 TEST_F(Module1Test, AccessorsUseTheirQualifiedNames) {
   std::map<fw::String, fw::String> other;
-  for (const ExpectedText& e : kExpectedTexts) other[Qualified(e.name)] = std::string("<") + e.name + ">";
+  for (const ExpectedText& e : AllExpectedTexts()) other[Qualified(e.name)] = std::string("<") + e.name + ">";
   fw::SetLocalizedStrings(other);
-  for (const ExpectedText& e : kExpectedTexts) {
+  for (const ExpectedText& e : AllExpectedTexts()) {
     EXPECT_EQ(e.accessor(), std::string("<") + e.name + ">") << e.name;
   }
 }

@@ -1,0 +1,94 @@
+#include "tests/prefs/PrefsAppFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/Startup.h"
+#include "core/t.h"
+#include "dialogs/fPreferences.h"
+#include "dialogs/fapropos.h"
+#include "framework/Application.h"
+#include "framework/SaveFile.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+
+void PrefsAppTest::SetUpTestSuite() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  Startup();
+  App().Event_Open();
+}
+
+void PrefsAppTest::SetUp() {
+  fw::testing::SetModalHandler(nullptr);
+  WaitForCount();
+  fPreferences().SetVisible(false);
+  if (auto* a = fw::ExistingInstance<faproposWindow>()) a->Close();
+  fw::ProcessEvents();
+  ClearFolder();
+  App().Effacerlesresultats();
+  Restart();
+  fw::testing::TakeMessages();
+  fw::testing::TakeOpenedDocuments();
+  fw::testing::TakeFileDialogsShown();
+}
+
+void PrefsAppTest::TearDown() {
+  fw::testing::SetModalHandler(nullptr);
+  ClearFolder();
+}
+
+fw::FolderItem PrefsAppTest::Folder() { return fw::SpecialFolder::Preferences().Child("Tessarune32 prefs"); }
+
+void PrefsAppTest::WriteFile(const fw::String& name, const std::string& bytes) {
+  Folder().CreateAsFolder();
+  ASSERT_TRUE(fw::SaveFile(Folder().Child(name).Path(), bytes));
+}
+
+std::optional<std::string> PrefsAppTest::ReadPrefsFile() { return Folder().Child("tessaruneprefs").ReadAll(); }
+
+void PrefsAppTest::WriteLists(const std::vector<fw::String>& names) {
+  fw::FolderItem lists = Folder().Child("ponctuation");
+  lists.CreateAsFolder();
+  for (const auto& n : names) ASSERT_TRUE(fw::SaveFile(lists.Child(n).Path(), "!\n"));
+}
+
+void PrefsAppTest::ClearFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder().Path(), ignored);
+}
+
+void PrefsAppTest::Restart() {
+  App().Nano();
+  App().gris();
+  App().cacherhelptags();
+  App().versajouter();
+  PreferencesValues opposite;
+  for (auto& b : opposite.boutons) b = true;
+  fPreferences().AppliquerBoutons(opposite);
+  App().nomdelistepref = "?";
+  App().derniereliste = "?";
+  App().Event_Open();
+}
+
+void PrefsAppTest::WaitForCount() {
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+}
+
+void PrefsAppTest::DropText(const fw::String& text) {
+  fw::DragItem item;
+  item.TextAvailable = true;
+  item.Text = text;
+  (FenetreNano().Checked() ? fnano().Canvas5 : FPR().Canvas5)->Drop(item);
+  WaitForCount();
+}
+
+fw::String PrefsAppTest::TempPath(const fw::String& name) {
+  const char* base = std::getenv("TMPDIR");
+  return fw::String(base ? base : "/tmp") + "/tessarune-prefs-test-" + std::to_string(::getpid()) + "-" + name;
+}
