@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Both, IncludeBoxes, ::testing::ValuesIn(kBoxes),
 // total on the counts already made.
 TEST(IncludeBoxesAfterACount, RecomputeTheNetTotal) {
   FPRWindow& w = FPR();
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !w.t1->Running(); }));  // a rerun left by a box test
   App().ponct = {'!'};
   Fponctuation().chargerlistedefaut();
   fw::DragItem item;
