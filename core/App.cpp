@@ -4,6 +4,7 @@
 #include "core/t.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"
+#include "framework/Placement.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -99,11 +100,9 @@ bool AppClass::_editionToutSélectionner_Action() {
 }
 
 bool AppClass::_aideatessarune_Action() {
-  fw::String nom;
-  if (Module1::lang() == "fr") nom = "Aide à Tessarune.html";
-  if (Module1::lang() == "en") nom = "Tessarune Help.html";
-  fw::FolderItem fichier;
-  if (!nom.empty()) fichier = fw::SpecialFolder::Resources().Child("Textes").Child(nom);
+  // The English document for English, the French one for any other language.
+  const fw::String nom = Module1::lang() == "en" ? "Tessarune Help.html" : "Aide à Tessarune.html";
+  const fw::FolderItem fichier = fw::SpecialFolder::Resources().Child("Textes").Child(nom);
   if (!fichier.IsNull() && fichier.Exists() && !fichier.Directory()) {
     fw::OpenDocumentWithDefaultApplication(fichier);
   } else {
@@ -142,6 +141,7 @@ void AppClass::Nano() {
   if (FenetreStandard().Checked()) {
     nano.SetTop(std.Top());
     nano.SetLeft(std.Left() + std.Width() - nano.Width());
+    fw::placement::KeepOnScreen(nano);
   }
   std.SetVisible(false);
   nano.SetVisible(true);
@@ -155,6 +155,7 @@ void AppClass::Standard() {
   if (FenetreNano().Checked()) {
     std.SetTop(nano.Top());
     std.SetLeft(std::max(nano.Left() - std.Width() + nano.Width(), 4));
+    fw::placement::KeepOnScreen(std);
   }
   std.SetVisible(true);
   nano.SetVisible(false);
@@ -204,6 +205,37 @@ void AppClass::Effacerlesresultats() {
   fnano().STinfosr->SetText("");
   f.textfield2->SetEnabled(false);
   f.TextField3->SetEnabled(false);
-  f.textfield2->SetHelpTag("");
-  f.TextField3->SetHelpTag("");
+  // The search fields keep their help tags while help tags are on.
+  if (!AideShowhelptags().Checked()) {
+    f.textfield2->SetHelpTag("");
+    f.TextField3->SetHelpTag("");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Quitting and coming to the front
+
+// The Quit command, the session's end and a termination signal close the
+// main form on screen, so that its close protocol decides.
+void AppClass::Event_QuitRequested() {
+  if (Quitting()) return;  // a second request while the first is carried out
+  fw::Window* forme = nullptr;
+  if (FenetreNano().Checked())
+    forme = fw::ExistingInstance<fnanoWindow>();
+  else
+    forme = fw::ExistingInstance<FPRWindow>();
+  // A form already closed is not made again: the program only ends.
+  if (forme)
+    forme->Close();
+  else
+    Quit(0);
+}
+
+void AppClass::Event_ActivateRequested() { Premierplan(); }
+
+void AppClass::Premierplan() {
+  if (FenetreNano().Checked())
+    fnano().BringToFront();
+  else
+    FPR().BringToFront();
 }

@@ -34,6 +34,8 @@ class AppClass : public fw::Application {
   void Event_EnableMenuItems() override;
   void Event_OpenDocument(const fw::FolderItem& document) override;
   void Event_Open() override;
+  void Event_QuitRequested() override;
+  void Event_ActivateRequested() override;
 
   // Menu actions.
   bool _fichierOuvrirunearchive_Action();
@@ -90,6 +92,8 @@ class AppClass : public fw::Application {
   void OuvertureListes();
   void fermerfponctuation();
   void OuvrirFponctuation();
+  // Brings the main form on screen (standard or nano) to the front.
+  void Premierplan();
 
   // Whether new input can be taken now: no count is running and no other
   // input is being taken in.

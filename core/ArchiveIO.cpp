@@ -10,6 +10,8 @@
 #include "framework/Thread.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "counting/Statistics.h"
+#include "texts/Module1.h"
 
 namespace {
 
@@ -70,6 +72,14 @@ void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveData& archive) {
     }
   }
   t1.stat_aff(start, t1.nbbrut, false);
+  // An empty archive that replaced the results shows its own zero totals,
+  // not the old totals over its empty table.
+  if (t1.nbbrut == 0) {
+    f.STinfos->SetText(Module1::LFNombrebrutdecaracteres());
+    fnano().STinfos->SetText(Module1::LFbrutnetdiff());
+    f.STinfosr->SetText(counting::TotalsText(0, t1.lgtxtm, t1.l));
+    fnano().STinfosr->SetText(f.STinfosr->Text());
+  }
 }
 
 bool AppClass::charger_archive(const fw::FolderItem& file) {

@@ -41,11 +41,14 @@ void AppClass::cacherhelptags() {
   AideShowhelptags().SetChecked(false);
   auto& f = FPR();
   auto& n = fnano();
-  fw::Control* controles[] = {f.CBinvisibles, n.CBinvisibles, f.CBponctuation, n.CBponctuation,
-                              f.STinfos,      n.STinfos,      f.LBcaracteres,  f.TextField3,
-                              f.textfield2,   f.BBeffacer,    f.Canvas7,       f.BevelButton1,
-                              n.BevelButton1, f.BevelButton2,   Fimpression().StaticText2,
-                              Fimpression().PushButton1};
+  auto& p = Fponctuation();
+  // Every help tag that voirhelptags gives, the punctuation window's included.
+  fw::Control* controles[] = {f.CBinvisibles,  n.CBinvisibles, f.CBponctuation, n.CBponctuation,
+                              f.STinfos,       n.STinfos,      f.LBcaracteres,  f.TextField3,
+                              f.textfield2,    f.BBeffacer,    f.Canvas7,       f.BevelButton1,
+                              n.BevelButton1,  f.BevelButton2, Fimpression().StaticText2,
+                              Fimpression().PushButton1,       p.TextField2,    p.TextField3,
+                              p.BBPlus,        p.BBMoins};
   for (auto* c : controles) c->SetHelpTag("");
 }
 

@@ -39,7 +39,9 @@ bool AppClass::AppliquerPolitique(bool texte) {
   if (remplacerajouterremplacer().Checked() || !t1.result) pourremplacer();
   if (t1.result && remplacerajouterajouter().Checked()) pourajouter();
   if (t1.result && remplacerajouterdonerlechoix().Checked()) {
-    annuler = false;
+    // Only Remplacer and Ajouter answer the question: a sheet closed by the
+    // window system (close button, Alt+F4, Escape) is Annuler.
+    annuler = true;
     if (FenetreStandard().Checked()) favertissement().ShowModalWithin(FPR());
     if (FenetreNano().Checked()) {
       favertissement().ShowModalWithin(fnano());

@@ -3,6 +3,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "framework/Placement.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -25,6 +26,7 @@ void AppClass::OuvrirFponctuation() {
     p.SetTop(std::max(fnano().Top() + fnano().Height() - 350, 60));
     p.SetLeft(fnano().Left() + 190);
   }
+  fw::placement::KeepOnScreen(p);
   p.SetVisible(true);
   if (fenetrecouleurgris().Checked()) gris();
   if (fenetrecouleurnoir().Checked()) Noir();

@@ -6,6 +6,7 @@
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "texts/Module1.h"
 
 namespace {
 
@@ -54,12 +55,7 @@ void AjouterGestionnairesDeMenu(AppClass& app) {
 // Script 168, run by a click on a drop zone, brings the shown main form to
 // the front.
 void EnregistrerScripts() {
-  fw::RegisterScript(168, [] {
-    if (FenetreNano().Checked())
-      fnano().Show();
-    else
-      FPR().Show();
-  });
+  fw::RegisterScript(168, [] { App().Premierplan(); });
 }
 
 }  // namespace
@@ -68,6 +64,7 @@ AppClass* Startup() {
   auto* app = new AppClass();
   DefinirTypesDeFichiers(*app);
   app->SetMenuBar(&MenuBar1());
+  app->AddQuitItem(Module1::LFQuitter());
   AjouterGestionnairesDeMenu(*app);
   EnregistrerScripts();
   FPR();

@@ -170,6 +170,7 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
     return;
   }
   auto& f = FPR();
+  ++passes;
   l = 0;
   f.LBcaracteres->SetVisible(false);
   f.ListBox1->SetVisible(true);

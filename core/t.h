@@ -30,6 +30,7 @@ class t : public fw::Thread {
   bool dt1 = false;
   std::int64_t lgtxtm = 0;                       // net number after exclusions
   fw::TextBuffer tt;                             // the text to count
+  std::int64_t passes = 0;                       // statistics steps run so far
 
   // Occurrences of any code (0 outside 0..0x10FFFF).
   std::int64_t Occurrences(std::int32_t code) const;

@@ -6,12 +6,12 @@
 #include "dialogs/PrintLayout.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 FimpressionWindow& Fimpression() { return fw::ImplicitInstance<FimpressionWindow>(); }
 

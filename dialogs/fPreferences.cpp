@@ -7,12 +7,12 @@
 #include "core/PrefsFolder.h"
 #include "framework/Dialogs.h"
 #include "framework/SaveFile.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 fPreferencesWindow& fPreferences() { return fw::ImplicitInstance<fPreferencesWindow>(); }
 

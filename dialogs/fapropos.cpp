@@ -4,12 +4,12 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "framework/System.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 #ifndef TESSARUNE_CONTACT_EMAIL
 #define TESSARUNE_CONTACT_EMAIL "contact@tessarune.example.org"

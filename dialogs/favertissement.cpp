@@ -3,12 +3,12 @@
 #include "dialogs/favertissement.h"
 
 #include "core/App.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 favertissementWindow& favertissement() { return fw::ImplicitInstance<favertissementWindow>(); }
 
@@ -55,11 +55,13 @@ void favertissementWindow::PushButton1_Action() {
 }
 
 void favertissementWindow::pbremplacer_Action() {
+  App().annuler = false;
   App().pourremplacer();
   Close();
 }
 
 void favertissementWindow::pbajouter_Action() {
+  App().annuler = false;
   App().pourajouter();
   SetVisible(false);
 }

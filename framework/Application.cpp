@@ -147,6 +147,24 @@ const std::function<bool()>* Application::HandlerFor(const String& name) const {
   return nullptr;
 }
 
+void Application::AddQuitItem(const String& caption) {
+  if (!menuBar_ || menuBar_->Count() == 0 || menuBar_->Lookup(kQuitItemName)) return;
+  MenuItem& first = menuBar_->Item(0);
+  auto separator = std::make_unique<MenuItem>();
+  separator->Name = String(kQuitItemName) + "Separator";
+  separator->SetText("-");
+  first.Append(std::move(separator));
+  auto quit = std::make_unique<MenuItem>();
+  quit->Name = kQuitItemName;
+  quit->SetText(caption);
+  quit->SetKeyboardShortcut("Cmd+Q");
+  first.Append(std::move(quit));
+  AddMenuHandler(kQuitItemName, [this] {
+    Event_QuitRequested();
+    return true;
+  });
+}
+
 bool Application::HasMenuHandler(const String& name) const { return HandlerFor(name) != nullptr; }
 
 void Application::EnablingPass() {

@@ -32,9 +32,23 @@ class Application {
   virtual void Event_Open() {}
   virtual void Event_EnableMenuItems() {}
   virtual void Event_OpenDocument(const FolderItem& document) {}
+  // A request to end the program from outside the program's windows: the
+  // Quit item, the session ending, a termination signal. By default Quit(0);
+  // a program whose main window decides whether it may close sends the
+  // request there.
+  virtual void Event_QuitRequested() { Quit(0); }
+  // Another start of the program has handed over its documents (opened
+  // through Event_OpenDocument just before): the program comes to the front.
+  virtual void Event_ActivateRequested() {}
 
   MenuBar* Menu() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+
+  // The platform's own Quit command: a last item with this caption and the
+  // shortcut Cmd+Q at the foot of the first menu, after a separator, apart
+  // from the program's own items; choosing it raises Event_QuitRequested.
+  void AddQuitItem(const String& caption);
+  static constexpr const char* kQuitItemName = "fwApplicationQuit";
 
   // Menu handlers, bound by item name without regard to case.
   void AddMenuHandler(const String& name, std::function<bool()> handler);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 #include "framework/Application.h"
 #include "framework/Window.h"
@@ -54,60 +56,91 @@ FolderItem WithExtension(const FolderItem& chosen, const String& typeName) {
 
 }  // namespace detail
 
+namespace {
+
+// A dialog run on the heap is deleted once done, unless its window took it
+// along when it was closed during the dialog.
+struct DeleteIfAlive {
+  QPointer<QFileDialog> guard;
+  void operator()(QFileDialog*) const { delete guard.data(); }
+};
+
+}  // namespace
+
 void MsgBox(const String& text) {
   detail::RecordMessage(text);
   if (detail::TestMode()) return;
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), detail::DisplayText(text),
-                  QMessageBox::Ok, DialogParent(nullptr));
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  // On the heap: the window it belongs to may be closed, and so delete it,
+  // while it is up (a quit asked for from outside).
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                                              detail::DisplayText(text), QMessageBox::Ok, DialogParent(nullptr));
+  box->setTextFormat(Qt::PlainText);
+  box->exec();
+  delete box.data();
 }
 
 bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption, Window* parent) {
   detail::RecordMessage(text);
   if (const auto answer = detail::NextMessageDialogAnswer()) return *answer;
   if (detail::TestMode()) return false;
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), detail::DisplayText(text),
-                  QMessageBox::NoButton, DialogParent(parent));
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* action = box.addButton(detail::CaptionText(actionCaption), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(detail::CaptionText(cancelCaption), QMessageBox::RejectRole);
-  box.setDefaultButton(action);
-  box.setEscapeButton(cancel);
-  if (parent) box.setWindowModality(Qt::WindowModal);
-  box.exec();
-  return box.clickedButton() == action;
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                                              detail::DisplayText(text), QMessageBox::NoButton, DialogParent(parent));
+  box->setTextFormat(Qt::PlainText);
+  QPushButton* action = box->addButton(detail::CaptionText(actionCaption), QMessageBox::AcceptRole);
+  QPushButton* cancel = box->addButton(detail::CaptionText(cancelCaption), QMessageBox::RejectRole);
+  box->setDefaultButton(action);
+  box->setEscapeButton(cancel);
+  if (parent) box->setWindowModality(Qt::WindowModal);
+  box->exec();
+  if (!box) return false;  // deleted with its window: not answered
+  const bool chosen = box->clickedButton() == action;
+  delete box.data();
+  return chosen;
 }
 
 FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   detail::RecordFileDialog("open: " + options.Title);
   if (const auto answer = detail::NextOpenDialogAnswer()) return *answer;
   if (detail::TestMode()) return {};
-  QFileDialog dialog(DialogParent(nullptr), detail::OneLineText(options.Title),
-                     detail::ToQ(options.InitialDirectory.Path()));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
+                                                 detail::ToQ(options.InitialDirectory.Path()));
+  const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!options.ActionButtonCaption.empty())
-    dialog.setLabelText(QFileDialog::Accept, detail::OneLineText(options.ActionButtonCaption));
-  if (!options.Filter.empty()) dialog.setNameFilter(detail::ToQ(options.Filter));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return FolderItem(detail::FromQ(dialog.selectedFiles().first()));
+    dialog->setLabelText(QFileDialog::Accept, detail::OneLineText(options.ActionButtonCaption));
+  if (!options.Filter.empty()) dialog->setNameFilter(detail::ToQ(options.Filter));
+  if (dialog->exec() != QDialog::Accepted || !dialog || dialog->selectedFiles().isEmpty()) return {};
+  return FolderItem(detail::FromQ(dialog->selectedFiles().first()));
 }
 
 FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName) {
   detail::RecordFileDialog("save: " + defaultName);
   if (const auto answer = detail::NextSaveDialogAnswer()) return detail::WithExtension(*answer, fileTypeName);
   if (detail::TestMode()) return {};
-  QFileDialog dialog(DialogParent(nullptr));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDirectory(detail::ToQ(SpecialFolder::Documents().Path()));
-  dialog.selectFile(detail::ToQ(defaultName));
+  QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
+  const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDirectory(detail::ToQ(SpecialFolder::Documents().Path()));
+  dialog->selectFile(detail::ToQ(defaultName));
+  // The layer's own dialog: it adds the extension itself before it checks
+  // for an existing file, so replacing a file is always asked.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
   const String ext = ExtensionOf(fileTypeName);
-  if (!ext.empty())
-    dialog.setNameFilters({detail::ToQ(fileTypeName + " (*" + ext + ")"), QObject::tr("All files (*)")});
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return detail::WithExtension(FolderItem(detail::FromQ(dialog.selectedFiles().first())), fileTypeName);
+  if (!ext.empty()) {
+    dialog->setNameFilters({detail::ToQ(fileTypeName + " (*" + ext + ")"), QObject::tr("All files (*)")});
+    dialog->setDefaultSuffix(detail::ToQ(ext.front() == '.' ? ext.substr(1) : ext));
+  }
+  for (;;) {
+    if (dialog->exec() != QDialog::Accepted || !dialog || dialog->selectedFiles().isEmpty()) return {};
+    const FolderItem chosen(detail::FromQ(dialog->selectedFiles().first()));
+    const FolderItem final = detail::WithExtension(chosen, fileTypeName);
+    // A name with a suffix of its own gets no default suffix from the
+    // dialog: when the extended name exists, the dialog asks again with it.
+    if (final.Path() == chosen.Path() || !final.Exists()) return final;
+    dialog->selectFile(detail::ToQ(final.Name()));
+  }
 }
 
 }  // namespace fw

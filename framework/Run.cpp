@@ -8,12 +8,22 @@
 #include <QSet>
 #include <QTimer>
 #include <QUrl>
+#include <QSocketNotifier>
 #include <QWidget>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "framework/Application.h"
+#include "framework/detail/SingleInstance.h"
 #include "framework/detail/FiberGuard.h"
 #include "framework/detail/MenuItemImpl.h"
 #include "framework/detail/Run.h"
@@ -25,7 +35,7 @@ namespace {
 
 struct QuitState {
   bool underWay = false;  // asked for, windows not yet all closed
-  bool done = false;      // carried out before the event loop ran
+  bool done = false;      // carried out: the program is ending
   bool inLoop = false;    // RunApplication's event loop is running
   int code = 0;
 } g_quit;
@@ -82,11 +92,49 @@ void FinishQuit() {
   const bool closed = CloseAllWindows();
   g_quit.underWay = false;
   if (!closed) return;  // a window refused: the program goes on
-  if (g_quit.inLoop) {
-    QCoreApplication::exit(g_quit.code);
-  } else {
-    g_quit.done = true;
-  }
+  g_quit.done = true;
+  if (g_quit.inLoop) QCoreApplication::exit(g_quit.code);
+}
+
+// A termination signal becomes a quit request from the event loop: the
+// handler only writes a byte that a notifier reads.
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+  (void)written;
+}
+
+void WatchTerminationSignals(Application& app) {
+  if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&app] {
+    char bytes[16];
+    (void)::read(g_signalPipe[0], bytes, sizeof bytes);
+    if (TheApplication() == &app) app.Event_QuitRequested();
+  });
+  struct sigaction action {};
+  action.sa_handler = &OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGHUP, &action, nullptr);
+}
+
+// The session ending asks the program to quit as its Quit command does; a
+// refusal (the program keeps running) cancels the logout.
+void WatchSessionEnd(Application& app) {
+#ifndef QT_NO_SESSIONMANAGER
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [&app](QSessionManager& manager) {
+    if (!manager.allowsInteraction()) return;
+    app.Event_QuitRequested();
+    if (!g_quit.underWay && !g_quit.done) manager.cancel();
+    manager.release();
+  });
+#else
+  (void)app;
+#endif
 }
 
 }  // namespace
@@ -133,18 +181,57 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   QApplication::setQuitOnLastWindowClosed(false);
   detail::SetUpToolkitLook();
 
+  std::vector<String> args;
+  const QStringList arguments = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+  const std::vector<FolderItem> documents = detail::DocumentsFromArguments(args);
+
+  // A program that runs once per session hands its documents to the running
+  // instance, if there is one, before it makes any window.
+  // Documents handed over before the program has opened wait until it has.
+  bool opened = false;
+  std::vector<std::vector<String>> waiting;
+  const auto openHandedOver = [&app](const std::vector<String>& received) {
+    // Nothing more once the program has begun to end (a document's message
+    // may be up when it does).
+    const auto ending = [] { return g_quit.underWay || g_quit.done; };
+    if (!app || ending()) return;
+    for (const String& path : received) {
+      app->Event_OpenDocument(FolderItem(path));
+      if (ending()) return;
+    }
+    app->Event_ActivateRequested();
+  };
+  detail::InstanceClaim instance;
+  if (!detail::SingleInstanceName().empty()) {
+    std::vector<String> paths;
+    for (const FolderItem& d : documents) paths.push_back(d.Path());
+    instance = detail::ClaimInstance(detail::SingleInstanceName(), paths,
+                                     [&](const std::vector<String>& received) {
+                                       if (opened)
+                                         openHandedOver(received);
+                                       else
+                                         waiting.push_back(received);
+                                     });
+    if (instance.handedOver) return EXIT_SUCCESS;
+    if (instance.failed) {
+      std::fputs("tessarune: the running instance does not answer\n", stderr);
+      return EXIT_FAILURE;
+    }
+  }
+
   app.reset(startup ? startup() : nullptr);
   if (!app) {
     std::fputs("tessarune: the application object could not be created\n", stderr);
     return EXIT_FAILURE;
   }
+  WatchTerminationSignals(*app);
+  WatchSessionEnd(*app);
   app->Event_Open();
-  std::vector<String> args;
-  const QStringList arguments = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
-  for (const FolderItem& document : detail::DocumentsFromArguments(args)) {
-    app->Event_OpenDocument(document);
-  }
+  for (const FolderItem& document : documents) app->Event_OpenDocument(document);
+  opened = true;
+  for (const auto& received : waiting) openHandedOver(received);
+  waiting.clear();
 
   int code = g_quit.code;
   if (!g_quit.done) {
@@ -153,6 +240,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
     g_quit.inLoop = false;
   }
   ProcessEvents();
+  detail::ReleaseInstance(instance);
   detail::ReleaseAllMenuViews();
   return code;
 }

@@ -494,6 +494,15 @@ bool Window::Close() {
   return true;
 }
 
+void Window::BringToFront() {
+  SetVisible(true);
+  if (QWidget* top = impl_->top) {
+    if (top->isMinimized()) top->showNormal();
+    top->raise();
+    top->activateWindow();
+  }
+}
+
 void Window::ClearFocus() {
   if (QWidget* f = impl_->top->focusWidget()) f->clearFocus();
 }

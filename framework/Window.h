@@ -90,6 +90,8 @@ class Window {
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // Shows the window above the others and makes it the active window.
+  void BringToFront();
 
   // The menu bar shown by this window (document windows). Other windows reach
   // the same menus through a right click.

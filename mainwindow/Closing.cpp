@@ -8,10 +8,15 @@ namespace closing {
 
 bool CloseRequested() {
   App().quitdemande = true;
-  FponctuationWindow* punctuation = fw::ExistingInstance<FponctuationWindow>();
-  if (!punctuation) return false;  // never opened: nothing to put away
-  if (punctuation->Visible()) punctuation->Pourcancelclose();
-  return punctuation->Visible();
+  // The punctuation window's own protocol runs, hidden or not: it may hold
+  // unsaved changes or an edit under way that the user must settle.
+  FponctuationWindow& punctuation = Fponctuation();
+  punctuation.Pourcancelclose();
+  const bool refused = punctuation.Visible();
+  // A refused close leaves no quit under way: the punctuation window's own
+  // close box hides it again instead of destroying it.
+  if (refused) App().quitdemande = false;
+  return refused;
 }
 
 void Closed() {

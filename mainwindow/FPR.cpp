@@ -6,12 +6,12 @@
 
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 namespace {
 
@@ -181,6 +181,22 @@ void FPRWindow::BindEvents() {
     return LBcaracteres_CellTextPaint(g, row, column, x, y);
   };
   LBcaracteres->HeaderPressed = [this](int column) { return LBcaracteres_HeaderPressed(column); };
+  LBcaracteres->CellClick = [this](int row, int column, int x, int y) {
+    return LBcaracteres_CellClick(row, column, x, y);
+  };
+  textfield2->TextChange = [this] { textfield2_TextChange(); };
+  TextField3->TextChange = [this] { TextField3_TextChange(); };
+  textfield2->MouseDown = [this](int x, int y) { return textfield2_MouseDown(x, y); };
+  TextField3->MouseDown = [this](int x, int y) { return TextField3_MouseDown(x, y); };
+  textfield2->GotFocus = [this] { textfield2_GotFocus(); };
+  TextField3->GotFocus = [this] { TextField3_GotFocus(); };
+  textfield2->LostFocus = [this] { textfield2_LostFocus(); };
+  TextField3->LostFocus = [this] { TextField3_LostFocus(); };
+  BBeffacer->Action = [this] { BBeffacer_Action(); };
+  Canvas7->MouseEnter = [this] { Canvas7_MouseEnter(); };
+  Canvas7->MouseExit = [this] { Canvas7_MouseExit(); };
+  Canvas7->MouseDown = [this](int x, int y) { return Canvas7_MouseDown(x, y); };
+  Canvas7->MouseDrag = [this](int x, int y) { Canvas7_MouseDrag(x, y); };
   CBinvisibles->Action = [this] { CBinvisibles_Action(); };
   CBponctuation->Action = [this] { CBponctuation_Action(); };
   BevelButton1->Action = [this] { BevelButton1_Action(); };

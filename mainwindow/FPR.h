@@ -77,6 +77,23 @@ class FPRWindow : public fw::Window {
   bool ListBox1_CellBackgroundPaint(fw::Graphics& g, int row, int column);
   bool LBcaracteres_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
   bool LBcaracteres_HeaderPressed(int column);
+  bool LBcaracteres_CellClick(int row, int column, int x, int y);
+  void textfield2_TextChange();
+  void TextField3_TextChange();
+  bool textfield2_MouseDown(int x, int y);
+  bool TextField3_MouseDown(int x, int y);
+  void textfield2_GotFocus();
+  void TextField3_GotFocus();
+  void textfield2_LostFocus();
+  void TextField3_LostFocus();
+  void BBeffacer_Action();
+  void Canvas7_MouseEnter();
+  void Canvas7_MouseExit();
+  bool Canvas7_MouseDown(int x, int y);
+  void Canvas7_MouseDrag(int x, int y);
+  // One drag step of the grip to the window X mouseX (the drag handler
+  // passes the mouse's position).
+  void GripDragTo(int mouseX);
   void Event_Open();
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
@@ -88,7 +105,9 @@ class FPRWindow : public fw::Window {
   void Layout();
   void CreateControls();
   void BindEvents();
-  bool restoringCheckBox_ = false;  // guard for a refused include change
+  // The row whose code reads as `code` (-1: none), and showing a found row.
+  int TrouverCode(double code) const;
+  void MontrerLigneTrouvee(int row);
 };
 
 // The standard main window, created from its layout on first use.

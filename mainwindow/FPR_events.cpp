@@ -5,6 +5,7 @@
 #include "mainwindow/Closing.h"
 #include "mainwindow/DropZone.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/IncludeBoxes.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
 
@@ -29,27 +30,12 @@ bool FPRWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 
 // --- Include check boxes ---------------------------------------------------
 
-// A change of one of the standard form's include boxes: refused during a
-// count (the box gets its old value back, a change that is not handled),
-// otherwise copied to the nano form's box and the statistics recomputed.
-static void IncludeBoxChanged(FPRWindow& w, fw::CheckBox& box, fw::CheckBox& nanoBox, bool& restoring) {
-  if (restoring) return;
-  if (CountRunning(w)) {
-    restoring = true;
-    box.SetValue(!box.Value());
-    restoring = false;
-    return;
-  }
-  if (nanoBox.Value() != box.Value()) nanoBox.SetValue(box.Value());
-  w.t1->invponc();
-}
-
 void FPRWindow::CBinvisibles_Action() {
-  IncludeBoxChanged(*this, *CBinvisibles, *fnano().CBinvisibles, restoringCheckBox_);
+  includeboxes::StandardBoxChanged(*CBinvisibles, *fnano().CBinvisibles, CountRunning(*this));
 }
 
 void FPRWindow::CBponctuation_Action() {
-  IncludeBoxChanged(*this, *CBponctuation, *fnano().CBponctuation, restoringCheckBox_);
+  includeboxes::StandardBoxChanged(*CBponctuation, *fnano().CBponctuation, CountRunning(*this));
 }
 
 // --- Form buttons ----------------------------------------------------------

@@ -7,13 +7,14 @@
 #include "mainwindow/Closing.h"
 #include "mainwindow/DropZone.h"
 #include "mainwindow/FPR.h"
-#include "mainwindow/Placement.h"
+#include "mainwindow/IncludeBoxes.h"
+#include "framework/Placement.h"
 #include "punctuation/Fponctuation.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 fnanoWindow& fnano() { return fw::ImplicitInstance<fnanoWindow>(); }
 
@@ -90,26 +91,18 @@ bool fnanoWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 
 // --- Include check boxes ---------------------------------------------------
 
-// The nano form's boxes hand their change to the standard form's box of the
-// same kind, which recomputes; during a count the change is refused.
-static void NanoBoxChanged(fnanoWindow& w, fw::CheckBox& box, fw::CheckBox& standardBox, bool& restoring) {
-  if (restoring) return;
-  // A rerun of the statistics alone refuses nothing: a further rerun follows.
-  if (w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !FPR().t1->Rerunning())) {
-    restoring = true;
-    box.SetValue(!box.Value());
-    restoring = false;
-    return;
-  }
-  standardBox.SetValue(box.Value());
+// A count is running while the nano form's progress bar shows. A rerun of
+// the statistics alone refuses no box: a further rerun takes the change up.
+static bool Busy(const fnanoWindow& w) {
+  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !FPR().t1->Rerunning());
 }
 
 void fnanoWindow::CBinvisibles_Action() {
-  NanoBoxChanged(*this, *CBinvisibles, *FPR().CBinvisibles, restoringCheckBox_);
+  includeboxes::NanoBoxChanged(*CBinvisibles, *FPR().CBinvisibles, Busy(*this));
 }
 
 void fnanoWindow::CBponctuation_Action() {
-  NanoBoxChanged(*this, *CBponctuation, *FPR().CBponctuation, restoringCheckBox_);
+  includeboxes::NanoBoxChanged(*CBponctuation, *FPR().CBponctuation, Busy(*this));
 }
 
 // --- "+" button and window events -------------------------------------------

@@ -30,9 +30,6 @@ class fnanoWindow : public fw::Window {
   void Event_Activate();
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
-
- private:
-  bool restoringCheckBox_ = false;
 };
 
 // The nano main window, created hidden from its layout on first use.

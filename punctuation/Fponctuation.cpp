@@ -7,12 +7,12 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "mainwindow/Placement.h"
+#include "framework/Placement.h"
 #include "texts/Module1.h"
 
-using placement::LabelStyle;
-using placement::Put;
-using placement::PutLabel;
+using fw::placement::LabelStyle;
+using fw::placement::Put;
+using fw::placement::PutLabel;
 
 FponctuationWindow& Fponctuation() { return fw::ImplicitInstance<FponctuationWindow>(); }
 

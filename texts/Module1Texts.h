@@ -176,7 +176,7 @@
   X(LHTextField3, "Entrer ici le code  ASCCI du caractère à chercher.")                              \
   X(LHtextfield2, "Entrer ici un caractère à chercher.\r"                                            \
     "(Faire glisser, taper ou utiliser toute autre méthode de saisie)")                              \
-  X(LHeffacerrleszones, "Effacer résultats")                                                         \
+  X(LHeffacerrleszones, "Effacer les zones de recherche.")                                                         \
   X(LHfprBevelbutton1, "Afficher cette fenêtre sous sa forme Nano.")                                 \
   X(LHnanoBevelbutton1, "Afficher cette fenêtre sous sa forme Standard.")                            \
   X(LFBevelbutton2uationAfficher, "Afficher le fenêtre Ponctuation.")                                \
@@ -226,5 +226,7 @@
   X(LTcaseOccurrences, " Occurrences")                                                               \
   X(LTcasepourcent, " %.")                                                                           \
   X(LTimpASCII, " ASCII")                                                                            \
-  X(LTimpOcc, "     Occ.")
+  X(LTimpOcc, "     Occ.")                                                                           \
+  /* The platform's Quit command. */                                                                 \
+  X(LFQuitter, "Quitter")
 // clang-format on

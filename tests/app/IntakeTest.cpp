@@ -14,7 +14,7 @@
 namespace {
 
 enum class Mode { Replace, Add, Ask };
-enum class Answer { None, Remplacer, Ajouter, Annuler };
+enum class Answer { None, Remplacer, Ajouter, Annuler, WindowClose };
 
 void SetMode(Mode m) {
   if (m == Mode::Replace) App().versremplacer();
@@ -47,6 +47,7 @@ TEST_P(PolicyTest, SecondTextFollowsTheMode) {
     if (c.answer == Answer::Remplacer) favertissement().pbremplacer->Push();
     if (c.answer == Answer::Ajouter) favertissement().pbajouter->Push();
     if (c.answer == Answer::Annuler) favertissement().PushButton1->Push();
+    if (c.answer == Answer::WindowClose) favertissement().Close();
   });
   DropText("bbb");
   EXPECT_EQ(asked, c.asked ? 1 : 0);
@@ -67,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         PolicyCase{"AskWithoutResultReplaces", Mode::Ask, false, Answer::None, false, " bbb", 0, 3, 3},
         PolicyCase{"AskRemplacer", Mode::Ask, true, Answer::Remplacer, true, " bbb", 0, 3, 3},
         PolicyCase{"AskAjouter", Mode::Ask, true, Answer::Ajouter, true, " aaaa + bbb", 4, 3, 7},
-        PolicyCase{"AskAnnuler", Mode::Ask, true, Answer::Annuler, true, " aaaa", 4, 0, 4}),
+        PolicyCase{"AskAnnuler", Mode::Ask, true, Answer::Annuler, true, " aaaa", 4, 0, 4},
+        // Closing the question by the window system is Annuler.
+        PolicyCase{"AskClosedByTheWindowSystem", Mode::Ask, true, Answer::WindowClose, true, " aaaa", 4, 0, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, TableAndTotalsOfACount) {

@@ -202,7 +202,7 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LHtextfield2, "LHtextfield2",
      "Entrer ici un caractère à chercher.\r"
      "(Faire glisser, taper ou utiliser toute autre méthode de saisie)"},
-    {&Module1::LHeffacerrleszones, "LHeffacerrleszones", "Effacer résultats"},
+    {&Module1::LHeffacerrleszones, "LHeffacerrleszones", "Effacer les zones de recherche."},
     {&Module1::LHfprBevelbutton1, "LHfprBevelbutton1",
      "Afficher cette fenêtre sous sa forme Nano."},
     {&Module1::LHnanoBevelbutton1, "LHnanoBevelbutton1",
@@ -231,6 +231,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "Le fichier des préférences précédentes n'a pas été modifié."},
     {&Module1::LFversion, "LFversion", "Version 3.2"},
     {&Module1::LFpage, "LFpage", "Page "},
+    {&Module1::LFQuitter, "LFQuitter", "Quitter"},
 };
 
 // The program's own messages about files that cannot be read or written.

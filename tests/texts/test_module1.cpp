@@ -27,7 +27,7 @@ TEST_F(Module1Test, EveryAccessorReturnsItsBuiltInText) {
 
 TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
   auto all = Module1::AllTexts();
-  ASSERT_EQ(std::size(kExpectedTexts), 132u);
+  ASSERT_EQ(std::size(kExpectedTexts), 133u);
   ASSERT_EQ(all.size(), AllExpectedTexts().size());
 
   std::map<std::string, std::string> table;

@@ -1,5 +1,6 @@
 // Small helpers shared by the windows' layouts: create a control at its place
-// with its locks and tab index, and give a label its usual settings.
+// with its locks and tab index, give a label its usual settings, and keep a
+// window on the screen it is on.
 #pragma once
 
 #include <string_view>
@@ -7,7 +8,7 @@
 #include "framework/Controls.h"
 #include "framework/Window.h"
 
-namespace placement {
+namespace fw::placement {
 
 // Locks from the sides the control keeps its distance to: "LTRB", "TR", "B"...
 inline void SetLocks(fw::Control& c, std::string_view sides) {
@@ -42,4 +43,15 @@ inline fw::Label* PutLabel(fw::Window& w, const fw::String& name, fw::Control* p
   return l;
 }
 
-}  // namespace placement
+// The rectangle r (screen coordinates) moved, not resized, so that it lies
+// inside area as far as it fits; a rectangle larger than the area keeps its
+// top-left corner at the area's.
+Rect KeepInside(Rect r, Rect area);
+// The available area (without panels and docks) of the screen that holds the
+// point (x, y), or of the nearest screen.
+Rect AvailableAreaAt(int x, int y);
+// Moves the window so that its frame lies inside the available area of the
+// screen it is on.
+void KeepOnScreen(Window& w);
+
+}  // namespace fw::placement

@@ -1,0 +1,41 @@
+#include "mainwindow/IncludeBoxes.h"
+
+#include "mainwindow/FPR.h"
+
+namespace includeboxes {
+
+namespace {
+
+bool g_restoring = false;
+
+// Gives the box back the value it had before the click.
+void GiveBack(fw::CheckBox& box) {
+  g_restoring = true;
+  struct Reset {
+    ~Reset() { g_restoring = false; }
+  } reset;
+  box.SetValue(!box.Value());
+}
+
+}  // namespace
+
+void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool busy) {
+  if (g_restoring) return;
+  if (busy) {
+    GiveBack(box);
+    return;
+  }
+  if (nanoBox.Value() != box.Value()) nanoBox.SetValue(box.Value());
+  FPR().t1->invponc();
+}
+
+void NanoBoxChanged(fw::CheckBox& box, fw::CheckBox& standardBox, bool busy) {
+  if (g_restoring) return;
+  if (busy) {
+    GiveBack(box);
+    return;
+  }
+  standardBox.SetValue(box.Value());
+}
+
+}  // namespace includeboxes

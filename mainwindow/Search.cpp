@@ -1,0 +1,151 @@
+// Search by character and by code in the results table, the click on a row
+// that hands its character to the search, and the focus of the two fields.
+#include "mainwindow/Search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/App.h"
+#include "mainwindow/FPR.h"
+#include "texts/Module1.h"
+
+namespace search {
+
+int FindRow(double code, const std::function<std::int64_t()>& rows,
+            const std::function<fw::String(int row)>& codeCell) {
+  for (int i = 0; i < rows(); ++i) {
+    if (fw::Val(codeCell(i)) == code) return i;
+  }
+  return -1;
+}
+
+int ScrollPositionFor(int row, int height, int rowHeight) {
+  if (rowHeight <= 0) return row;
+  const double half = ((double(height) - 20.0) / double(rowHeight)) / 2.0;
+  const double n = std::round(half);
+  return int(double(row) - n + 1.0);
+}
+
+}  // namespace search
+
+namespace {
+
+// Sets the guard of the search fields for one write from code.
+class GuardedWrite {
+ public:
+  explicit GuardedWrite(FPRWindow& w) : w_(w) { w_.textchangebloque = true; }
+  ~GuardedWrite() { w_.textchangebloque = false; }
+  GuardedWrite(const GuardedWrite&) = delete;
+  GuardedWrite& operator=(const GuardedWrite&) = delete;
+
+ private:
+  FPRWindow& w_;
+};
+
+}  // namespace
+
+int FPRWindow::TrouverCode(double code) const {
+  const fw::ListBox& list = *LBcaracteres;
+  const t& thread = *t1;
+  // Only rows that exist are read, whatever l says.
+  return search::FindRow(
+      code, [&] { return std::min<std::int64_t>(thread.l, list.ListCount()); },
+      [&](int row) { return list.Cell(row, 2); });
+}
+
+void FPRWindow::MontrerLigneTrouvee(int row) {
+  if (!cellcliquee)
+    LBcaracteres->SetScrollPosition(
+        search::ScrollPositionFor(row, LBcaracteres->Height(), LBcaracteres->RowHeight()));
+  LBcaracteres->SetListIndex(row);
+}
+
+void FPRWindow::textfield2_TextChange() {
+  LBcaracteres->SetListIndex(-1);
+  STintrouvable->SetText("");
+  Canvas3->SetVisible(false);
+  if (textchangebloque) return;
+  {
+    GuardedWrite guard(*this);
+    TextField3->SetText("");
+  }
+  const fw::String text = textfield2->Text();
+  // One character is one code point, whatever its code.
+  if (fw::Len(text) != 1) return;
+  const std::int32_t k = fw::Asc(text);
+  const int row = TrouverCode(double(k));
+  if (row < 0) {
+    STintrouvable->SetText(Module1::Caractèreintrouvable());
+    return;
+  }
+  {
+    GuardedWrite guard(*this);
+    TextField3->SetText(fw::Str(k));
+  }
+  MontrerLigneTrouvee(row);
+  LBcaracteres->Refresh();
+}
+
+void FPRWindow::TextField3_TextChange() {
+  LBcaracteres->SetListIndex(-1);
+  STintrouvable->SetText("");
+  Canvas4->SetVisible(false);
+  if (textchangebloque) return;
+  {
+    GuardedWrite guard(*this);
+    textfield2->SetText("");
+  }
+  const fw::String text = TextField3->Text();
+  if (text.empty()) return;
+  const int row = TrouverCode(fw::Val(text));
+  if (row < 0) {
+    STintrouvable->SetText(Module1::Codeintrouvable());
+    return;
+  }
+  {
+    GuardedWrite guard(*this);
+    textfield2->SetText(LBcaracteres->Cell(row, 1));
+  }
+  MontrerLigneTrouvee(row);
+}
+
+// A click in a field runs its search again: the text is taken out and put
+// back, two changes without the guard.
+static bool SearchAgain(fw::TextField& field) {
+  const fw::String text = field.Text();
+  field.SetText("");
+  field.SetText(text);
+  return false;
+}
+
+bool FPRWindow::textfield2_MouseDown(int, int) { return SearchAgain(*textfield2); }
+
+bool FPRWindow::TextField3_MouseDown(int, int) { return SearchAgain(*TextField3); }
+
+void FPRWindow::textfield2_GotFocus() { App().focusa = 3; }
+
+void FPRWindow::TextField3_GotFocus() { App().focusa = 4; }
+
+// Whatever the order of the focus events between the two fields, a field
+// that loses the focus clears only its own mark.
+void FPRWindow::textfield2_LostFocus() {
+  if (App().focusa == 3) App().focusa = 0;
+}
+
+void FPRWindow::TextField3_LostFocus() {
+  if (App().focusa == 4) App().focusa = 0;
+}
+
+void FPRWindow::BBeffacer_Action() { Effacerrecherches(); }
+
+bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
+  if (row < 0 || row >= LBcaracteres->ListCount()) return true;
+  const fw::String character = LBcaracteres->Cell(row, 1);
+  cellcliquee = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{cellcliquee};
+  textfield2->SetText(character);
+  return true;
+}
