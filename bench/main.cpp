@@ -186,12 +186,16 @@ Figures RerunCase(int& argc, char** argv) {
     std::exit(1);
   }
   for (std::size_t code = 0; code < t1.ttot.size(); ++code) t1.ttot[code] = std::int64_t((code * 7919) % 100003) + 1;
-  fw::StallProbe probe;
-  probe.Start();
-  const auto a = Clock::now();
-  FPR().CBinvisibles->SetValue(false);
-  Figures f = WaitForTable(a, probe);
-  f.erase("peak_MB");
+  // Twice: the second rerun replaces a table of every code.
+  Figures f;
+  for (const char* pass : {"first", "second"}) {
+    fw::StallProbe probe;
+    probe.Start();
+    const auto a = Clock::now();
+    FPR().CBinvisibles->SetValue(!FPR().CBinvisibles->Value());
+    for (const auto& [key, value] : WaitForTable(a, probe))
+      if (key != "peak_MB") f[std::string(pass) + "_" + key] = value;
+  }
   return f;
 }
 
@@ -286,7 +290,8 @@ int main(int argc, char** argv) {
          {{"longest_stall_ms", "target <= 50"}});
   Report("clipboard, French-like", "clipboard", megabytes, runs,
          {{"longest_stall_ms", "target <= 50"}, {"enabling_pass_ms", "no fetch of the text"}});
-  Report("include-box rerun, every code present", "rerun", 0, runs, {{"longest_stall_ms", "target <= 50"}});
+  Report("include-box reruns, every code present", "rerun", 0, runs,
+         {{"first_longest_stall_ms", "target <= 50"}, {"second_longest_stall_ms", "target <= 50"}});
   Report("drop of a 500 MB text, French-like", "drop-french", 500, std::min(runs, 3),
          {{"longest_stall_ms", "target <= 50"}});
   RemoveTempDir();
