@@ -59,7 +59,10 @@ void AppClass::arriveetexte() {
   if (!PeutRecevoir()) return;
   {
     IntakeScope scope(intakeEnCours_);
-    if (!AppliquerPolitique(true)) return;
+    if (!AppliquerPolitique(true)) {
+      FPR().t1->tt.clear();  // not counted: a long text is not kept
+      return;
+    }
   }
   FPR().t1->Run();
 }

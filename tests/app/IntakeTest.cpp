@@ -57,6 +57,7 @@ TEST_P(PolicyTest, SecondTextFollowsTheMode) {
   EXPECT_EQ(FPR().t1->ttot['b'], c.b);
   EXPECT_EQ(FPR().t1->nbbrut, c.raw);
   EXPECT_FALSE(favertissement().Visible());
+  EXPECT_TRUE(FPR().t1->tt.empty());  // a text left uncounted is not kept
 }
 
 INSTANTIATE_TEST_SUITE_P(
