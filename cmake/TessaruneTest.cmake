@@ -11,8 +11,15 @@ function(tessarune_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TESSARUNE_TEST=1"
+    PROPERTIES ENVIRONMENT "${environment}"
     TIMEOUT 300)
+  if(T_GUI)
+    # The whole program once more, its tests in a random order twice over
+    # (the seed is printed), so that no test depends on what another left.
+    add_test(NAME ${T_NAME}.shuffled COMMAND ${T_NAME} --gtest_shuffle --gtest_repeat=2)
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  endif()
 endfunction()

@@ -7,6 +7,8 @@
 #include "dialogs/fapropos.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "punctuation/ListNames.h"
 
 bool AppClass::_fenetrecouleurnoir_Action() {
   Noir();
@@ -36,11 +38,37 @@ bool AppClass::_fichierImprimerlesrésultats_Action() {
   return false;
 }
 
-// The punctuation-list commands come with their window.
-bool AppClass::_enregistrerlalistesous_Action() { return false; }
-bool AppClass::_enregistrerlaliste_Action() { return true; }
-bool AppClass::_supprimerlaliste_Action() { return true; }
-bool AppClass::_nouvellelisteponctuation_Action() { return true; }
-bool AppClass::_imprimerlaliste_Action() { return true; }
-// Both list popups hold the built-in list's name, then the saved lists.
-void AppClass::Chargerlistedeslistes() { fPreferences().RemplirListes(); }
+// The punctuation-list commands of the menu act on the list shown.
+bool AppClass::_enregistrerlalistesous_Action() {
+  Fponctuation().enregistrerlisteponctsous();
+  return true;
+}
+
+bool AppClass::_enregistrerlaliste_Action() {
+  auto& p = Fponctuation();
+  p.enregistrerlisteponct(p.nomlisteencours);
+  return true;
+}
+
+bool AppClass::_supprimerlaliste_Action() {
+  Fponctuation().Supprimer();
+  return true;
+}
+
+bool AppClass::_nouvellelisteponctuation_Action() {
+  Fponctuation().Creernouvelleliste();
+  return true;
+}
+
+bool AppClass::_imprimerlaliste_Action() {
+  Fponctuation().prepapagesponct();
+  return true;
+}
+
+// Both list popups hold the built-in list's name, then the saved lists: one
+// model of the names, which the preferences popup shows.
+void AppClass::Chargerlistedeslistes() {
+  listnames::Reload();
+  fPreferences().RemplirListes();
+  Fponctuation().Actualisercomplementsdeliste();
+}

@@ -50,31 +50,11 @@ void AppClass::Event_Open() {
 }
 
 void AppClass::OuvertureListes() {
-  auto& fp = Fponctuation();
-  fp.Listbox1->DeleteAllRows();
-  fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
-  fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
-  fp.chargerlistedefaut();
-  fp.textchangebloque = false;
-  quitdemande = false;
-  Chargerlistedeslistes();
-
   // The start-up list: the last one used, or the one chosen in the
-  // preferences (which wins when both are on). A name no row bears selects
-  // the built-in list, row 0.
+  // preferences (which wins when both are on), selected in both popups; the
+  // built-in set stays in force.
   auto& prefs = fPreferences();
-  fw::String voulue;
-  if (prefs.RButiliseeendernier->Value()) voulue = derniereliste;
-  if (prefs.RBchoisirlisteponct->Value()) voulue = nomdelistepref;
-  int trouve = 0;
-  for (int row = 0; row < prefs.PopupMenu1->ListCount(); ++row)
-    if (fw::TextEquals(prefs.PopupMenu1->List(row), voulue)) trouve = row;
-  fp.PopupMenu1->SetListIndex(trouve);
-  prefs.PopupMenu1->SetListIndex(trouve);
-  // Only the built-in list can be put in force here: it already is.
-
-  fp.popchangebloque = false;
-  fp.Actualisertot();
+  OuvrirLesListesPonctuation(prefs.RButiliseeendernier->Value(), prefs.RBchoisirlisteponct->Value());
 }
 
 // Reads the preferences file, the last-list file and the welcome marker. A

@@ -30,6 +30,7 @@ void AppClass::OuvrirFponctuation() {
   p.SetVisible(true);
   if (fenetrecouleurgris().Checked()) gris();
   if (fenetrecouleurnoir().Checked()) Noir();
+  p.RechargerALaffichage();
   if (AideShowhelptags().Checked()) FPR().BevelButton2->SetHelpTag(Module1::LFBevelbutton2uationMasquer());
 }
 

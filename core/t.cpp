@@ -241,6 +241,10 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
   App().pp = false;
 }
 
+void t::RerunNow() {
+  if (result) stat_aff(fw::Microseconds(), nbbrut, false);
+}
+
 void t::invponc() {
   if (!result) return;
   if (Running()) {

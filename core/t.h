@@ -43,6 +43,9 @@ class t : public fw::Thread {
   // Reruns the statistics step after an option change, when a result is
   // shown: on the counting thread (a running count ends with it).
   void invponc();
+  // The same rerun on the calling thread, done when it returns (one asked
+  // while the thread runs follows the thread's own step instead).
+  void RerunNow();
   // True while the thread reruns the statistics step alone (no count).
   bool Rerunning() const { return rerunning_; }
 

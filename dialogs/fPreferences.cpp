@@ -190,16 +190,7 @@ void fPreferencesWindow::RestaurerEtat() {
   }
 }
 
-void fPreferencesWindow::RemplirListes() {
-  PopupMenu1->DeleteAllRows();
-  PopupMenu1->AddRow(Module1::LFdefaut());
-  const fw::FolderItem dossier = DossierListes();
-  for (const fw::String& nom : dossier.ItemNames()) {
-    if (nom.empty() || nom.front() == '.') continue;
-    if (dossier.Child(nom).Length() < 0) continue;  // regular files only
-    PopupMenu1->AddRow(nom);
-  }
-}
+void fPreferencesWindow::RemplirListes() { listes_ = listnames::ShowIn(*PopupMenu1); }
 
 // ---------------------------------------------------------------------------
 // The preferences file

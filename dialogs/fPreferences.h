@@ -8,6 +8,7 @@
 #include "dialogs/PreferencesFile.h"
 #include "framework/Controls.h"
 #include "framework/Window.h"
+#include "punctuation/ListNames.h"
 
 class fPreferencesWindow : public fw::Window {
  public:
@@ -71,7 +72,8 @@ class fPreferencesWindow : public fw::Window {
   // Sets the eleven radio buttons (each one alone: the values are checked
   // by the reader) and the popup's enabling.
   void AppliquerBoutons(const PreferencesValues& v);
-  // Fills the list popup: the built-in list's name, then the saved lists.
+  // Shows the list names in the popup (the built-in list's name, then the
+  // saved lists), kept up to date as lists are saved and deleted.
   void RemplirListes();
   // The state the close box returns to: recorded when the opening has set
   // the window and after each successful OK.
@@ -80,6 +82,7 @@ class fPreferencesWindow : public fw::Window {
 
  private:
   PreferencesValues enregistre_ = PreferencesParDefaut();
+  listnames::Link listes_;
 };
 
 fPreferencesWindow& fPreferences();

@@ -251,7 +251,9 @@ const FileType* Application::FileTypeNamed(const String& name) const {
   return fw::FileTypeNamed(name);
 }
 
-bool Application::Quitting() const { return detail::QuitUnderWay(); }
+bool Application::Quitting() const { return fw::Quitting(); }
+
+bool Quitting() { return detail::QuitBegun(); }
 
 void Application::Quit(int code) { detail::RequestQuit(code); }
 

@@ -71,7 +71,7 @@ class Application {
   void RegisterFileType(const FileType& type);
   const FileType* FileTypeNamed(const String& name) const;
 
-  // Whether a quit is under way (windows closing because of Quit).
+  // Whether the program has begun to quit (fw::Quitting()).
   bool Quitting() const;
 
   // Ends the run with this exit code: the open windows are asked to close
@@ -107,6 +107,13 @@ const FileType* FileTypeNamed(const String& name);
 // Application registers itself when made and unregisters when destroyed; the
 // newest one alive is the registered one.
 Application* TheApplication();
+
+// Whether the program has begun to quit: true from a call to Quit on, unless a
+// window refuses to close and so cancels the quit; once the windows have all
+// closed, true for the rest of the process. Meanwhile no thread is resumed (a
+// suspended run waits, and is unwound, never resumed, once the quit is carried
+// out) and no window accessor builds a window (see QuitInProgress).
+bool Quitting();
 
 // Runs the program: initialises the toolkit, calls startup (which creates
 // the application object and the first windows), raises Event_Open, opens the

@@ -35,10 +35,15 @@ namespace {
 
 struct QuitState {
   bool underWay = false;  // asked for, windows not yet all closed
-  bool done = false;      // carried out: the program is ending
+  bool ended = false;     // the windows have all closed: the run is over
+  bool done = false;      // carried out before the event loop ran
   bool inLoop = false;    // RunApplication's event loop is running
   int code = 0;
 } g_quit;
+
+// Numbers the quit requests, so that a posted finish of a forgotten quit
+// does nothing.
+unsigned g_quitRequest = 0;
 
 // Top-level windows that the user sees as windows (not menus or tooltips).
 bool IsOpenWindow(QWidget* w) {
@@ -90,10 +95,23 @@ bool CloseAllWindows() {
 
 void FinishQuit() {
   const bool closed = CloseAllWindows();
+  if (!closed) {
+    // A window refused: the program goes on as before.
+    g_quit.underWay = false;
+    detail::ReleaseWindowsKeptByQuit();
+    detail::ResumeThreadsHeldByQuit();
+    return;
+  }
+  g_quit.ended = true;
   g_quit.underWay = false;
-  if (!closed) return;  // a window refused: the program goes on
-  g_quit.done = true;
-  if (g_quit.inLoop) QCoreApplication::exit(g_quit.code);
+  // What the suspended runs hold is destroyed now, while the windows they
+  // write to still exist; they are never resumed.
+  detail::AbandonSuspendedThreads();
+  if (g_quit.inLoop) {
+    QCoreApplication::exit(g_quit.code);
+  } else {
+    g_quit.done = true;
+  }
 }
 
 // A termination signal becomes a quit request from the event loop: the
@@ -129,7 +147,7 @@ void WatchSessionEnd(Application& app) {
   QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [&app](QSessionManager& manager) {
     if (!manager.allowsInteraction()) return;
     app.Event_QuitRequested();
-    if (!g_quit.underWay && !g_quit.done) manager.cancel();
+    if (!g_quit.underWay && !g_quit.ended) manager.cancel();
     manager.release();
   });
 #else
@@ -143,17 +161,32 @@ namespace detail {
 
 void RequestQuit(int code) {
   g_quit.code = code;
-  if (g_quit.underWay) return;
+  if (g_quit.underWay || g_quit.ended) return;
   if (!QCoreApplication::instance()) {
+    g_quit.ended = true;
     g_quit.done = true;
     return;
   }
   g_quit.underWay = true;
   // From the event loop, once the caller (often a window's close) is done.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &FinishQuit, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [request = ++g_quitRequest] {
+        if (request == g_quitRequest && g_quit.underWay) FinishQuit();
+      },
+      Qt::QueuedConnection);
 }
 
-bool QuitUnderWay() { return g_quit.underWay; }
+void ForgetQuit() {
+  ++g_quitRequest;
+  const bool inLoop = g_quit.inLoop;
+  g_quit = QuitState{};
+  g_quit.inLoop = inLoop;
+  ReleaseWindowsKeptByQuit();
+  ResumeThreadsHeldByQuit();
+}
+
+bool QuitBegun() { return g_quit.underWay || g_quit.ended; }
 
 std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args) {
   std::vector<FolderItem> documents;
@@ -194,7 +227,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   const auto openHandedOver = [&app](const std::vector<String>& received) {
     // Nothing more once the program has begun to end (a document's message
     // may be up when it does).
-    const auto ending = [] { return g_quit.underWay || g_quit.done; };
+    const auto ending = [] { return g_quit.underWay || g_quit.ended; };
     if (!app || ending()) return;
     for (const String& path : received) {
       app->Event_OpenDocument(FolderItem(path));

@@ -17,18 +17,18 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/detail/MimeText.h"
 #include "framework/Window.h"
+#include "framework/detail/MimeText.h"
+#include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
-#include "framework/detail/WindowImpl.h"
 #include "framework/detail/Toolkit.h"
+#include "framework/detail/WindowImpl.h"
 
 namespace fw {
 
 namespace {
 
 struct SeamState {
-  bool testMode = false;
   std::vector<String> messages;
   std::vector<String> fileDialogs;
   std::vector<String> opened;
@@ -44,6 +44,10 @@ SeamState& State() {
   static SeamState s;
   return s;
 }
+
+// Switched on by the test programs' own start (Enable), never by the
+// environment: the program a user runs shows every message.
+bool g_enabled = false;
 
 template <class T>
 std::vector<T> TakeAll(std::vector<T>& v) {
@@ -79,11 +83,7 @@ std::string MakeDir(const std::string& path) {
 
 namespace detail {
 
-bool TestMode() {
-  static const bool fromEnvironment = std::getenv("TESSARUNE_TEST") != nullptr;
-  return State().testMode || fromEnvironment;
-}
-void SetTestMode(bool on) { State().testMode = on; }
+bool TestMode() { return g_enabled; }
 
 void RecordMessage(const String& text) {
   if (TestMode()) State().messages.push_back(text);
@@ -98,12 +98,27 @@ void RecordScript(int id) {
   if (TestMode()) State().scripts.push_back(id);
 }
 
-std::optional<bool> NextMessageDialogAnswer() { return PopFront(State().messageAnswers); }
-std::optional<FolderItem> NextOpenDialogAnswer() { return PopFront(State().openAnswers); }
-std::optional<FolderItem> NextSaveDialogAnswer() { return PopFront(State().saveAnswers); }
-std::optional<String> NextPrintToPdf() { return PopFront(State().printTargets); }
+std::optional<bool> NextMessageDialogAnswer() {
+  if (!TestMode()) return std::nullopt;
+  return PopFront(State().messageAnswers);
+}
+std::optional<FolderItem> NextOpenDialogAnswer() {
+  if (!TestMode()) return std::nullopt;
+  return PopFront(State().openAnswers);
+}
+std::optional<FolderItem> NextSaveDialogAnswer() {
+  if (!TestMode()) return std::nullopt;
+  return PopFront(State().saveAnswers);
+}
+std::optional<String> NextPrintToPdf() {
+  if (!TestMode()) return std::nullopt;
+  return PopFront(State().printTargets);
+}
 
-const std::function<void(Window&)>& ModalHandler() { return State().modalHandler; }
+const std::function<void(Window&)>& ModalHandler() {
+  static const std::function<void(Window&)> none;
+  return TestMode() ? State().modalHandler : none;
+}
 
 }  // namespace detail
 
@@ -133,7 +148,6 @@ void InitToolkit(int& argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", MakeDir(g_tempRoot + "/runtime").c_str(), 1);
     setenv("HOME", MakeDir(g_tempRoot + "/home").c_str(), 1);
   }
-  detail::SetTestMode(true);
   detail::PrepareToolkitEnvironment();
 
   // Lives until the process ends: windows may still exist at exit.
@@ -141,6 +155,19 @@ void InitToolkit(int& argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   detail::SetUpToolkitLook();
 }
+
+void Enable() { g_enabled = true; }
+
+void Reset() {
+  State() = SeamState{};
+  detail::ForgetQuit();
+}
+
+void DestroyAccessorWindows() { detail::DestroyImplicitWindows(); }
+
+int WindowsMade() { return detail::WindowsMade(); }
+bool AutomaticBusyCursorOn() { return detail::AutomaticBusyCursorOn(); }
+bool BusyCursorShown() { return detail::BusyCursorShown(); }
 
 std::vector<String> TakeMessages() { return TakeAll(State().messages); }
 std::vector<String> TakeFileDialogsShown() { return TakeAll(State().fileDialogs); }

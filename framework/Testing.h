@@ -20,6 +20,24 @@ namespace fw::testing {
 // Creates the toolkit for a test program (offscreen platform, fixed locale,
 // a temporary configuration folder). Call once, before anything else.
 void InitToolkit(int& argc, char** argv);
+// Switches the seams on: from then on no dialog waits for a person, what
+// would be shown is recorded and the queued answers are used. The program
+// itself never does; a test program's start does, once.
+void Enable();
+// Empties every record and queue, drops the modal handler and forgets a quit
+// that a test carried out or left under way. Test programs run it around each
+// test, so that no test sees what an earlier one left.
+void Reset();
+
+// Destroys every window that an accessor built, so that the accessors build
+// them afresh from their layouts. No thread may be running in them.
+void DestroyAccessorWindows();
+// Windows built since the program started.
+int WindowsMade();
+// The automatic busy cursor: wanted (no thread has it switched off) and
+// shown now.
+bool AutomaticBusyCursorOn();
+bool BusyCursorShown();
 
 // Messages shown by MsgBox and MessageDialog since the last TakeMessages().
 std::vector<String> TakeMessages();

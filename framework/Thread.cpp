@@ -5,6 +5,9 @@
 // main loop or in any modal loop opened meanwhile.
 #include "framework/Thread.h"
 
+#include "framework/Window.h"
+
+#include <cxxabi.h>
 #include <sys/mman.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -21,8 +24,14 @@
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "framework/detail/FiberGuard.h"
+#include "framework/detail/Run.h"
 #include "framework/detail/Toolkit.h"
 
 namespace fw {
@@ -65,6 +74,47 @@ int CurrentLoopLevel() {
   return th != nullptr ? th->loopLevel() : 0;
 }
 
+// The C++ runtime's per-thread exception state (the Itanium ABI's
+// __cxa_eh_globals): the exceptions being handled, innermost first, and the
+// number thrown and not yet caught. A fiber has its own, switched with its
+// stack: a run suspended inside a catch block must find its exception again,
+// and the code that runs meanwhile must not see it.
+struct ExceptionState {
+  void* caughtExceptions = nullptr;
+  unsigned int uncaughtExceptions = 0;
+};
+
+void SwapExceptionState(ExceptionState& other) noexcept {
+  auto* current = reinterpret_cast<ExceptionState*>(abi::__cxa_get_globals());
+  std::swap(*current, other);
+}
+
+// AddressSanitizer builds are told of every stack switch, so that it checks
+// each stack as its own (a no-op otherwise).
+#if defined(__SANITIZE_ADDRESS__)
+void StartSwitch(void** fakeStack, const void* bottom, std::size_t size) {
+  __sanitizer_start_switch_fiber(fakeStack, bottom, size);
+}
+void FinishSwitch(void* fakeStack, const void** bottomOld, std::size_t* sizeOld) {
+  __sanitizer_finish_switch_fiber(fakeStack, bottomOld, sizeOld);
+}
+#else
+void StartSwitch(void**, const void*, std::size_t) {}
+void FinishSwitch(void*, const void**, std::size_t*) {}
+#endif
+
+// Thrown at the suspension point of a run abandoned because the program
+// quits: it unwinds the run's stack (its objects are destroyed) and is
+// caught silently at the fiber's edge. Not a std::exception, so that the
+// run's own handlers of errors let it pass.
+struct RunAbandoned {};
+
+// Every thread alive, so that a quit can hold or abandon their runs.
+std::vector<Thread::Impl*>& LiveThreads() {
+  static auto* threads = new std::vector<Thread::Impl*>;
+  return *threads;
+}
+
 void UpdateBusyCursor() {
   const bool want = g_busyCursorWanted && g_runsInProgress > 0;
   if (want == g_busyCursorShown) return;
@@ -80,8 +130,9 @@ void UpdateBusyCursor() {
 }  // namespace
 
 struct Thread::Impl {
-  explicit Impl(Thread& t) : owner(t) {}
+  explicit Impl(Thread& t) : owner(t) { LiveThreads().push_back(this); }
   ~Impl() {
+    std::erase(LiveThreads(), this);
     if (stackMap != nullptr) ::munmap(stackMap, stackMapBytes);
   }
 
@@ -95,6 +146,17 @@ struct Thread::Impl {
   bool inside = false;         // the fiber is executing now
   bool finished = false;       // the body of the current run has returned or thrown
   bool resumePending = false;  // a resume is posted to the event loop
+  bool entered = false;        // the current run's fiber has been entered
+  bool abandoning = false;     // the run is being unwound (the program quits)
+  bool heldByQuit = false;     // a resume came while a quit was under way
+  ExceptionState exceptions;   // the fiber's own while it is not executing
+  // Stack switches, as AddressSanitizer builds report them.
+  void* callerFakeStack = nullptr;
+  void* fiberFakeStack = nullptr;
+  const void* callerStackBottom = nullptr;
+  std::size_t callerStackSize = 0;
+  void SwitchToCaller(bool fiberEnds);
+  void ArrivedOnFiber();
   std::exception_ptr error;
   // Context of the posted resumes: they are dropped when the thread dies.
   QObject context;
@@ -107,7 +169,9 @@ struct Thread::Impl {
   bool PrepareStack(int requestedBytes);
   void ScheduleResume();
   void Resume();
+  void Enter();
   void CheckSlice();
+  void Abandon();
   void End();
   static void Entry(unsigned hi, unsigned lo);
 };
@@ -123,8 +187,11 @@ bool Thread::Impl::PrepareStack(int requestedBytes) {
                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
   if (map == MAP_FAILED) return false;
   // The stack grows down: its lowest page stays inaccessible, so an overflow
-  // faults instead of writing over other memory.
-  ::mprotect(map, page, PROT_NONE);
+  // faults instead of writing over other memory. No stack without it.
+  if (::mprotect(map, page, PROT_NONE) != 0) {
+    ::munmap(map, bytes + page);
+    return false;
+  }
   stackMap = map;
   stackMapBytes = bytes + page;
   return true;
@@ -132,14 +199,20 @@ bool Thread::Impl::PrepareStack(int requestedBytes) {
 
 void Thread::Impl::Entry(unsigned hi, unsigned lo) {
   auto* self = reinterpret_cast<Impl*>((static_cast<std::uintptr_t>(hi) << 32) | lo);
+  self->fiberFakeStack = nullptr;
+  self->ArrivedOnFiber();
   try {
     self->owner.Event_Run();
+  } catch (const RunAbandoned&) {
+    // Unwound on purpose: nothing to report.
+  } catch (const QuitInProgress&) {
+    // Stopped short by the quit, as an event handler would be.
   } catch (...) {
     // Nothing may unwind past the fiber's first frame.
     self->error = std::current_exception();
   }
   self->finished = true;
-  swapcontext(&self->fiber, &self->caller);
+  self->SwitchToCaller(true);
   std::terminate();  // a finished fiber is never resumed
 }
 
@@ -152,7 +225,20 @@ void Thread::Impl::ScheduleResume() {
 void Thread::Impl::Resume() {
   resumePending = false;
   if (!running || finished || inside) return;  // never enter a fiber twice
+  if (detail::QuitBegun()) {
+    heldByQuit = true;  // resumed again if the quit is cancelled
+    return;
+  }
+  Enter();
+  if (finished) {
+    End();  // last: RunEnded may destroy the thread
+    return;
+  }
+  ScheduleResume();
+  UpdateBusyCursor();
+}
 
+void Thread::Impl::Enter() {
   Impl* const outer = t_current;
   const int outerCountdown = t_countdown;
   const int outerNoSwitch = t_noSwitchDepth;
@@ -162,22 +248,28 @@ void Thread::Impl::Resume() {
   inside = true;
   loopLevelAtResume = CurrentLoopLevel();
   sliceStartNs = lastCheckNs = NowNs();
+  entered = true;
 
+  SwapExceptionState(exceptions);
+  StartSwitch(&callerFakeStack, static_cast<char*>(stackMap) + PageSize(), stackMapBytes - PageSize());
   swapcontext(&caller, &fiber);
+  FinishSwitch(callerFakeStack, nullptr, nullptr);
+  SwapExceptionState(exceptions);
 
   inside = false;
   t_current = outer;
   t_countdown = outerCountdown;
   t_noSwitchDepth = outerNoSwitch;
-  if (finished) {
-    End();  // last: RunEnded may destroy the thread
-    return;
-  }
-  ScheduleResume();
-  UpdateBusyCursor();
 }
 
 void Thread::Impl::CheckSlice() {
+  if (abandoning) {
+    // Once per unwinding: a destructor that yields while the stack unwinds
+    // goes on without switching.
+    if (std::uncaught_exceptions() == 0) throw RunAbandoned{};
+    t_countdown = kMaxStride;
+    return;
+  }
   const std::int64_t now = NowNs();
   const std::int64_t sinceCheck = now - lastCheckNs;
   lastCheckNs = now;
@@ -192,7 +284,33 @@ void Thread::Impl::CheckSlice() {
   // thread, or events processed by hand) must finish first: leaving the
   // fiber now would freeze that loop in the middle of its work.
   if (t_noSwitchDepth > 0 || CurrentLoopLevel() != loopLevelAtResume) return;
+  SwitchToCaller(false);
+  if (abandoning) throw RunAbandoned{};
+}
+
+void Thread::Impl::SwitchToCaller(bool fiberEnds) {
+  StartSwitch(fiberEnds ? nullptr : &fiberFakeStack, callerStackBottom, callerStackSize);
   swapcontext(&fiber, &caller);
+  ArrivedOnFiber();
+}
+
+void Thread::Impl::ArrivedOnFiber() { FinishSwitch(fiberFakeStack, &callerStackBottom, &callerStackSize); }
+
+void Thread::Impl::Abandon() {
+  if (!running || inside) return;
+  if (!entered) {
+    finished = true;  // never started: there is no stack to unwind
+  } else if (!finished) {
+    abandoning = true;
+    Enter();
+    abandoning = false;
+    if (!finished) qFatal("A thread went on after it was abandoned");
+  }
+  error = nullptr;
+  running = false;
+  heldByQuit = false;
+  --g_runsInProgress;
+  UpdateBusyCursor();
 }
 
 void Thread::Impl::End() {
@@ -235,6 +353,9 @@ bool Thread::Run() {
               static_cast<unsigned>(self & 0xFFFFFFFFu));
   d.running = true;
   d.finished = false;
+  d.entered = false;
+  d.heldByQuit = false;
+  d.exceptions = {};
   d.error = nullptr;
   d.stride = 1;
   ++g_runsInProgress;
@@ -265,6 +386,23 @@ void AutomaticBusyCursor(bool on) {
 double Microseconds() { return static_cast<double>(NowNs()) / 1000.0; }
 
 namespace detail {
+
+void ResumeThreadsHeldByQuit() {
+  for (Thread::Impl* t : LiveThreads()) {
+    if (std::exchange(t->heldByQuit, false)) t->ScheduleResume();
+  }
+}
+
+void AbandonSuspendedThreads() {
+  // A copy: unwinding a run may destroy threads.
+  const std::vector<Thread::Impl*> threads = LiveThreads();
+  for (Thread::Impl* t : threads) {
+    if (std::find(LiveThreads().begin(), LiveThreads().end(), t) != LiveThreads().end()) t->Abandon();
+  }
+}
+
+bool AutomaticBusyCursorOn() { return g_busyCursorWanted; }
+bool BusyCursorShown() { return g_busyCursorShown; }
 
 NoFiberSwitch::NoFiberSwitch() { ++t_noSwitchDepth; }
 NoFiberSwitch::~NoFiberSwitch() { --t_noSwitchDepth; }

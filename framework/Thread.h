@@ -1,5 +1,6 @@
 // Cooperative thread: a fiber (stackful coroutine) that runs on the GUI thread
-// and is resumed from the event loop. Yield() goes back to the event loop only
+// and is resumed from the event loop, with its own stack (a guard page below
+// it) and its own C++ exception state. Yield() goes back to the event loop only
 // when the thread's time slice (about 8 ms) is used up, so the code of a thread
 // may touch controls directly and needs no lock.
 #pragma once
@@ -27,7 +28,11 @@ class Thread {
 
   // Called when a run ends, normally or by an exception (the exception is
   // caught at the fiber's edge and reported on the error output, since the
-  // program installs no handler of its own).
+  // program installs no handler of its own). Not called for a run abandoned
+  // because the program quits: once quitting has begun (fw::Quitting()) a
+  // run is not resumed, and once the quit is carried out its stack is
+  // unwound from its suspension point (its objects are destroyed, none of
+  // its code after that point runs).
   std::function<void()> RunEnded;
 
  protected:

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 
+#include "framework/Window.h"
 #include "framework/detail/QtText.h"
 
 namespace fw::detail {
@@ -24,6 +25,8 @@ class ToolkitApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
+    } catch (const QuitInProgress&) {
+      return false;  // a handler stopped short by the quit: nothing to tell
     } catch (...) {
       ReportUncaughtException(std::current_exception(), "an event handler");
       return false;

@@ -25,6 +25,7 @@
 #include "framework/detail/PictureImpl.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
+#include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/TopLevel.h"
 #include "framework/detail/WindowImpl.h"
@@ -269,7 +270,16 @@ void Window::Impl::DestroyWhenIdle() {
 
 // ---- Window ----
 
+namespace {
+int g_windowsMade = 0;
+}  // namespace
+
+namespace detail {
+int WindowsMade() { return g_windowsMade; }
+}  // namespace detail
+
 Window::Window(WindowKind kind) : kind_(kind), impl_(std::make_unique<Impl>(*this)) {
+  ++g_windowsMade;
   Impl& d = *impl_;
   d.content = new detail::ContentArea(*this);
   if (kind == WindowKind::Document) {
@@ -476,16 +486,28 @@ bool Window::Close() {
   Impl& d = *impl_;
   if (d.closing) return false;
   d.closing = true;
-  const bool refused = CancelClose && CancelClose(false);
+  // A handler stopped short by the quit (it asked for a window that would
+  // have to be built) neither refuses the close nor holds the quit up.
+  bool refused = false;
+  try {
+    refused = CancelClose && CancelClose(detail::QuitBegun());
+  } catch (const QuitInProgress&) {
+  }
   if (refused) {
     d.closing = false;
     return false;
   }
-  if (CloseEvent) CloseEvent();
+  try {
+    if (CloseEvent) CloseEvent();
+  } catch (const QuitInProgress&) {
+  }
   closed_ = true;
   d.closing = false;
   d.top->hide();
   d.EndModalLoops();
+  // Code still running while the program quits reaches this window, closed,
+  // rather than a new one.
+  if (detail::KeepWhileQuitting(this)) return true;
   // The accessor makes a fresh window from now on; the layer owns (and so
   // destroys) only the windows that the accessors made.
   const bool owned = detail::IsImplicit(this);

@@ -107,8 +107,9 @@ class Window {
   // Asks the window to close, as its close box does: CancelClose may refuse;
   // otherwise CloseEvent runs, the window is hidden, its accessor forgets it
   // and, when an accessor made it, it is destroyed once control is back in
-  // the event loop (never inside a modal show of its own). True when it
-  // closed.
+  // the event loop (never inside a modal show of its own). While the program
+  // quits, its accessor keeps returning it (hidden) instead, and it stays
+  // until the end of the run (or the quit is cancelled). True when it closed.
   bool Close();
   bool Closed() const { return closed_; }
 
@@ -148,16 +149,25 @@ class Window {
   bool closed_ = false;
 };
 
+// Thrown by an accessor asked for a window it would have to build once the
+// program has begun to quit (fw::Quitting()): no window is made then. The
+// event dispatch and the threads' edge drop it silently. A window closed
+// during the quit is still returned by its accessor.
+struct QuitInProgress {};
+
 // The registry of implicit instances: one live window per class.
 namespace detail {
 Window* FindImplicit(std::type_index type);
 void RegisterImplicit(std::type_index type, Window* w);
 void ForgetImplicit(Window* w);
+// Throws QuitInProgress once the program has begun to quit.
+void RefuseNewWindowWhileQuitting();
 }  // namespace detail
 
 template <class T>
 T& ImplicitInstance() {
   if (Window* w = detail::FindImplicit(typeid(T))) return static_cast<T&>(*w);
+  detail::RefuseNewWindowWhileQuitting();
   T* w = new T();  // owned by the layer until closed
   detail::RegisterImplicit(typeid(T), w);
   w->RaiseOpen();

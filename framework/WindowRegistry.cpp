@@ -1,7 +1,10 @@
 // The registry of implicit window instances: one live window per class.
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "framework/Window.h"
+#include "framework/detail/Run.h"
 #include "framework/detail/WindowImpl.h"
 
 namespace fw::detail {
@@ -11,7 +14,32 @@ std::map<std::type_index, Window*>& Registry() {
   static std::map<std::type_index, Window*> registry;
   return registry;
 }
+
+// Implicit windows closed while the program quits: still registered.
+std::vector<Window*>& KeptByQuit() {
+  static std::vector<Window*> kept;
+  return kept;
+}
 }  // namespace
+
+void RefuseNewWindowWhileQuitting() {
+  if (QuitBegun()) throw QuitInProgress{};
+}
+
+bool KeepWhileQuitting(Window* w) {
+  if (!QuitBegun() || !IsImplicit(w)) return false;
+  if (std::find(KeptByQuit().begin(), KeptByQuit().end(), w) == KeptByQuit().end()) KeptByQuit().push_back(w);
+  return true;
+}
+
+void ReleaseWindowsKeptByQuit() {
+  std::vector<Window*> kept;
+  kept.swap(KeptByQuit());
+  for (Window* w : kept) {
+    ForgetImplicit(w);
+    w->impl().DestroyWhenIdle();
+  }
+}
 
 Window* FindImplicit(std::type_index type) {
   auto it = Registry().find(type);
@@ -21,6 +49,7 @@ Window* FindImplicit(std::type_index type) {
 void RegisterImplicit(std::type_index type, Window* w) { Registry()[type] = w; }
 
 void ForgetImplicit(Window* w) {
+  std::erase(KeptByQuit(), w);
   auto& registry = Registry();
   for (auto it = registry.begin(); it != registry.end();) {
     if (it->second == w)
@@ -28,6 +57,14 @@ void ForgetImplicit(Window* w) {
     else
       ++it;
   }
+}
+
+void DestroyImplicitWindows() {
+  std::vector<Window*> windows;
+  for (const auto& entry : Registry()) windows.push_back(entry.second);
+  Registry().clear();
+  KeptByQuit().clear();
+  for (Window* w : windows) delete w;
 }
 
 bool IsImplicit(const Window* w) {

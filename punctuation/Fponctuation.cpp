@@ -1,13 +1,16 @@
-// The punctuation window: layout, row count, the built-in list and the codes
-// of the set in force.
+// The punctuation window: layout, events bound, the row count, the lists it
+// loads and saves, and its display states.
 #include "punctuation/Fponctuation.h"
 
 #include <cmath>
+
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "framework/Placement.h"
+#include "punctuation/Fenregistrer.h"
+#include "punctuation/ListNames.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;
@@ -83,17 +86,41 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   PBAnnuler->SetCaption(Module1::LFAnnuler());
   PBAnnuler->SetEnabled(false);
 
+  PopupMenu1->Change = [this] { PopupMenu1_Change(); };
+  Listbox1->CellTextChange = [this](int row, int column) { Listbox1_CellTextChange(row, column); };
+  Listbox1->CellGotFocus = [this](int row, int column) { Listbox1_CellGotFocus(row, column); };
+  Listbox1->CellClick = [this](int row, int column, int, int) { return Listbox1_CellClick(row, column); };
+  TextField2->GotFocus = [this] { TextField2_GotFocus(); };
+  TextField2->LostFocus = [this] { TextField2_LostFocus(); };
+  TextField2->TextChange = [this] { TextField2_TextChange(); };
+  TextField3->TextChange = [this] { TextField3_TextChange(); };
+  TextField3->GotFocus = [this] { TextField3_GotFocus(); };
+  TextField3->LostFocus = [this] { TextField3_LostFocus(); };
+  BBPlus->Action = [this] { BBPlus_Action(); };
+  BBMoins->Action = [this] { BBMoins_Action(); };
+  PBValider->Action = [this] { PBValider_Action(); };
+  TextField1->LostFocus = [this] { TextField1_LostFocus(); };
+  TextField1->TextChange = [this] { TextField1_TextChange(); };
+  PBAnnuler->Action = [this] { PBAnnuler_Action(); };
+  MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+  CancelClose = [this](bool) { return Event_CancelClose(); };
+  Open = [this] { Event_Open(); };
+  CloseEvent = [this] { Event_Close(); };
+
   SetVisible(false);
 }
 
 void FponctuationWindow::Actualisertot() { labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount())); }
 
-void FponctuationWindow::chargerlistedefaut() {
+void FponctuationWindow::AfficherCodes(const std::vector<std::int32_t>& codes) {
   Listbox1->DeleteAllRows();
-  const auto& codes = App().ponct;
   Listbox1->Reserve(int(codes.size()));
   for (std::int32_t code : codes) Listbox1->AddRow({fw::Chr(code), App().pouralpha(fw::Str(code), 7)});
   Listbox1->SetScrollPosition(0);
+}
+
+void FponctuationWindow::chargerlistedefaut() {
+  AfficherCodes(App().ponct);
   // Without the guard: the fields' own handlers run as for a user's change.
   TextField2->SetText("");
   TextField3->SetText("");
@@ -101,7 +128,8 @@ void FponctuationWindow::chargerlistedefaut() {
 
 std::vector<std::int32_t> FponctuationWindow::CodesEnVigueur() const {
   std::vector<std::int32_t> codes;
-  const int rows = Listbox1->ListCount();
+  int rows = Listbox1->ListCount();
+  if (edition && rows > 0) --rows;  // the row being typed is not validated yet
   codes.reserve(std::size_t(rows));
   for (int row = 0; row < rows; ++row) {
     const fw::String& cell = Listbox1->Cell(row, 1);
@@ -115,6 +143,141 @@ std::vector<std::int32_t> FponctuationWindow::CodesEnVigueur() const {
   return codes;
 }
 
+// ---- display states ----
+
+void FponctuationWindow::MontrerLoupes() {
+  Canvas1->SetVisible(true);
+  Canvas2->SetVisible(true);
+}
+
+void FponctuationWindow::CacherLoupes() {
+  Canvas1->SetVisible(false);
+  Canvas2->SetVisible(false);
+}
+
+void FponctuationWindow::Aspectstandard() {
+  edition = false;
+  enregistrerlistesousencours = false;
+  TextField1->SetVisible(false);
+  PopupMenu1->SetWidth(200);
+  PopupMenu1->SetLeft(5);
+  PopupMenu1->SetEnabled(true);
+  BBMoins->SetEnabled(true);
+  BBPlus->SetEnabled(true);
+  TextField2->SetEnabled(true);
+  TextField3->SetEnabled(true);
+  if (TextField2->Text().empty() && TextField3->Text().empty()) MontrerLoupes();
+  Listbox1->SetEnabled(true);
+  Listbox1->SetColumnSortDirection(-1, 1);
+  PBValider->SetEnabled(false);
+  PBAnnuler->SetEnabled(false);
+  ClearFocus();
+  SetMinSize(210, 233);
+}
+
+void FponctuationWindow::aspectedition() {
+  edition = true;
+  BBMoins->SetEnabled(false);
+  BBPlus->SetEnabled(false);
+  PopupMenu1->SetEnabled(false);
+  if (TextField2->Text().empty() && TextField3->Text().empty()) MontrerLoupes();
+  SetMinSize(210, Height());
+}
+
+void FponctuationWindow::Aspectenregistrerlistesous() {
+  TextField1->SetText("");
+  TextField1_TextChange();  // also when the field was empty already
+  TextField1->SetVisible(true);
+  TextField1->SetEnabled(true);
+  TextField1->SetFocus();
+  PopupMenu1->SetWidth(29);
+  PopupMenu1->SetLeft(176);
+  PopupMenu1->SetEnabled(false);
+  TextField2->SetEnabled(false);
+  TextField3->SetEnabled(false);
+  Listbox1->SetEnabled(false);
+  BBPlus->SetEnabled(false);
+  BBMoins->SetEnabled(false);
+  enregistrerlistesousencours = true;
+  PBAnnuler->SetEnabled(true);
+  if (TextField2->Text().empty() && TextField3->Text().empty()) MontrerLoupes();
+  SetMinSize(210, 233);
+}
+
+// ---- window events and the close protocol ----
+
+bool FponctuationWindow::Event_MouseDown(int, int) {
+  if (!edition && !enregistrerlistesousencours) ClearFocus();
+  return false;
+}
+
+void FponctuationWindow::Event_Open() { Chargerlisteponctuation(PopupMenu1->Text()); }
+
+bool FponctuationWindow::Event_CancelClose() {
+  // Only the end of the program closes this window, once the protocol has
+  // put it away; every other close request runs the protocol and is refused.
+  if (App().quitdemande && !Visible()) return false;
+  Pourcancelclose();
+  return true;
+}
+
+void FponctuationWindow::Event_Close() {
+  if (auto* sheet = fw::ExistingInstance<FenregistrerWindow>()) sheet->Close();
+}
+
 void FponctuationWindow::Pourcancelclose() {
-  if (Visible()) App().fermerfponctuation();
+  if (PBAnnuler->Enabled()) {
+    Show();  // a row or a name is being typed: the window stays
+    return;
+  }
+  if (!changementsnonenregistres) {
+    App().fermerfponctuation();
+    return;
+  }
+  switch (DemanderEnregistrement()) {
+    case 1:
+      // The changes are dropped at once: the saved rows are back in force.
+      RevenirALaListe();
+      App().fermerfponctuation();
+      break;
+    case 3:
+      fermerfponctuationdemande = true;
+      enregistrerlisteponctsous();
+      break;
+    case 4:
+      if (enregistrerlisteponct(nomlisteencours)) App().fermerfponctuation();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- the opening of the application ----
+
+void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) {
+  FponctuationWindow& fp = Fponctuation();
+  fp.popchangebloque = true;
+  fp.Listbox1->DeleteAllRows();
+  fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
+  fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
+  fp.chargerlistedefaut();
+  fp.textchangebloque = false;
+  App().quitdemande = false;
+  App().Chargerlistedeslistes();
+
+  fw::String wanted;
+  if (utiliseeendernier) wanted = App().derniereliste;
+  if (choisirlisteponct) wanted = App().nomdelistepref;
+  int found = 0;
+  for (int row = 0; row < listnames::Count(); ++row)
+    if (fw::TextEquals(listnames::Names()[std::size_t(row)], wanted)) found = row;
+  listnames::SetStartupRow(found);
+  // The start-up list is selected, not loaded: the built-in set stays in
+  // force until the window is shown or a list is chosen.
+  fp.indexlisteencours = 0;
+  fp.nomlisteencours = Module1::LFdefaut();
+  fp.PopupMenu1->SetListIndex(found);
+  fp.Actualisercomplementsdeliste();
+  fp.popchangebloque = false;
+  fp.Actualisertot();
 }

@@ -7,6 +7,10 @@
 #include "framework/ListBox.h"
 #include "framework/Window.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class FponctuationWindow : public fw::Window {
  public:
   FponctuationWindow();
@@ -45,14 +49,96 @@ class FponctuationWindow : public fw::Window {
   void Actualisertot();
   // Fills the list with the built-in set.
   void chargerlistedefaut();
+  // Loads the list of that name (the built-in list when it has no file) and
+  // records the popup's row as the list shown. False, with a message and the
+  // set in force unchanged, when its file is refused.
+  bool Chargerlisteponctuation(const fw::String& name);
+  // Writes the rows to the list file of that name. False, with a message and
+  // the unsaved flag kept, when the file cannot be written.
+  bool enregistrerlisteponct(const fw::String& name);
+  // Enters the name entry of a save under a new name.
+  void enregistrerlisteponctsous();
+  // Records the list shown in the last-list file.
+  void Actualiserder();
+  // Rebuilds the popup: the list names, a separator, the command rows of the
+  // list that the popup's selected row names.
+  void Actualisercomplementsdeliste();
+  void Creernouvelleliste();
+  void Supprimer();
+  void prepapagesponct();
+
+  // Display states.
+  void Aspectstandard();
+  void aspectedition();
+  void Aspectenregistrerlistesous();
 
   // The window's close protocol, run for its close box, the "P" button, the
-  // Fenêtre menu and the main windows' close handling. For now it hides the
-  // window; unsaved changes and edits under way are not yet asked about.
+  // Fenêtre menu and the main windows' close handling: hides the window, or
+  // keeps it shown while an edit is under way or the user cancels.
   void Pourcancelclose();
 
-  // The codes of the punctuation set in force, read from column 1 of the rows.
+  // Showing the window reloads the list its popup names; the statistics are
+  // redone when that changes the set in force.
+  void RechargerALaffichage();
+
+  // The codes of the punctuation set in force, read from column 1 of the rows
+  // (a row being added is not in force until it is validated).
   std::vector<std::int32_t> CodesEnVigueur() const;
+
+  // Control and window events.
+  void PopupMenu1_Change();
+  void Listbox1_CellTextChange(int row, int column);
+  void Listbox1_CellGotFocus(int row, int column);
+  bool Listbox1_CellClick(int row, int column);
+  void TextField2_GotFocus();
+  void TextField2_LostFocus();
+  void TextField2_TextChange();
+  void TextField3_TextChange();
+  void TextField3_GotFocus();
+  void TextField3_LostFocus();
+  void BBPlus_Action();
+  void BBMoins_Action();
+  void PBValider_Action();
+  void TextField1_LostFocus();
+  void TextField1_TextChange();
+  void PBAnnuler_Action();
+  bool Event_MouseDown(int x, int y);
+  bool Event_CancelClose();
+  void Event_Open();
+  void Event_Close();
+
+  // The command rows of the popup, after the separator.
+  enum class Commande { NouvelleListe, Enregistrer, EnregistrerSous, Supprimer };
+  // The command of a popup row (nothing for a list row or the separator).
+  std::optional<Commande> CommandeDeLaRangee(int row) const;
+
+ private:
+  void SelectionnerSousGarde(int row);
+  // Rebuilds the popup's rows with that list row selected.
+  void RemplirPopup(int selected);
+  // Answer of the save-changes sheet (2, cancel, when none was given).
+  int DemanderEnregistrement();
+  // Shows the list at that popup row; false when its file was refused.
+  bool MontrerLaRangee(int row);
+  // After a list was chosen: command rows, statistics, last-list file, count.
+  void ApresUnChoix(bool setChanged);
+  // Back to the saved rows of the list shown (the built-in list when its file
+  // is refused), its changes dropped.
+  void RevenirALaListe();
+  void Relancerstatistiques();
+  void AfficherCodes(const std::vector<std::int32_t>& codes);
+  void MontrerLoupes();
+  void CacherLoupes();
+  void ValiderNom();
+  void ValiderRangee();
+
+  std::vector<Commande> commandes_;
+  bool nouvelleListeEnCours_ = false;  // the rows are a new list awaiting its name
 };
 
 FponctuationWindow& Fponctuation();
+
+// The opening of the application, for the punctuation lists: the built-in
+// set in force, both popups filled, the start-up list selected (not loaded):
+// the last list used or the preferred list, as the preferences say.
+void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with warnings as errors and runs
-# every test (widget tests on Qt's offscreen platform).
+# every test (widget tests on Qt's offscreen platform). Each GUI test program
+# also runs whole with its tests shuffled (the "<program>.shuffled" tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -144,7 +144,7 @@
   X(LFenregistrersous, "Enregistrer sous")                                                           \
   X(LFsupprimer, "supprimer")                                                                        \
   X(LFIntrouvable, "Introuvable.")                                                                   \
-  X(LIlistedeponctuation, "Supprimer la liste ponctuation")                                          \
+  X(LIlistedeponctuation, "Liste de ponctuation")                                                    \
   X(LFvoulezvous, "Voulez-vous enregistrer les modifications de la liste ")                          \
   X(LFnepasenregistrer, "Ne pas enregistrer")                                                        \
   /* Help tags. */                                                                                   \
@@ -228,5 +228,20 @@
   X(LTimpASCII, " ASCII")                                                                            \
   X(LTimpOcc, "     Occ.")                                                                           \
   /* The platform's Quit command. */                                                                 \
-  X(LFQuitter, "Quitter")
+  X(LFQuitter, "Quitter")                                                                            \
+  /* Punctuation lists: failures and refused names. */                                              \
+  X(LFlistenonenregistree, "La liste de ponctuation n'a pas pu être enregistrée : ")                 \
+  X(LFlisteillisible, "La liste de ponctuation n'a pas pu être lue : ")                              \
+  X(LFlistenonsupprimee, "La liste de ponctuation n'a pas pu être supprimée : ")                     \
+  X(LFdernonenregistre, "Le nom de la liste utilisée n'a pas pu être enregistré pour la prochaine ouverture : ")\
+  X(LFlistelongueur, "la taille du fichier n'est pas un multiple de 4 octets.")                      \
+  X(LFlistecode, "le fichier contient une valeur qui n'est pas un code de caractère.")               \
+  X(LFlistenonenlevee, "le fichier ne peut pas être enlevé.")                                        \
+  X(LFnomrefuse, "Ce nom ne peut pas être celui d'une liste : ")                                     \
+  X(LFnomvide, "il est vide.")                                                                       \
+  X(LFnomreserve, "il est réservé.")                                                                 \
+  X(LFnompoint, "il commence par un point.")                                                         \
+  X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
+  X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
+  X(LFnomutilise, "une liste porte déjà ce nom.")
 // clang-format on

@@ -11,8 +11,24 @@ namespace fw::detail {
 // Asks the open windows to close, from the event loop, then ends the run with
 // code; a window that refuses to close cancels the quit.
 void RequestQuit(int code);
-// True from a quit request until it is carried out or cancelled.
-bool QuitUnderWay();
+// True from a quit request on, unless the quit is cancelled: once the windows
+// have all closed it stays true for the rest of the process. Meanwhile no
+// thread is resumed and no window accessor builds a window.
+bool QuitBegun();
+// Forgets a quit carried out or under way (test programs, between tests).
+void ForgetQuit();
+
+// Threads (framework/Thread.cpp). A quit that is cancelled resumes the runs
+// it held; a quit carried out unwinds the suspended runs, so that what their
+// stacks hold is destroyed.
+void ResumeThreadsHeldByQuit();
+void AbandonSuspendedThreads();
+// Windows closed during a quit stay reachable through their accessors until
+// the quit ends; a cancelled quit lets them go (framework/WindowRegistry.cpp).
+void ReleaseWindowsKeptByQuit();
+// The automatic busy cursor: wanted (not switched off by a thread) and shown.
+bool AutomaticBusyCursorOn();
+bool BusyCursorShown();
 
 // The documents named on the command line (paths, or file: addresses as a
 // desktop file's %U gives them), as absolute paths, in order. Missing files

@@ -14,10 +14,12 @@ class Window;
 
 namespace fw::detail {
 
-// True under tests (InitToolkit was called, or TESSARUNE_TEST is set): no
+// True once a test program switched the seams on (testing::Enable): no
 // dialog may then wait for a person, and what would be shown is recorded.
+// Queued answers and the modal handler are used only then.
 bool TestMode();
-void SetTestMode(bool on);
+// Windows built since the program started.
+int WindowsMade();
 
 // Records what the user would have seen (kept only in test mode).
 void RecordMessage(const String& text);

@@ -41,6 +41,11 @@ Canvas* DropCanvasOf(const Window& w);
 
 // Whether the registry of implicit instances owns this window.
 bool IsImplicit(const Window* w);
+// While the program quits, an implicit window that closes stays registered
+// (its accessor still returns it) and is not destroyed: true when kept.
+bool KeepWhileQuitting(Window* w);
+// Destroys every window the accessors built (test programs).
+void DestroyImplicitWindows();
 
 // Moves the keyboard focus to the next (previous) control in the order of
 // their TabIndex. False when no control can take it.

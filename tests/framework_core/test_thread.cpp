@@ -9,13 +9,19 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "framework/Application.h"
+#include "framework/Testing.h"
 #include "framework/Thread.h"
 
 namespace {
@@ -332,6 +338,199 @@ TEST_F(ThreadTest, MicrosecondsIsMonotonic) {
   const double b = fw::Microseconds();
   EXPECT_GE(b - a, 9000.0);
   EXPECT_LT(b - a, 1e6);
+}
+
+// The message of an exception held in an exception_ptr ("" for none).
+std::string What(const std::exception_ptr& p) {
+  if (!p) return "";
+  try {
+    std::rethrow_exception(p);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "?";
+  }
+}
+
+// A run suspended inside a catch block, resumed from within a catch block of
+// the main thread entered meanwhile: each side keeps finding its own
+// exception, and a rethrow throws the run's.
+TEST_F(ThreadTest, ARunSuspendedInACatchBlockFindsItsExceptionAgain) {
+  fw::SetTimeSliceMs(0);
+  BodyThread t;
+  bool inCatch = false;
+  bool ended = false;
+  std::string seenAfterYield;
+  std::string rethrown;
+  t.body = [&] {
+    try {
+      try {
+        throw std::runtime_error("run");
+      } catch (...) {
+        inCatch = true;
+        BusyYield(30);
+        seenAfterYield = What(std::current_exception());
+        throw;
+      }
+    } catch (const std::exception& e) {
+      rethrown = e.what();
+    }
+  };
+  t.RunEnded = [&] { ended = true; };
+  ASSERT_TRUE(t.Run());
+  ASSERT_TRUE(SpinUntil([&] { return inCatch; }));
+  std::string mainBefore;
+  std::string mainAfter;
+  try {
+    throw std::logic_error("main");
+  } catch (...) {
+    mainBefore = What(std::current_exception());
+    ASSERT_TRUE(SpinUntil([&] { return ended; }));  // the run's slices run from in here
+    mainAfter = What(std::current_exception());
+  }
+  EXPECT_EQ(seenAfterYield, "run");
+  EXPECT_EQ(rethrown, "run");
+  EXPECT_EQ(mainBefore, "main");
+  EXPECT_EQ(mainAfter, "main");
+  EXPECT_EQ(std::current_exception(), nullptr);
+}
+
+// A run suspended while its stack unwinds (a destructor that yields) does not
+// make the main thread believe an exception is in flight.
+TEST_F(ThreadTest, AnExceptionInFlightOnARunStaysWithTheRun) {
+  fw::SetTimeSliceMs(0);
+  struct YieldsWhenDestroyed {
+    int* uncaughtInside;
+    ~YieldsWhenDestroyed() {
+      BusyYield(30);
+      *uncaughtInside = std::uncaught_exceptions();
+    }
+  };
+  BodyThread t;
+  bool unwinding = false;
+  bool ended = false;
+  int uncaughtInside = -1;
+  int uncaughtSeenByMain = 0;
+  t.body = [&] {
+    try {
+      YieldsWhenDestroyed guard{&uncaughtInside};
+      unwinding = true;
+      throw std::runtime_error("unwinding");
+    } catch (const std::exception&) {
+    }
+  };
+  t.RunEnded = [&] { ended = true; };
+  ASSERT_TRUE(t.Run());
+  ASSERT_TRUE(SpinUntil([&] {
+    if (unwinding) uncaughtSeenByMain = std::max(uncaughtSeenByMain, std::uncaught_exceptions());
+    return ended;
+  }));
+  EXPECT_EQ(uncaughtSeenByMain, 0);
+  EXPECT_EQ(uncaughtInside, 1);
+}
+
+// The page below a run's stack cannot be touched, so that an overflow faults
+// instead of writing over other memory.
+TEST_F(ThreadTest, AGuardPageLiesBelowTheStack) {
+  BodyThread t;
+  bool ended = false;
+  std::string below;  // permissions of the mapping right under the stack's
+  bool stackFound = false;
+  t.body = [&] {
+    int local = 0;
+    const auto here = reinterpret_cast<std::uintptr_t>(&local);
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return;
+    char line[512];
+    std::uintptr_t stackStart = 0;
+    std::vector<std::pair<std::uintptr_t, std::string>> ends;  // end address, permissions
+    while (std::fgets(line, sizeof line, maps)) {
+      unsigned long start = 0, end = 0;
+      char perms[8] = {};
+      if (std::sscanf(line, "%lx-%lx %7s", &start, &end, perms) != 3) continue;
+      if (here >= start && here < end) {
+        stackStart = start;
+        stackFound = true;
+      }
+      ends.emplace_back(end, perms);
+    }
+    std::fclose(maps);
+    for (const auto& [end, perms] : ends)
+      if (stackFound && end == stackStart) below = perms;
+  };
+  t.RunEnded = [&] { ended = true; };
+  ASSERT_TRUE(t.Run());
+  ASSERT_TRUE(SpinUntil([&] { return ended; }));
+  ASSERT_TRUE(stackFound);
+  EXPECT_EQ(below.substr(0, 3), "---");
+}
+
+// Once the program has begun to quit no run is resumed. A cancelled quit lets
+// the run go on; a quit carried out unwinds it (its objects are destroyed,
+// nothing after its suspension runs) and the busy cursor is as before.
+TEST_F(ThreadTest, QuittingHoldsTheRunsThenUnwindsThem) {
+  struct Case {
+    const char* name;
+    bool windowRefuses;
+  } cases[] = {{"quit cancelled", true}, {"quit carried out", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::testing::Reset();
+    // Switches the automatic busy cursor off for the run, as the count does.
+    struct CursorOff {
+      bool* destroyed;
+      explicit CursorOff(bool* d) : destroyed(d) { fw::AutomaticBusyCursor(false); }
+      ~CursorOff() {
+        fw::AutomaticBusyCursor(true);
+        *destroyed = true;
+      }
+    };
+    fw::Application app;
+    QWidget refusing;
+    if (c.windowRefuses) refusing.show();
+    refusing.setAttribute(Qt::WA_QuitOnClose, false);
+    struct RefuseClose : QObject {
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close) return false;
+        e->ignore();
+        return true;
+      }
+    } refuse;
+    refusing.installEventFilter(&refuse);
+
+    BodyThread t;
+    long steps = 0;
+    bool destroyed = false;
+    bool ended = false;
+    bool stop = false;
+    t.body = [&] {
+      CursorOff cursorOff(&destroyed);
+      while (!stop) {
+        ++steps;
+        fw::Yield();
+      }
+    };
+    t.RunEnded = [&] { ended = true; };
+    ASSERT_TRUE(t.Run());
+    ASSERT_TRUE(SpinUntil([&] { return steps > 0; }));
+    app.Quit(0);
+    const long stepsAtQuit = steps;
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(fw::Quitting(), !c.windowRefuses);
+    if (c.windowRefuses) {
+      EXPECT_TRUE(SpinUntil([&] { return steps > stepsAtQuit; })) << "the run goes on";
+      stop = true;
+      EXPECT_TRUE(SpinUntil([&] { return ended; }));
+    } else {
+      EXPECT_EQ(steps, stepsAtQuit) << "resumed after the quit began";
+      EXPECT_TRUE(destroyed) << "the run's stack was not unwound";
+      EXPECT_FALSE(t.Running());
+      EXPECT_FALSE(ended);
+    }
+    EXPECT_TRUE(fw::testing::AutomaticBusyCursorOn());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    fw::AutomaticBusyCursor(true);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "framework/Testing.h"
 #include "tests/framework_menus/MenuFixture.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(Quit, WindowsAreAskedToCloseFromTheEventLoopAndOneRefusalCancels) {
       {{Answer::Refuse}, false},
   };
   for (const Case& c : cases) {
+    fw::testing::Reset();  // the quit of the case before is carried out
     menutest::RecordingApp app;
     std::vector<std::unique_ptr<AnsweringWindow>> windows;
     for (Answer a : c.answers) {
@@ -56,7 +58,8 @@ TEST(Quit, WindowsAreAskedToCloseFromTheEventLoopAndOneRefusalCancels) {
     EXPECT_TRUE(app.Quitting());
     for (const auto& w : windows) EXPECT_EQ(w->requests, 0) << "not inside the caller";
     fw::ProcessEvents();
-    EXPECT_FALSE(app.Quitting());
+    // Carried out, a quit lasts to the end of the process; refused, it is over.
+    EXPECT_EQ(app.Quitting(), c.allClosed);
     bool allHidden = true;
     for (const auto& w : windows) {
       EXPECT_EQ(w->requests, 1);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 
 #include "framework/Application.h"
@@ -108,6 +110,24 @@ TEST_F(Services, TheTestEnvironmentIsFixed) {
   const std::string config = std::getenv("XDG_CONFIG_HOME");
   EXPECT_NE(config.find("tessarune-test-"), std::string::npos);
   EXPECT_TRUE(fw::FolderItem(config).Directory());
+}
+
+// Only a test program's own start switches the seams on: no variable of the
+// environment turns the program itself into one that drops its messages.
+TEST(SeamsOff, TheProgramShowsItsMessagesWhateverItsEnvironment) {
+  for (const char* variable : {"", "TESSARUNE_TEST"}) {
+    SCOPED_TRACE(variable);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (*variable) env.insert(variable, "1");
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(SEAMS_OFF_HELPER), {});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    const QString output = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(output.toStdString(), "message box: shown\nqueued answer: ignored\n");
+  }
 }
 
 }  // namespace

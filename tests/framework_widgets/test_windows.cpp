@@ -264,3 +264,70 @@ TEST_F(Windows, ADocumentWindowsMenuBarLiesAboveItsClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+class NeverBuilt : public fw::Window {
+ public:
+  NeverBuilt() : fw::Window(fw::WindowKind::Floating) {}
+};
+
+// A window whose close asks for a window never built.
+class AsksForAnotherOnClose : public fw::Window {
+ public:
+  AsksForAnotherOnClose() : fw::Window(fw::WindowKind::Document) {
+    CloseEvent = [] { fw::ImplicitInstance<NeverBuilt>(); };
+  }
+};
+
+// A visible window that refuses to close, so that a quit is cancelled.
+class Refusing : public fw::Window {
+ public:
+  Refusing() : fw::Window(fw::WindowKind::Document) { CancelClose = [](bool) { return true; }; }
+};
+
+// While the program quits, an accessor builds no window: a window closed
+// meanwhile is still the one its accessor returns, and one never built is
+// refused. A cancelled quit lets the closed window go.
+TEST_F(Windows, NoWindowIsBuiltWhileTheProgramQuits) {
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "quit cancelled" : "quit carried out");
+    fw::testing::Reset();
+    fw::ProcessEvents();
+    fw::Application app;
+    Refusing refusing;
+    if (cancelled) refusing.Show();
+    AsksForAnotherOnClose asking;  // does not hold the quit up
+    asking.Show();
+    Sheet& s = TheSheet();
+    s.Show();
+    const int made = fw::testing::WindowsMade();
+    app.Quit(0);
+    ASSERT_TRUE(fw::Quitting());
+    EXPECT_TRUE(s.Close());
+    EXPECT_EQ(&TheSheet(), &s);
+    EXPECT_TRUE(s.Closed());
+    EXPECT_THROW(fw::ImplicitInstance<NeverBuilt>(), fw::QuitInProgress);
+    EXPECT_EQ(fw::testing::WindowsMade(), made);
+
+    fw::ProcessEvents();  // the quit goes on from the event loop
+    fw::ProcessEvents();
+    EXPECT_EQ(fw::Quitting(), !cancelled);
+    if (!cancelled) {
+      EXPECT_FALSE(asking.Visible()) << "its close held the quit up";
+    }
+    if (cancelled) {
+      EXPECT_EQ(fw::ExistingInstance<Sheet>(), nullptr);
+      EXPECT_EQ(g_alive, 0);
+      EXPECT_NE(&TheSheet(), nullptr);
+      EXPECT_EQ(fw::testing::WindowsMade(), made + 1);
+    } else {
+      EXPECT_EQ(g_alive, 1) << "kept until the end of the run";
+      EXPECT_EQ(&TheSheet(), &s);
+      EXPECT_EQ(fw::testing::WindowsMade(), made);
+    }
+    refusing.CancelClose = nullptr;
+  }
+}
+
+}  // namespace

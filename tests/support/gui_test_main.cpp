@@ -2,8 +2,22 @@
 
 #include "framework/Testing.h"
 
+namespace {
+
+// Every test starts and ends with empty seams: no record, queued answer,
+// modal handler or quit of one test reaches another, whatever their order.
+class SeamReset : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override { fw::testing::Reset(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { fw::testing::Reset(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   fw::testing::InitToolkit(argc, argv);
+  fw::testing::Enable();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new SeamReset);
   return RUN_ALL_TESTS();
 }

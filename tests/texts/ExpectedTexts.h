@@ -163,7 +163,7 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFenregistrersous, "LFenregistrersous", "Enregistrer sous"},
     {&Module1::LFsupprimer, "LFsupprimer", "supprimer"},
     {&Module1::LFIntrouvable, "LFIntrouvable", "Introuvable."},
-    {&Module1::LIlistedeponctuation, "LIlistedeponctuation", "Supprimer la liste ponctuation"},
+    {&Module1::LIlistedeponctuation, "LIlistedeponctuation", "Liste de ponctuation"},
     {&Module1::LFvoulezvous, "LFvoulezvous",
      "Voulez-vous enregistrer les modifications de la liste "},
     {&Module1::LFnepasenregistrer, "LFnepasenregistrer", "Ne pas enregistrer"},
@@ -272,6 +272,23 @@ inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTimpASCII, "LTimpASCII", " ASCII"},
     {&Module1::LTimpOcc, "LTimpOcc", "     Occ."},
 };
+// Punctuation lists: failures and refused names.
+inline const ExpectedText kPunctuationListTexts[] = {
+    {&Module1::LFlistenonenregistree, "LFlistenonenregistree", "La liste de ponctuation n'a pas pu être enregistrée : "},
+    {&Module1::LFlisteillisible, "LFlisteillisible", "La liste de ponctuation n'a pas pu être lue : "},
+    {&Module1::LFlistenonsupprimee, "LFlistenonsupprimee", "La liste de ponctuation n'a pas pu être supprimée : "},
+    {&Module1::LFdernonenregistre, "LFdernonenregistre", "Le nom de la liste utilisée n'a pas pu être enregistré pour la prochaine ouverture : "},
+    {&Module1::LFlistelongueur, "LFlistelongueur", "la taille du fichier n'est pas un multiple de 4 octets."},
+    {&Module1::LFlistecode, "LFlistecode", "le fichier contient une valeur qui n'est pas un code de caractère."},
+    {&Module1::LFlistenonenlevee, "LFlistenonenlevee", "le fichier ne peut pas être enlevé."},
+    {&Module1::LFnomrefuse, "LFnomrefuse", "Ce nom ne peut pas être celui d'une liste : "},
+    {&Module1::LFnomvide, "LFnomvide", "il est vide."},
+    {&Module1::LFnomreserve, "LFnomreserve", "il est réservé."},
+    {&Module1::LFnompoint, "LFnompoint", "il commence par un point."},
+    {&Module1::LFnomcaractere, "LFnomcaractere", "il contient une barre oblique ou un caractère de contrôle."},
+    {&Module1::LFnomtroplong, "LFnomtroplong", "il dépasse 255 octets."},
+    {&Module1::LFnomutilise, "LFnomutilise", "une liste porte déjà ce nom."},
+};
 // clang-format on
 
 // Every text the table must hold.
@@ -279,5 +296,6 @@ inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
+  all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   return all;
 }

@@ -1,0 +1,67 @@
+// Punctuation lists as files, and the checks that keep a list sound: the
+// bytes of a list file, the name a list is saved under and the new row typed
+// into a list.
+//
+// A list file holds the codes of its rows, in row order, each as a
+// big-endian signed 32-bit integer, and nothing else: n rows make 4 x n
+// bytes. The last-list file holds the UTF-8 bytes of a name, nothing else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/Text.h"
+
+// A list of every code point is about 4.5 MB; larger files are refused unread.
+constexpr std::size_t kMaxListFileBytes = 8u * 1024u * 1024u;
+
+enum class ListFileError {
+  None,
+  BadLength,  // not a whole number of codes
+  BadCode,    // a value outside 0..0x10FFFF, or a surrogate
+  TooLarge,
+};
+
+struct ListFileParse {
+  ListFileError error = ListFileError::None;
+  std::vector<std::int32_t> codes;
+  bool ok() const { return error == ListFileError::None; }
+};
+
+// Reads and checks a whole list file; on any error no code is returned.
+ListFileParse ParseListFile(std::string_view bytes);
+// The bytes of a list file. Every code given must be a valid code point.
+std::string SerializeListFile(const std::vector<std::int32_t>& codes);
+
+// Whether a code names a character a row may hold: 0..0x10FFFF, not a surrogate.
+bool IsListCode(std::int64_t code);
+
+enum class ListNameError {
+  None,
+  Empty,         // "" (the built-in list's name too, when it is empty)
+  Reserved,      // "." or "..", the built-in list's name, "Default", "Défaut"
+  LeadingDot,
+  BadCharacter,  // "/" or a control character
+  TooLong,       // more than 255 bytes
+  InUse,         // the name of an item of the lists folder
+};
+
+// The check of a name under which a list is to be saved, as a file of the
+// lists folder. builtInName: the built-in list's name; existing: the names of
+// the items of the lists folder. Names compare as the program compares texts
+// (without regard to case).
+ListNameError CheckListName(const fw::String& name, const fw::String& builtInName,
+                            const std::vector<fw::String>& existing);
+
+// The new row typed into a list: the character cell must hold exactly one
+// code point and the code cell only digits, naming the same valid code point.
+// Returns that code, or nothing when the row cannot be validated.
+std::optional<std::int32_t> ValidateRow(const fw::String& characterCell, const fw::String& codeCell);
+
+// The code cell that the character typed last gives, and the character cell
+// that the code typed last gives ("" when it names no valid code point).
+fw::String CodeCellForCharacter(const fw::String& characterCell);
+fw::String CharacterCellForCode(const fw::String& codeCell);

@@ -1,0 +1,70 @@
+#include "punctuation/Fenregistrer.h"
+
+#include "core/MenuBar1.h"
+#include "framework/Placement.h"
+#include "punctuation/Fponctuation.h"
+#include "texts/Module1.h"
+
+using fw::placement::Put;
+
+FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWindow>(); }
+
+FenregistrerWindow::FenregistrerWindow() : fw::Window(fw::WindowKind::Sheet) {
+  SetTitle("w");
+  SetMenuBar(&MenuBar1());
+  SetMinSize(64, 64);
+  SetMaxSize(32000, 32000);
+  SetWidth(479);
+  SetHeight(113);
+  SetResizeable(true);
+  CloseButton = true;
+  MinimizeButton = true;
+  MaximizeButton = false;
+
+  Label1 = fw::placement::PutLabel(*this, "Label1", nullptr, {20, 29, 542, 32}, "LTR", 0, Module1::LFvoulezvous(),
+                               fw::placement::LabelStyle{0, true});
+  Label1->SetTextColor(fw::Color(0x000000));
+  PBenregistrer = Put<fw::PushButton>(*this, "PBenregistrer", nullptr, {359, 73, 100, 20}, "LT", 1);
+  PBenregistrer->SetCaption(Module1::LFenregistrer());
+  PBenregistrersous = Put<fw::PushButton>(*this, "PBenregistrersous", nullptr, {247, 73, 100, 20}, "LT", 2);
+  PBenregistrersous->SetCaption(Module1::LFenregistrersous());
+  PBnepasenregistrer = Put<fw::PushButton>(*this, "PBnepasenregistrer", nullptr, {20, 73, 100, 20}, "LT", 3);
+  PBnepasenregistrer->SetCaption(Module1::LFnepasenregistrer());
+  PBAnnuler = Put<fw::PushButton>(*this, "PBAnnuler", nullptr, {170, 73, 65, 20}, "LT", 4);
+  PBAnnuler->SetCaption(Module1::LFAnnuler());
+
+  PBenregistrer->Action = [this] { Repondre(4); };
+  PBenregistrersous->Action = [this] { Repondre(3); };
+  PBnepasenregistrer->Action = [this] { Repondre(1); };
+  PBAnnuler->Action = [this] { Repondre(2); };
+  Open = [this] { Event_Open(); };
+}
+
+void FenregistrerWindow::Event_Open() {
+  if (Module1::lang() == "fr") {
+    SetWidth(572);
+    PBnepasenregistrer->SetLeft(20);
+    PBnepasenregistrer->SetWidth(136);
+    PBAnnuler->SetLeft(192);
+    PBAnnuler->SetWidth(66);
+    PBenregistrersous->SetLeft(269);
+    PBenregistrersous->SetWidth(136);
+    PBenregistrer->SetLeft(416);
+    PBenregistrer->SetWidth(136);
+  }
+  const FponctuationWindow& p = Fponctuation();
+  Label1->SetText(Module1::LFvoulezvous() + "\"" + p.nomlisteencours + "\" ?");
+  // The built-in list has no file: it can only be saved under a new name.
+  if (p.indexlisteencours == 0) {
+    PBenregistrer->SetEnabled(false);
+    PBenregistrersous->SetDefault(true);
+  } else {
+    PBenregistrer->SetEnabled(true);
+    PBenregistrer->SetDefault(true);
+  }
+}
+
+void FenregistrerWindow::Repondre(int answer) {
+  Fponctuation().retourfenregistrer = answer;
+  Close();
+}

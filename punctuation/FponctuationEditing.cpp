@@ -1,0 +1,263 @@
+// Editing in the punctuation window: the name of a list saved under a new
+// name, the rows added and removed, and the two search fields.
+#include "core/App.h"
+#include "counting/ListFile.h"
+#include "framework/Dialogs.h"
+#include "punctuation/Fponctuation.h"
+#include "punctuation/ListFiles.h"
+#include "punctuation/ListNames.h"
+#include "texts/Module1.h"
+
+// ---- the name of a list saved under a new name ----
+
+void FponctuationWindow::TextField1_TextChange() {
+  const bool acceptable = CheckListName(TextField1->Text(), Module1::LFdefaut(), listfiles::ItemsDuDossier()) ==
+                          ListNameError::None;
+  if (acceptable) {
+    PBValider->SetEnabled(true);
+    PBValider->SetDefault(true);
+  } else {
+    PBValider->SetEnabled(false);
+  }
+}
+
+void FponctuationWindow::TextField1_LostFocus() {
+  if (enregistrerlistesousencours && Visible()) TextField1->SetFocus();
+}
+
+namespace {
+
+fw::String RaisonDuRefus(ListNameError error) {
+  switch (error) {
+    case ListNameError::Empty: return Module1::LFnomvide();
+    case ListNameError::Reserved: return Module1::LFnomreserve();
+    case ListNameError::LeadingDot: return Module1::LFnompoint();
+    case ListNameError::BadCharacter: return Module1::LFnomcaractere();
+    case ListNameError::TooLong: return Module1::LFnomtroplong();
+    case ListNameError::InUse: return Module1::LFnomutilise();
+    case ListNameError::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void FponctuationWindow::ValiderNom() {
+  const fw::String name = TextField1->Text();
+  const ListNameError refused = CheckListName(name, Module1::LFdefaut(), listfiles::ItemsDuDossier());
+  if (refused != ListNameError::None) {
+    PBValider->SetEnabled(false);
+    fw::MsgBox(Module1::LFnomrefuse() + RaisonDuRefus(refused));
+    return;
+  }
+  // Written first: a list that could not be saved gets no popup row.
+  if (!enregistrerlisteponct(name)) return;
+  nouvelleListeEnCours_ = false;
+  const int p = listnames::Append(name);
+  indexlisteencours = p;
+  nomlisteencours = name;
+  RemplirPopup(p);
+  Actualiserder();
+
+  if (nouvellelistedemandee) {
+    nouvellelistedemandee = false;
+    Listbox1->DeleteAllRows();
+    TextField2->SetText("");
+    TextField3->SetText("");
+    Actualisertot();
+    nouvelleListeEnCours_ = true;
+    Relancerstatistiques();
+    enregistrerlisteponctsous();
+    return;
+  }
+  if (changementlistedemande) {
+    changementlistedemande = false;
+    ApresUnChoix(MontrerLaRangee(indexdemande));
+  }
+  Aspectstandard();
+  if (fermerfponctuationdemande) {
+    App().fermerfponctuation();
+    fermerfponctuationdemande = false;
+  }
+}
+
+// ---- row editing ----
+
+void FponctuationWindow::BBPlus_Action() {
+  if (edition || enregistrerlistesousencours) return;
+  Listbox1->AddRow();
+  aspectedition();
+  Listbox1->EditCell(Listbox1->ListCount() - 1, 0);
+  TextField2->SetEnabled(false);
+  TextField3->SetEnabled(false);
+  PBAnnuler->SetEnabled(true);
+  Listbox1->SetColumnSortDirection(-1, 0);
+}
+
+void FponctuationWindow::BBMoins_Action() {
+  if (edition || enregistrerlistesousencours) return;
+  const int row = Listbox1->ListIndex();
+  if (row < 0 || row >= Listbox1->ListCount()) return;
+  Listbox1->RemoveRow(row);
+  changementsnonenregistres = true;
+  TextField2->SetText("");
+  TextField3->SetText("");
+  Actualisertot();
+  Relancerstatistiques();
+}
+
+void FponctuationWindow::Listbox1_CellGotFocus(int row, int column) {
+  Listbox1->SetCell(row, column == 0 ? 1 : 0, "");
+  TextField2->SetText("");
+  if (edition) PBValider->SetEnabled(false);
+}
+
+void FponctuationWindow::Listbox1_CellTextChange(int row, int column) {
+  if (!editbloque) {
+    editbloque = true;
+    if (column == 1)
+      Listbox1->SetCell(row, 0, CharacterCellForCode(Listbox1->Cell(row, 1)));
+    else
+      Listbox1->SetCell(row, 1, CodeCellForCharacter(Listbox1->Cell(row, 0)));
+    editbloque = false;
+  }
+  const bool valid = edition && row == Listbox1->ListCount() - 1 &&
+                     ValidateRow(Listbox1->Cell(row, 0), Listbox1->Cell(row, 1)).has_value();
+  if (valid) {
+    PBValider->SetEnabled(true);
+    PBValider->SetDefault(true);
+  } else {
+    PBValider->SetEnabled(false);
+  }
+}
+
+bool FponctuationWindow::Listbox1_CellClick(int row, int column) {
+  if (edition) {
+    if (row == Listbox1->ListCount() - 1)
+      Listbox1->EditCell(row, column);
+    else
+      ClearFocus();
+  } else if (!enregistrerlistesousencours) {
+    TextField2->SetText(Listbox1->Cell(row, 0));
+  }
+  return false;
+}
+
+void FponctuationWindow::ValiderRangee() {
+  const int last = Listbox1->ListCount() - 1;
+  if (last < 0) return;
+  const std::optional<std::int32_t> code = ValidateRow(Listbox1->Cell(last, 0), Listbox1->Cell(last, 1));
+  if (!code) {
+    PBValider->SetEnabled(false);
+    return;
+  }
+  for (int i = 0; i < last; ++i) {
+    if (fw::Val(Listbox1->Cell(i, 1)) == double(*code)) {
+      // Already in the list: the new row goes, the existing one is shown.
+      Listbox1->SetListIndex(i);
+      Listbox1->RemoveRow(last);
+      Aspectstandard();
+      Actualisertot();
+      return;
+    }
+  }
+  ClearFocus();
+  editbloque = true;
+  Listbox1->SetCell(last, 0, fw::Chr(*code));
+  Listbox1->SetCell(last, 1, App().pouralpha(fw::Str(*code), 7));
+  editbloque = false;
+  changementsnonenregistres = true;
+  Aspectstandard();
+  Actualisertot();
+  Relancerstatistiques();
+}
+
+void FponctuationWindow::PBValider_Action() {
+  if (enregistrerlistesousencours)
+    ValiderNom();
+  else if (edition)
+    ValiderRangee();
+}
+
+void FponctuationWindow::PBAnnuler_Action() {
+  if (edition) {
+    ClearFocus();
+    Listbox1->RemoveRow(Listbox1->ListCount() - 1);
+    Aspectstandard();
+    return;
+  }
+  if (!enregistrerlistesousencours) return;
+  Aspectstandard();
+  nouvellelistedemandee = false;
+  changementlistedemande = false;
+  fermerfponctuationdemande = false;
+  if (nouvelleListeEnCours_) {
+    // The new list is given up: back to the list that was shown.
+    nouvelleListeEnCours_ = false;
+    RevenirALaListe();
+  } else {
+    SelectionnerSousGarde(indexlisteencours);
+  }
+}
+
+// ---- search fields ----
+
+void FponctuationWindow::TextField2_GotFocus() { Canvas1->SetVisible(false); }
+void FponctuationWindow::TextField3_GotFocus() { Canvas2->SetVisible(false); }
+
+void FponctuationWindow::TextField2_LostFocus() {
+  if (TextField2->Text().empty() && TextField3->Text().empty()) MontrerLoupes();
+}
+
+void FponctuationWindow::TextField3_LostFocus() { TextField2_LostFocus(); }
+
+void FponctuationWindow::TextField2_TextChange() {
+  if (textchangebloque) return;
+  const fw::String text = TextField2->Text();
+  CacherLoupes();
+  if (text.empty()) {
+    if (!TextField3->Text().empty()) TextField3->SetText("");
+    MontrerLoupes();
+    return;
+  }
+  fw::String other = Module1::LFIntrouvable();
+  if (fw::Len(text) == 1) {
+    const double code = double(fw::Asc(text));
+    const int rows = Listbox1->ListCount();
+    for (int row = 0; row < rows; ++row) {
+      const double value = fw::Val(Listbox1->Cell(row, 1));
+      if (value == code) {
+        Listbox1->SetListIndex(row);
+        other = fw::Str(std::int64_t(value));
+        break;
+      }
+    }
+  }
+  textchangebloque = true;
+  TextField3->SetText(other);
+  textchangebloque = false;
+}
+
+void FponctuationWindow::TextField3_TextChange() {
+  if (textchangebloque) return;
+  const fw::String text = TextField3->Text();
+  CacherLoupes();
+  if (text.empty()) {
+    if (!TextField2->Text().empty()) TextField2->SetText("");
+    MontrerLoupes();
+    return;
+  }
+  fw::String other = Module1::LFIntrouvable();
+  const double code = fw::Val(text);
+  const int rows = Listbox1->ListCount();
+  for (int row = 0; row < rows; ++row) {
+    if (fw::Val(Listbox1->Cell(row, 1)) == code) {
+      Listbox1->SetListIndex(row);
+      other = Listbox1->Cell(row, 0);
+      break;
+    }
+  }
+  textchangebloque = true;
+  TextField2->SetText(other);
+  textchangebloque = false;
+}

@@ -1,0 +1,255 @@
+// The punctuation window's lists: loading, saving, the last-list file, the
+// popup with its command rows, new lists and deletes.
+#include "core/t.h"
+#include "framework/Dialogs.h"
+#include "mainwindow/FPR.h"
+#include "punctuation/Fenregistrer.h"
+#include "punctuation/Fponctuation.h"
+#include "punctuation/ListFiles.h"
+#include "punctuation/ListNames.h"
+#include "texts/Module1.h"
+
+// ---- lists on disk ----
+
+bool FponctuationWindow::Chargerlisteponctuation(const fw::String& name) {
+  const bool builtIn = fw::TextEquals(name, Module1::LFdefaut());
+  listfiles::Lecture read;
+  if (!builtIn) read = listfiles::Lire(name);
+  if (builtIn || !read.exists) {
+    chargerlistedefaut();
+  } else if (!read.codes) {
+    fw::MsgBox(read.error);
+    return false;
+  } else {
+    AfficherCodes(*read.codes);
+    Actualisertot();
+    TextField2->SetText("");
+    TextField3->SetText("");
+  }
+  const int row = PopupMenu1->ListIndex();
+  if (row >= 0 && row < listnames::Count()) {
+    indexlisteencours = row;
+    nomlisteencours = PopupMenu1->Text();
+  } else {
+    indexlisteencours = 0;
+    nomlisteencours = Module1::LFdefaut();
+  }
+  return true;
+}
+
+bool FponctuationWindow::enregistrerlisteponct(const fw::String& name) {
+  if (fw::TextEquals(name, Module1::LFdefaut())) return false;  // the built-in list has no file
+  const fw::String error = listfiles::Ecrire(name, CodesEnVigueur());
+  if (!error.empty()) {
+    fw::MsgBox(error);
+    return false;
+  }
+  changementsnonenregistres = false;
+  return true;
+}
+
+void FponctuationWindow::Actualiserder() {
+  const fw::String error = listfiles::EcrireDer(nomlisteencours);
+  if (!error.empty()) fw::MsgBox(error);
+}
+
+void FponctuationWindow::RechargerALaffichage() {
+  const std::vector<std::int32_t> before = CodesEnVigueur();
+  if (!Chargerlisteponctuation(PopupMenu1->Text())) {
+    // The named list is refused: the popup goes back to the list in force.
+    SelectionnerSousGarde(indexlisteencours);
+    Actualisercomplementsdeliste();
+    return;
+  }
+  Actualisercomplementsdeliste();
+  Actualisertot();
+  if (CodesEnVigueur() != before) Relancerstatistiques();
+}
+
+void FponctuationWindow::Relancerstatistiques() {
+  // A rerun asked for during a count waits for the count's own step.
+  FPR().t1->RerunNow();
+}
+
+// ---- the popup ----
+
+void FponctuationWindow::SelectionnerSousGarde(int row) {
+  const bool was = popchangebloque;
+  popchangebloque = true;
+  PopupMenu1->SetListIndex(row);
+  popchangebloque = was;
+}
+
+std::optional<FponctuationWindow::Commande> FponctuationWindow::CommandeDeLaRangee(int row) const {
+  const int first = listnames::Count() + 1;  // after the names and the separator
+  if (row < first || row >= first + int(commandes_.size())) return std::nullopt;
+  return commandes_[std::size_t(row - first)];
+}
+
+void FponctuationWindow::Actualisercomplementsdeliste() {
+  int selected = PopupMenu1->ListIndex();
+  if (selected < 0 || selected >= listnames::Count()) selected = indexlisteencours;
+  RemplirPopup(selected);
+}
+
+void FponctuationWindow::RemplirPopup(int selected) {
+  if (selected < 0 || selected >= listnames::Count()) selected = 0;
+  const bool was = popchangebloque;
+  popchangebloque = true;
+  PopupMenu1->DeleteAllRows();
+  for (const fw::String& name : listnames::Names()) PopupMenu1->AddRow(name);
+  PopupMenu1->AddSeparator();
+  if (selected == 0)
+    commandes_ = {Commande::NouvelleListe, Commande::EnregistrerSous};
+  else
+    commandes_ = {Commande::NouvelleListe, Commande::Enregistrer, Commande::EnregistrerSous, Commande::Supprimer};
+  for (Commande c : commandes_) {
+    switch (c) {
+      case Commande::NouvelleListe: PopupMenu1->AddRow(Module1::LFnouvelleliste()); break;
+      case Commande::Enregistrer: PopupMenu1->AddRow(Module1::LFenregistrer()); break;
+      case Commande::EnregistrerSous: PopupMenu1->AddRow(Module1::LFenregistrersous()); break;
+      case Commande::Supprimer: PopupMenu1->AddRow(Module1::LFsupprimer()); break;
+    }
+  }
+  PopupMenu1->SetListIndex(selected);
+  popchangebloque = was;
+}
+
+int FponctuationWindow::DemanderEnregistrement() {
+  retourfenregistrer = 2;  // a sheet closed without an answer cancels
+  Fenregistrer().ShowModalWithin(*this);
+  return retourfenregistrer;
+}
+
+bool FponctuationWindow::MontrerLaRangee(int row) {
+  if (row < 0 || row >= listnames::Count()) return false;
+  SelectionnerSousGarde(row);
+  if (Chargerlisteponctuation(listnames::Names()[std::size_t(row)])) return true;
+  SelectionnerSousGarde(indexlisteencours);
+  return false;
+}
+
+void FponctuationWindow::ApresUnChoix(bool setChanged) {
+  Actualisercomplementsdeliste();
+  if (setChanged) Relancerstatistiques();
+  Actualiserder();
+  Actualisertot();
+}
+
+void FponctuationWindow::PopupMenu1_Change() {
+  if (popchangebloque || listnames::Refilling()) return;
+  const int chosen = PopupMenu1->ListIndex();
+  if (chosen < 0) return;
+  nomdelistedemande = PopupMenu1->Text();
+  indexdemande = chosen;
+  SelectionnerSousGarde(indexlisteencours);
+
+  if (const auto command = CommandeDeLaRangee(chosen)) {
+    switch (*command) {
+      case Commande::Enregistrer:
+        enregistrerlisteponct(nomlisteencours);
+        SelectionnerSousGarde(indexlisteencours);
+        break;
+      case Commande::EnregistrerSous:
+        enregistrerlisteponctsous();
+        SelectionnerSousGarde(indexlisteencours);
+        break;
+      case Commande::Supprimer: Supprimer(); break;
+      case Commande::NouvelleListe: Creernouvelleliste(); break;
+    }
+    return;
+  }
+  if (chosen >= listnames::Count()) return;  // the separator
+
+  bool switched = false;
+  if (!changementsnonenregistres) {
+    switched = MontrerLaRangee(indexdemande);
+  } else {
+    switch (DemanderEnregistrement()) {
+      case 1:
+        switched = MontrerLaRangee(indexdemande);
+        if (switched) changementsnonenregistres = false;
+        break;
+      case 3:
+        changementlistedemande = true;
+        enregistrerlisteponctsous();
+        break;
+      case 4:
+        if (enregistrerlisteponct(nomlisteencours)) switched = MontrerLaRangee(indexdemande);
+        break;
+      default:
+        break;
+    }
+  }
+  ApresUnChoix(switched);
+  if (TextField1->Visible()) TextField1->SetFocus();
+}
+
+void FponctuationWindow::enregistrerlisteponctsous() {
+  if (edition) return;
+  Aspectenregistrerlistesous();
+  enregistrerlistesousencours = true;
+}
+
+void FponctuationWindow::Creernouvelleliste() {
+  if (edition || enregistrerlistesousencours) return;
+  if (changementsnonenregistres) {
+    switch (DemanderEnregistrement()) {
+      case 1: changementsnonenregistres = false; break;
+      case 3:
+        nouvellelistedemandee = true;
+        enregistrerlisteponctsous();
+        return;
+      case 4:
+        if (!enregistrerlisteponct(nomlisteencours)) return;
+        break;
+      default: return;
+    }
+  }
+  Listbox1->DeleteAllRows();
+  TextField2->SetText("");
+  TextField3->SetText("");
+  Actualisertot();
+  nouvelleListeEnCours_ = true;
+  Relancerstatistiques();
+  enregistrerlisteponctsous();
+}
+
+void FponctuationWindow::Supprimer() {
+  if (edition || enregistrerlistesousencours) return;
+  const int row = indexlisteencours;
+  if (row <= 0 || row >= listnames::Count()) return;  // the built-in list is never deleted
+  SelectionnerSousGarde(row);
+  const fw::String name = listnames::Names()[std::size_t(row)];
+  const fw::String question =
+      Module1::LMsupprimerlalisteponctuation() + " \"" + nomlisteencours + "\" ?";
+  if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this)) return;
+  if (!listfiles::Supprimer(name)) {
+    fw::MsgBox(Module1::LFlistenonsupprimee() + "\"" + name + "\"\r\r" + Module1::LFlistenonenlevee());
+    return;
+  }
+  // The deleted list's unsaved changes go with it.
+  changementsnonenregistres = false;
+  listnames::Remove(row);
+  indexlisteencours = 0;
+  nomlisteencours = Module1::LFdefaut();
+  SelectionnerSousGarde(-1);
+  chargerlistedefaut();
+  Actualisercomplementsdeliste();
+  ApresUnChoix(true);
+}
+
+void FponctuationWindow::RevenirALaListe() {
+  changementsnonenregistres = false;
+  SelectionnerSousGarde(indexlisteencours);
+  if (!Chargerlisteponctuation(nomlisteencours)) {
+    SelectionnerSousGarde(0);
+    chargerlistedefaut();
+    indexlisteencours = 0;
+    nomlisteencours = Module1::LFdefaut();
+    Actualisercomplementsdeliste();
+    Actualiserder();
+  }
+  Actualisertot();
+  Relancerstatistiques();
+}

@@ -1,0 +1,61 @@
+// The names of the punctuation lists, in popup order: row 0 the built-in
+// list, then the saved lists. One model serves every popup that offers the
+// lists (the punctuation window's and the preferences window's), so that a
+// row number names the same list in each.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/Controls.h"
+#include "framework/Text.h"
+
+namespace listnames {
+
+// The names, row 0 the built-in list's.
+const std::vector<fw::String>& Names();
+int Count();
+
+// Rebuilds the names from the lists folder (the built-in list first).
+void Reload();
+// Adds a saved list's name after the last name; returns its row.
+int Append(const fw::String& name);
+// Removes the saved list at that row (row 0 is never removed).
+void Remove(int row);
+// The row of a name (-1 when none); names compare as the program compares texts.
+int Find(const fw::String& name);
+
+// The row chosen at opening as the start-up list.
+int StartupRow();
+void SetStartupRow(int row);
+
+// Replaces the rows of a popup by the names. The selection keeps its name
+// when the name is still there, else goes to row 0 (the built-in list).
+void Fill(fw::PopupMenu& popup);
+// While true, a popup is being refilled by the model: its Change handler
+// should ignore the change.
+bool Refilling();
+
+// A popup that shows the names: filled at once (with the start-up row
+// selected) and refilled at every change of the names, until the link is
+// destroyed. Keep the link as long as the popup lives.
+class Link {
+ public:
+  Link() = default;
+  ~Link();
+  Link(Link&& other) noexcept;
+  Link& operator=(Link&& other) noexcept;
+  Link(const Link&) = delete;
+  Link& operator=(const Link&) = delete;
+
+ private:
+  friend Link ShowIn(fw::PopupMenu& popup);
+  friend Link OnChange(std::function<void()> callback);
+  int id_ = 0;
+};
+[[nodiscard]] Link ShowIn(fw::PopupMenu& popup);
+// Any other listener of changes of the names.
+[[nodiscard]] Link OnChange(std::function<void()> callback);
+
+}  // namespace listnames

@@ -1,0 +1,140 @@
+// Punctuation list files, list names and typed rows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "counting/ListFile.h"
+
+namespace {
+
+using Codes = std::vector<std::int32_t>;
+
+TEST(ListFile, GoldenBytesAndRoundTrip) {
+  const Codes codes{33, 8230, 12288, 0, 0x10FFFF, 0x1F600};
+  const std::string bytes = SerializeListFile(codes);
+  const std::string golden("\x00\x00\x00\x21"
+                           "\x00\x00\x20\x26"
+                           "\x00\x00\x30\x00"
+                           "\x00\x00\x00\x00"
+                           "\x00\x10\xFF\xFF"
+                           "\x00\x01\xF6\x00",
+                           24);
+  EXPECT_EQ(bytes, golden);
+  const ListFileParse back = ParseListFile(bytes);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back.codes, codes);
+
+  EXPECT_EQ(SerializeListFile({}), "");
+  const ListFileParse empty = ParseListFile("");
+  EXPECT_TRUE(empty.ok());
+  EXPECT_TRUE(empty.codes.empty());
+}
+
+struct CorruptCase {
+  const char* what;
+  std::string bytes;
+  ListFileError error;
+};
+
+class ListFileCorrupt : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(ListFileCorrupt, IsRefusedWhole) {
+  const ListFileParse parsed = ParseListFile(GetParam().bytes);
+  EXPECT_EQ(parsed.error, GetParam().error);
+  EXPECT_TRUE(parsed.codes.empty());  // nothing half-read comes back
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListFileCorrupt,
+    ::testing::Values(CorruptCase{"one byte", std::string("\x00", 1), ListFileError::BadLength},
+                      CorruptCase{"a code and two bytes", std::string("\x00\x00\x00\x21\x00\x00", 6),
+                                  ListFileError::BadLength},
+                      CorruptCase{"negative", std::string("\x00\x00\x00\x21\xFF\xFF\xFF\xFF", 8), ListFileError::BadCode},
+                      CorruptCase{"past U+10FFFF", std::string("\x00\x11\x00\x00", 4), ListFileError::BadCode},
+                      CorruptCase{"surrogate", std::string("\x00\x00\xD8\x00", 4), ListFileError::BadCode},
+                      CorruptCase{"last surrogate", std::string("\x00\x00\xDF\xFF", 4), ListFileError::BadCode},
+                      CorruptCase{"too large", std::string(kMaxListFileBytes + 4, '\0'), ListFileError::TooLarge}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
+
+struct NameCase {
+  std::string name;
+  ListNameError error;
+};
+
+class ListNameCheck : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ListNameCheck, Table) {
+  const std::vector<fw::String> existing{"Courante", ".cache", "Été"};
+  EXPECT_EQ(CheckListName(GetParam().name, "", existing), GetParam().error) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListNameCheck,
+    ::testing::Values(NameCase{"Ma liste", ListNameError::None}, NameCase{"Enregistrer", ListNameError::None},
+                      NameCase{"supprimer", ListNameError::None}, NameCase{"a.b", ListNameError::None},
+                      NameCase{std::string(255, 'n'), ListNameError::None},
+                      NameCase{"", ListNameError::Empty}, NameCase{".", ListNameError::Reserved},
+                      NameCase{"..", ListNameError::Reserved}, NameCase{"Default", ListNameError::Reserved},
+                      NameCase{"défaut", ListNameError::Reserved}, NameCase{"DÉFAUT", ListNameError::Reserved},
+                      NameCase{".cachée", ListNameError::LeadingDot}, NameCase{"../x", ListNameError::LeadingDot},
+                      NameCase{"a/b", ListNameError::BadCharacter}, NameCase{"/etc", ListNameError::BadCharacter},
+                      NameCase{"a\tb", ListNameError::BadCharacter}, NameCase{"a\nb", ListNameError::BadCharacter},
+                      NameCase{"a\x7F", ListNameError::BadCharacter},
+                      NameCase{"a\xC2\x85", ListNameError::BadCharacter},  // U+0085, a C1 control
+                      NameCase{"a\xFF", ListNameError::BadCharacter},      // not UTF-8
+                      NameCase{std::string(256, 'n'), ListNameError::TooLong},
+                      NameCase{std::string(300, 'n'), ListNameError::TooLong},
+                      NameCase{"courante", ListNameError::InUse}, NameCase{"été", ListNameError::InUse}));
+
+TEST(ListNameCheck, TheBuiltInListsNameIsReserved) {
+  EXPECT_EQ(CheckListName("Standard", "Standard", {}), ListNameError::Reserved);
+  EXPECT_EQ(CheckListName("Standard", "", {}), ListNameError::None);
+}
+
+struct RowCase {
+  std::string character;
+  std::string code;
+  std::optional<std::int32_t> expected;
+};
+
+class RowValidation : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(RowValidation, Table) {
+  EXPECT_EQ(ValidateRow(GetParam().character, GetParam().code), GetParam().expected)
+      << "'" << GetParam().character << "' '" << GetParam().code << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowValidation,
+    ::testing::Values(RowCase{"a", "97", 97}, RowCase{",", "0044", 44}, RowCase{"\U0010FFFF", "1114111", 0x10FFFF},
+                      RowCase{"\U0001F600", "128512", 0x1F600}, RowCase{std::string("\0", 1), "0", 0},
+                      RowCase{"", "97", std::nullopt},             // no character
+                      RowCase{"ab", "97", std::nullopt},           // two characters
+                      RowCase{"a", "", std::nullopt},              // no code
+                      RowCase{"a", "97a", std::nullopt},           // letters after the digits
+                      RowCase{"a", " 97", std::nullopt},           // not only digits
+                      RowCase{"a", "-97", std::nullopt},           //
+                      RowCase{"a", "98", std::nullopt},            // the cells disagree
+                      RowCase{"\xEF\xBF\xBD", "1114112", std::nullopt},  // past the last code point
+                      RowCase{"\xEF\xBF\xBD", "55296", std::nullopt},    // a surrogate
+                      RowCase{"\xFF", "65533", std::nullopt},            // invalid UTF-8 is no character
+                      RowCase{"a", "99999999999999999999", std::nullopt}));
+
+TEST(RowCells, TheOtherCellFollowsTheCellTyped) {
+  EXPECT_EQ(CodeCellForCharacter("a"), "97");
+  EXPECT_EQ(CodeCellForCharacter("ab"), "97");
+  EXPECT_EQ(CodeCellForCharacter(""), "");
+  EXPECT_EQ(CharacterCellForCode("33"), "!");
+  EXPECT_EQ(CharacterCellForCode("0044"), ",");
+  EXPECT_EQ(CharacterCellForCode("55296"), "");
+  EXPECT_EQ(CharacterCellForCode("1114112"), "");
+  EXPECT_EQ(CharacterCellForCode("97x"), "");
+  EXPECT_EQ(CharacterCellForCode(""), "");
+}
+
+}  // namespace

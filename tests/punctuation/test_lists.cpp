@@ -1,0 +1,527 @@
+// Punctuation lists through the window: the popup and its command rows,
+// saving under a new name and starting again, hostile names, refused files,
+// switching lists with unsaved changes, row editing, new lists and deletes.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "ListsFixture.h"
+#include "core/App.h"
+#include "counting/ListFile.h"
+#include "framework/Testing.h"
+#include "punctuation/Fenregistrer.h"
+#include "punctuation/Fponctuation.h"
+#include "punctuation/ListFiles.h"
+#include "texts/Module1.h"
+
+namespace {
+
+using Codes = std::vector<std::int32_t>;
+using Rows = std::vector<std::string>;
+Rows Sorted(Rows rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+const Rows kBuiltInCommands{"Nouvelle liste", "Enregistrer sous"};
+const Rows kSavedCommands{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "supprimer"};
+
+TEST_F(ListsTest, PopupShowsTheListsThenTheCommandsOfTheListShown) {
+  WriteList("Alpha", {33});
+  WriteList("Enregistrer", {46, 44});  // a list may bear a command's text
+  WriteRaw(".cachée", "");
+  std::filesystem::create_directories(std::filesystem::path(listfiles::DossierListes().Path()) / "dossier");
+  Reload();
+  auto& w = Fponctuation();
+  ASSERT_EQ(ListRows().size(), 3u);
+  EXPECT_EQ(ListRows()[0], "");
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(CommandRows(), kBuiltInCommands);
+
+  const int enregistrer = listnames::Find("Enregistrer");
+  ASSERT_GT(enregistrer, 0);
+  Choose(enregistrer);
+  EXPECT_EQ(w.nomlisteencours, "Enregistrer");
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{46, 44}));
+  EXPECT_EQ(CommandRows(), kSavedCommands);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r2");
+  EXPECT_EQ(ReadDer(), "Enregistrer");
+  EXPECT_EQ(*w.CommandeDeLaRangee(w.PopupMenu1->ListCount() - 1), FponctuationWindow::Commande::Supprimer);
+
+  Choose(0);
+  EXPECT_EQ(CommandRows(), kBuiltInCommands);
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);
+  EXPECT_EQ(ReadDer(), "");
+}
+
+TEST_F(ListsTest, SavedUnderANewNameItIsTheListInForceAfterARestart) {
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  TypeRow("a");
+  EXPECT_TRUE(w.changementsnonenregistres);
+  EXPECT_EQ(w.Listbox1->Cell(69, 1), "     97");
+
+  w.enregistrerlisteponctsous();
+  w.TextField1->SetText("Mes signes");
+  ASSERT_TRUE(w.PBValider->Enabled());
+  w.PBValider->Push();
+  EXPECT_FALSE(w.enregistrerlistesousencours);
+  EXPECT_FALSE(w.changementsnonenregistres);
+  Codes expected = App().ponct;
+  expected.push_back(97);
+  EXPECT_EQ(ReadList("Mes signes"), SerializeListFile(expected));
+  EXPECT_EQ(ReadDer(), "Mes signes");
+  EXPECT_EQ(ListRows(), (Rows{"", "Mes signes"}));
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(w.PopupMenu1->Text(), "Mes signes");
+  EXPECT_EQ(CommandRows(), kSavedCommands);
+
+  // A new run: the built-in set, the list named by "der" selected, then in
+  // force once the window is shown.
+  App().fermerfponctuation();
+  App().Lirepreferences();
+  OuvrirLesListesPonctuation(true, false);
+  EXPECT_EQ(w.PopupMenu1->Text(), "Mes signes");
+  EXPECT_EQ(prefs->Text(), "Mes signes");
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.CodesEnVigueur(), expected);
+  Count("a, b.");
+  EXPECT_EQ(Net(), 2);  // the space and b
+  App().fermerfponctuation();
+}
+
+class HostileName : public ListsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileName, IsRefusedAndNothingIsWritten) {
+  WriteList("Existante", {33});
+  Reload();
+  auto& w = Fponctuation();
+  const auto before = Snapshot();
+  w.enregistrerlisteponctsous();
+  w.TextField1->SetText(GetParam());
+  EXPECT_FALSE(w.PBValider->Enabled());
+  w.PBValider_Action();  // as if the button had been reached anyway
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  EXPECT_TRUE(w.enregistrerlistesousencours);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(ListRows(), (Rows{"", "Existante"}));
+  w.PBAnnuler->Push();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileName,
+                         ::testing::Values("a/b", "../x", ".", "..", std::string(300, 'n'), "a\x01z", "", ".der",
+                                           "Default", "Défaut", "Existante", "existante", "/tmp/x"));
+
+struct Corrupt {
+  const char* what;
+  std::string bytes;
+};
+
+class CorruptList : public ListsTest, public ::testing::WithParamInterface<Corrupt> {};
+
+TEST_P(CorruptList, IsRefusedWithTheSetUnchanged) {
+  WriteList("Bonne", {33, 63});
+  WriteRaw("Abîmée", GetParam().bytes);
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("Bonne"));
+  Count("!?x");
+  const std::int64_t net = Net();
+  Choose(listnames::Find("Abîmée"));
+  const auto messages = fw::testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\"Abîmée\""), std::string::npos);
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 63}));
+  EXPECT_EQ(w.PopupMenu1->Text(), "Bonne");
+  EXPECT_EQ(w.nomlisteencours, "Bonne");
+  EXPECT_EQ(CommandRows(), kSavedCommands);
+  EXPECT_EQ(ReadDer(), "Bonne");
+  EXPECT_EQ(Net(), net);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CorruptList,
+                         ::testing::Values(Corrupt{"length", std::string("\0\0\0\x21\0", 5)},
+                                           Corrupt{"beyond", std::string("\0\x11\0\0", 4)},
+                                           Corrupt{"negative", std::string("\xFF\xFF\xFF\xFF", 4)},
+                                           Corrupt{"surrogate", std::string("\0\0\xDB\xFF", 4)}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Switching from list A, with an added row not saved, to list B.
+struct SwitchCase {
+  int answer;
+  const char* shown;     // the list shown after the answer
+  bool unsaved;
+  const char* der;
+  Codes fileA;           // list A's file afterwards
+  bool saveAsState;
+};
+
+class SwitchWithChanges : public ListsTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchWithChanges, FollowsTheAnswer) {
+  const SwitchCase& c = GetParam();
+  WriteList("A", {33, 44});
+  WriteList("B", {46});
+  Reload();
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(listnames::Find("A"));
+  TypeRow("x");
+  ASSERT_TRUE(w.changementsnonenregistres);
+  const std::string text = "x!,.ab";
+  Count(text);
+  ASSERT_EQ(Net(), 3);
+  const auto before = Snapshot();
+
+  Answer(c.answer);
+  Choose(listnames::Find("B"));
+  EXPECT_EQ(sheetsShown, 1);
+  EXPECT_EQ(w.nomlisteencours, c.shown);
+  EXPECT_EQ(w.PopupMenu1->Text(), c.shown);
+  EXPECT_EQ(w.changementsnonenregistres, c.unsaved);
+  EXPECT_EQ(w.enregistrerlistesousencours, c.saveAsState);
+  EXPECT_EQ(ReadDer(), c.der);
+  EXPECT_EQ(ReadList("A"), SerializeListFile(c.fileA));
+  EXPECT_EQ(ReadList("B"), SerializeListFile({46}));
+  EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "B"}));
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(CommandRows(), kSavedCommands);
+  // The results follow the set in force: redone exactly when it changed.
+  EXPECT_EQ(Net(), ExpectedNet(text));
+
+  if (c.saveAsState) {
+    // The switch waits for the new name, then goes on to B.
+    w.TextField1->SetText("C");
+    w.PBValider->Push();
+    EXPECT_EQ(ReadList("C"), SerializeListFile({33, 44, 120}));
+    EXPECT_EQ(w.nomlisteencours, "B");
+    EXPECT_EQ(ReadDer(), "B");
+    EXPECT_EQ(ListRows().back(), "C");  // a new name comes after the last
+    EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "B", "C"}));
+    EXPECT_EQ(PrefsRows(), ListRows());
+    EXPECT_EQ(Net(), ExpectedNet(text));
+    EXPECT_EQ(Net(), 5);
+  }
+  App().fermerfponctuation();
+  (void)before;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SwitchWithChanges,
+                         ::testing::Values(SwitchCase{1, "B", false, "B", {33, 44}, false},
+                                           SwitchCase{2, "A", true, "A", {33, 44}, false},
+                                           SwitchCase{3, "A", true, "A", {33, 44}, true},
+                                           SwitchCase{4, "B", false, "B", {33, 44, 120}, false}));
+
+struct RowCase {
+  const char* typed;
+  int column;
+  bool validates;  // Valider enabled
+  int rows;        // rows afterwards (the built-in list has 69)
+  const char* code;  // column 1 of the last row when kept
+};
+
+class RowEditing : public ListsTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(RowEditing, ValiderTable) {
+  const RowCase& c = GetParam();
+  auto& w = Fponctuation();
+  TypeRow(c.typed, c.column, false);
+  EXPECT_EQ(w.PBValider->Enabled(), c.validates);
+  // Refused rows are not in force while typed.
+  EXPECT_EQ(w.CodesEnVigueur().size(), 69u);
+  w.PBValider_Action();
+  if (!c.validates) {
+    EXPECT_TRUE(w.edition);  // the row is still being typed
+    w.PBAnnuler->Push();
+  }
+  EXPECT_FALSE(w.edition);
+  EXPECT_EQ(w.Listbox1->ListCount(), c.rows);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r" + std::to_string(c.rows));
+  EXPECT_EQ(w.changementsnonenregistres, c.rows == 70);
+  if (c.rows == 70) {
+    EXPECT_EQ(w.Listbox1->Cell(69, 1), c.code);
+    EXPECT_EQ(w.Listbox1->Cell(69, 0), fw::Chr(std::int32_t(fw::Val(c.code))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowEditing,
+    ::testing::Values(RowCase{"a", 0, true, 70, "     97"}, RowCase{"97", 1, true, 70, "     97"},
+                      RowCase{"00097", 1, true, 70, "     97"}, RowCase{"1114111", 1, true, 70, "1114111"},
+                      RowCase{",", 0, true, 69, ""},      // already there: the comma's row is selected
+                      RowCase{"0044", 1, true, 69, ""},   // the comma by its code
+                      RowCase{"ab", 0, false, 69, ""}, RowCase{"", 0, false, 69, ""},
+                      RowCase{"55296", 1, false, 69, ""}, RowCase{"1114112", 1, false, 69, ""},
+                      RowCase{"97a", 1, false, 69, ""}, RowCase{"-5", 1, false, 69, ""}));
+
+TEST_F(ListsTest, ADuplicateSelectsTheExistingRow) {
+  auto& w = Fponctuation();
+  TypeRow("0044", 1);
+  EXPECT_EQ(w.Listbox1->ListIndex(), 5);
+  EXPECT_FALSE(w.changementsnonenregistres);
+}
+
+TEST_F(ListsTest, RemovingARowRedoesTheResults) {
+  auto& w = Fponctuation();
+  Count("a, b.");
+  EXPECT_EQ(Net(), 3);
+  w.Listbox1->SetListIndex(5);  // the comma
+  w.BBMoins->Push();
+  EXPECT_TRUE(w.changementsnonenregistres);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r68");
+  EXPECT_EQ(Net(), 4);
+}
+
+TEST_F(ListsTest, ANewListWhoseNameIsCancelledGoesBackToTheListShown) {
+  WriteList("A", {33, 44});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("A"));
+  Count("!,x");
+  w.Creernouvelleliste();
+  EXPECT_EQ(w.Listbox1->ListCount(), 0);
+  EXPECT_EQ(Net(), 3);  // the empty list is in force
+  EXPECT_TRUE(w.enregistrerlistesousencours);
+  w.PBAnnuler->Push();
+  EXPECT_EQ(w.nomlisteencours, "A");
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 44}));
+  EXPECT_EQ(Net(), 1);
+  EXPECT_FALSE(w.changementsnonenregistres);
+}
+
+TEST_F(ListsTest, ANewListIsSavedEmptyUnderItsName) {
+  auto& w = Fponctuation();
+  w.Creernouvelleliste();
+  w.TextField1->SetText("Vide");
+  w.PBValider->Push();
+  EXPECT_EQ(ReadList("Vide"), "");
+  EXPECT_EQ(w.nomlisteencours, "Vide");
+  EXPECT_EQ(w.Listbox1->ListCount(), 0);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r0");
+}
+
+TEST_F(ListsTest, DeletingAListWithUnsavedChangesDiscardsThemAndTouchesNoOtherFile) {
+  WriteList("A", {33});
+  WriteList("B", {44});
+  WriteList("C", {46});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("B"));
+  prefs->SetListIndex(listnames::Find("C"));
+  TypeRow("x");
+  Count("x,.!");
+  fw::testing::QueueMessageDialogAnswer(true);
+  w.Supprimer();
+  EXPECT_EQ(sheetsShown, 0);
+  EXPECT_FALSE(ReadList("B"));
+  EXPECT_EQ(ReadList("A"), SerializeListFile({33}));
+  EXPECT_EQ(ReadList("C"), SerializeListFile({46}));
+  EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "C"}));
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(prefs->Text(), "C");  // the preferences keep their choice
+  EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);
+  EXPECT_EQ(w.nomlisteencours, "");
+  EXPECT_EQ(CommandRows(), kBuiltInCommands);
+  EXPECT_EQ(ReadDer(), "");
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r69");
+  EXPECT_FALSE(w.changementsnonenregistres);
+  EXPECT_EQ(Net(), ExpectedNet("x,.!"));
+}
+
+TEST_F(ListsTest, CancellingTheDeleteQuestionKeepsEverything) {
+  WriteList("A", {33});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(1);
+  fw::testing::QueueMessageDialogAnswer(false);
+  w.Supprimer();
+  const auto messages = fw::testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Supprimer la liste ponctuation \"A\" ?");
+  EXPECT_EQ(ReadList("A"), SerializeListFile({33}));
+  EXPECT_EQ(w.PopupMenu1->Text(), "A");
+}
+
+TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
+  auto& w = Fponctuation();
+  TypeRow("a");
+  // A folder of the name is in the way of the file.
+  std::filesystem::create_directories(std::filesystem::path(listfiles::DossierListes().Path()) / "Bloquee");
+  w.enregistrerlisteponctsous();
+  w.TextField1->SetText("Bloquee");  // refused as in use
+  EXPECT_FALSE(w.PBValider->Enabled());
+  w.PBAnnuler->Push();
+  // A file where the lists folder should be: nothing can be saved in it.
+  const auto folder = std::filesystem::path(listfiles::DossierListes().Path());
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "x";
+  fw::testing::TakeMessages();
+  w.enregistrerlisteponctsous();
+  w.TextField1->SetText("Nouvelle");
+  w.PBValider->Push();
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  EXPECT_TRUE(w.changementsnonenregistres);
+  EXPECT_TRUE(w.enregistrerlistesousencours);
+  EXPECT_EQ(ListRows(), (Rows{""}));
+  EXPECT_FALSE(ReadList("Nouvelle"));
+  w.PBAnnuler->Push();
+}
+
+TEST_F(ListsTest, SearchFields) {
+  auto& w = Fponctuation();
+  w.TextField2->SetText(",");
+  EXPECT_EQ(w.TextField3->Text(), "44");
+  EXPECT_EQ(w.Listbox1->ListIndex(), 5);
+  w.TextField3->SetText("0046");
+  EXPECT_EQ(w.TextField2->Text(), ".");
+  w.TextField2->SetText("ab");
+  EXPECT_EQ(w.TextField3->Text(), "Introuvable.");
+  EXPECT_EQ(w.Listbox1->ListIndex(), 7);
+  w.TextField3->SetText("");
+  EXPECT_EQ(w.TextField2->Text(), "");
+  EXPECT_TRUE(w.Canvas1->Visible());
+  EXPECT_TRUE(w.Canvas2->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
+  WriteList("Ma liste", {33});
+  Reload();
+  auto& w = Fponctuation();
+  struct Seen {
+    std::string label;
+    bool saveEnabled, saveDefault, saveAsDefault;
+    int width;
+    std::vector<int> lefts, widths;
+  };
+  std::vector<Seen> seen;
+  fw::testing::SetModalHandler([&](fw::Window& window) {
+    auto& s = dynamic_cast<FenregistrerWindow&>(window);
+    seen.push_back({s.Label1->Text(), s.PBenregistrer->Enabled(), s.PBenregistrer->Default(),
+                    s.PBenregistrersous->Default(), s.Width(),
+                    {s.PBnepasenregistrer->Left(), s.PBAnnuler->Left(), s.PBenregistrersous->Left(),
+                     s.PBenregistrer->Left()},
+                    {s.PBnepasenregistrer->Width(), s.PBAnnuler->Width(), s.PBenregistrersous->Width(),
+                     s.PBenregistrer->Width()}});
+    s.PBAnnuler->Push();
+  });
+  TypeRow("a");
+  w.Creernouvelleliste();  // built-in list with changes
+  Choose(1);               // answered Annuler: stays
+  w.changementsnonenregistres = false;
+  Choose(1);
+  TypeRow("a");
+  w.Creernouvelleliste();  // saved list with changes
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].label, "Voulez-vous enregistrer les modifications de la liste \"\" ?");
+  EXPECT_FALSE(seen[0].saveEnabled);
+  EXPECT_TRUE(seen[0].saveAsDefault);
+  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
+  EXPECT_TRUE(seen[2].saveEnabled);
+  EXPECT_TRUE(seen[2].saveDefault);
+  EXPECT_EQ(seen[2].width, 572);
+  EXPECT_EQ(seen[2].lefts, (std::vector<int>{20, 192, 269, 416}));
+  EXPECT_EQ(seen[2].widths, (std::vector<int>{136, 66, 136, 136}));
+  // Every answer was Annuler: nothing changed.
+  EXPECT_TRUE(w.changementsnonenregistres);
+  EXPECT_EQ(w.Listbox1->ListCount(), 2);
+  EXPECT_FALSE(w.enregistrerlistesousencours);
+}
+
+struct StartCase {
+  bool dernier, choisie;
+  const char* der;
+  const char* pref;
+  const char* selected;
+};
+
+class StartupList : public ListsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartupList, IsSelectedInBothPopupsNotLoaded) {
+  const StartCase& c = GetParam();
+  WriteList("Un", {33});
+  WriteList("Deux", {44});
+  WriteList("Trois", {46});
+  App().derniereliste = c.der;
+  App().nomdelistepref = c.pref;
+  OuvrirLesListesPonctuation(c.dernier, c.choisie);
+  auto& w = Fponctuation();
+  EXPECT_EQ(w.PopupMenu1->Text(), c.selected);
+  EXPECT_EQ(prefs->Text(), c.selected);
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);  // the built-in set stays in force
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r69");
+  EXPECT_EQ(CommandRows(), *c.selected ? kSavedCommands : kBuiltInCommands);
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.nomlisteencours, c.selected);
+  EXPECT_EQ(w.Listbox1->ListCount(), *c.selected ? 1 : 69);
+  App().fermerfponctuation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupList,
+                         ::testing::Values(StartCase{true, false, "Deux", "Trois", "Deux"},
+                                           StartCase{false, true, "Deux", "Trois", "Trois"},
+                                           StartCase{true, true, "Deux", "Trois", "Trois"},
+                                           StartCase{true, false, "Disparue", "", ""},
+                                           StartCase{false, false, "Deux", "Trois", ""}));
+
+TEST_F(ListsTest, ShowingTheWindowReloadsTheListAndRedoesTheResults) {
+  WriteList("A", {33});
+  Reload();
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(1);
+  App().fermerfponctuation();
+  Count("a!,");
+  EXPECT_EQ(Net(), 2);
+  WriteList("A", {33, 44});  // changed on disk meanwhile
+  App().OuvrirFponctuation();
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 44}));
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r2");
+  EXPECT_EQ(Net(), 1);
+  App().fermerfponctuation();
+  // Refused on disk: the set in force stays as it was.
+  WriteRaw("A", "xyz");
+  App().OuvrirFponctuation();
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 44}));
+  EXPECT_EQ(Net(), 1);
+  App().fermerfponctuation();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
+  WriteList("A", {33});
+  WriteList("B", {44});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("A"));
+  TypeRow("?");
+  std::filesystem::remove(std::filesystem::path(listfiles::DossierPreferences().Path()) / "der");
+  const int rowA = w.PopupMenu1->ListIndex();
+  // "Enregistrer": the list shown, under its own name; the popup stays on it.
+  Choose(w.PopupMenu1->ListCount() - 3);
+  EXPECT_EQ(ReadList("A"), SerializeListFile({33, 63}));
+  EXPECT_FALSE(w.changementsnonenregistres);
+  EXPECT_EQ(w.PopupMenu1->ListIndex(), rowA);
+  EXPECT_FALSE(ReadDer());  // a command writes no last-list file
+  // "supprimer" of a list whose file has gone: its rows go, without a message.
+  std::filesystem::remove(std::filesystem::path(listfiles::DossierListes().Path()) / "A");
+  fw::testing::TakeMessages();
+  fw::testing::QueueMessageDialogAnswer(true);
+  Choose(w.PopupMenu1->ListCount() - 1);
+  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);  // the question only
+  EXPECT_EQ(ListRows(), (Rows{"", "B"}));
+  EXPECT_EQ(PrefsRows(), ListRows());
+  EXPECT_EQ(ReadList("B"), SerializeListFile({44}));
+  EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);
+}
+
+}  // namespace
