@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/Pictures.h"
 #include "counting/Archive.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
@@ -63,6 +64,7 @@ void EnregistrerScripts() {
 AppClass* Startup() {
   auto* app = new AppClass();
   DefinirTypesDeFichiers(*app);
+  app->SetIcon(icone64());
   app->SetMenuBar(&MenuBar1());
   app->AddQuitItem(Module1::LFQuitter());
   AjouterGestionnairesDeMenu(*app);

@@ -29,6 +29,7 @@ namespace fw {
 namespace {
 
 struct SeamState {
+  bool realFileDialogs = false;
   std::vector<String> messages;
   std::vector<String> fileDialogs;
   std::vector<String> opened;
@@ -84,6 +85,7 @@ std::string MakeDir(const std::string& path) {
 namespace detail {
 
 bool TestMode() { return g_enabled; }
+bool RealFileDialogs() { return State().realFileDialogs; }
 
 void RecordMessage(const String& text) {
   if (TestMode()) State().messages.push_back(text);
@@ -181,6 +183,8 @@ int PendingDialogAnswers() {
   const SeamState& s = State();
   return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size() + s.printTargets.size());
 }
+
+void UseRealFileDialogs(bool on) { State().realFileDialogs = on; }
 
 void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandler = std::move(handler); }
 

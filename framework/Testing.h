@@ -52,6 +52,10 @@ void QueueSaveDialogAnswer(const FolderItem& file);
 // The next print job goes to this PDF file without a dialog ("": Cancel).
 void PrintNextJobToPdf(const String& path);
 int PendingDialogAnswers();
+// With no queued answer, the open and save dialogs are the toolkit's own and
+// wait for input, which the test then gives them (from a timer); off: they
+// cancel at once.
+void UseRealFileDialogs(bool on);
 // Called instead of the modal loop when a window is shown modally; it must
 // hide or close the window (press one of its buttons). Empty: real modal loop
 // (under tests it gives up after a few seconds with a warning, so that a
