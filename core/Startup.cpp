@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
+#include "counting/Archive.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -12,7 +13,7 @@ namespace {
 
 void DefinirTypesDeFichiers(AppClass& app) {
   app.RegisterFileType({"text", "", "TEXT", "R*ch"});
-  app.RegisterFileType({"archive", ".vlk", "vlk", "Vlkq"});
+  app.RegisterFileType({"archive", kArchiveExtension, "vlk", "Vlkq"});
   app.RegisterFileType({"tpref", "", "", ""});
 }
 

@@ -18,6 +18,10 @@
 
 #include "framework/Text.h"
 
+// The extension of an archive's file name, the one spelling of it.
+inline constexpr char kArchiveExtension[] = ".vlk";
+inline constexpr std::size_t kArchiveExtensionLength = sizeof kArchiveExtension - 1;
+
 // Larger files are refused unread (a full archive of every code is ~15 MB).
 constexpr std::size_t kMaxArchiveBytes = 64u * 1024u * 1024u;
 

@@ -68,7 +68,7 @@ void FponctuationWindow::RechargerALaffichage() {
 
 void FponctuationWindow::Relancerstatistiques() {
   // A rerun asked for during a count waits for the count's own step.
-  FPR().t1->invponc();
+  FPR().t1->RerunNow();
 }
 
 // ---- the popup ----

@@ -86,6 +86,23 @@ TEST_F(AppTest, CountingTheClipboardStaysEnabledAndReportsAnEmptyClipboard) {
   EXPECT_EQ(FPR().t1->ttot['z'], 2);
 }
 
+// The enabling pass runs before every menu opening and shortcut: it asks
+// whether the clipboard offers text, never for the text; the action fetches
+// it once.
+TEST_F(AppTest, TheClipboardTextIsFetchedOnlyByItsActionAndOnce) {
+  fw::Clipboard().SetText("abc");
+  long before = fw::testing::TextFetches();
+  fw::TheApplication()->EnablingPass();
+  EXPECT_TRUE(FichierCompterlecontenudup().Enabled());
+  EXPECT_EQ(fw::testing::TextFetches(), before);
+
+  before = fw::testing::TextFetches();
+  App()._fichierCompterlecontenudup_Action();
+  WaitForCount();
+  EXPECT_EQ(fw::testing::TextFetches() - before, 1);
+  EXPECT_EQ(FPR().t1->ttot['b'], 1);
+}
+
 TEST_F(AppTest, InputIsRefusedWhileACountRuns) {
   fw::SetTimeSliceMs(1);
   std::string big(3'000'000, 'a');

@@ -245,6 +245,18 @@ TEST_F(Services, LocalizedStringsFallBackToTheDefaultText) {
   EXPECT_EQ(fw::GetLocalizedString("Module1.Sanstitre", "Sans titre"), "Sans titre");
 }
 
+// Whether the clipboard holds text is told from its formats: the text, which
+// may be very large, is fetched only by Text().
+TEST_F(Services, ClipboardTellsTextAvailableWithoutFetchingIt) {
+  fw::Clipboard c;
+  c.SetText("abc");
+  const long before = fw::testing::TextFetches();
+  EXPECT_TRUE(c.TextAvailable());
+  EXPECT_EQ(fw::testing::TextFetches(), before);
+  EXPECT_EQ(c.Text(), "abc");
+  EXPECT_EQ(fw::testing::TextFetches(), before + 1);
+}
+
 TEST_F(Services, ClipboardKeepsUnicodeText) {
   fw::Clipboard c;
   c.SetText("caf\xC3\xA9 \xF0\x9F\x98\x80");
