@@ -206,6 +206,10 @@ void FponctuationWindow::Creernouvelleliste() {
       default: return;
     }
   }
+  CommencerNouvelleListe();
+}
+
+void FponctuationWindow::CommencerNouvelleListe() {
   Listbox1->DeleteAllRows();
   TextField2->SetText("");
   TextField3->SetText("");
