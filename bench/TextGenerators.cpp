@@ -1,6 +1,8 @@
 #include "bench/TextGenerators.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -95,6 +97,21 @@ std::string MixedScriptText(std::size_t bytes, unsigned seed) {
     else append(' ');
   }
   return out;
+}
+
+void FillText(char* out, std::size_t bytes, bool mixed) {
+  constexpr std::size_t kChunk = std::size_t(1) << 20;
+  std::size_t done = 0;
+  for (unsigned seed = 1; done < bytes; ++seed) {
+    const std::string chunk = mixed ? MixedScriptText(kChunk, seed) : FrenchLikeText(kChunk, seed);
+    std::size_t take = std::min(chunk.size(), bytes - done);
+    // Back to the start of a character.
+    while (take < chunk.size() && take > 0 && (static_cast<unsigned char>(chunk[take]) & 0xC0) == 0x80) --take;
+    std::memcpy(out + done, chunk.data(), take);
+    done += take;
+    if (take < chunk.size()) break;
+  }
+  std::memset(out + done, ' ', bytes - done);
 }
 
 }  // namespace bench

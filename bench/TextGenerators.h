@@ -12,4 +12,9 @@ namespace bench {
 std::string FrenchLikeText(std::size_t bytes, unsigned seed = 1);
 std::string MixedScriptText(std::size_t bytes, unsigned seed = 2);
 
+// Writes exactly `bytes` bytes of the kind of text into out, made a chunk at
+// a time (so that no second copy of the whole text is ever held); the end is
+// padded with spaces so that it holds whole characters only.
+void FillText(char* out, std::size_t bytes, bool mixed);
+
 }  // namespace bench

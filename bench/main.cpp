@@ -1,29 +1,45 @@
-// tessarune_bench [megabytes]  (default 100)
+// tessarune_bench [megabytes [runs]]   (default 100 MB, 5 runs)
 //
-// Measures the count on its own (French-like and mixed-script texts), the
-// statistics step with every code of the table present, and the whole path
-// of a dropped text through the real counting thread and windows on the
-// offscreen platform: time until the table is shown, the longest time the
-// event loop went without a turn, and peak memory.
+// Measures what a user gets, each run in a fresh process (so that its peak
+// memory, VmHWM, is that run's own):
+//   - the count as the counting thread runs it (length, title, count), on a
+//     French-like and on a mixed-script text;
+//   - a text dropped from another program on the standard form: a real drag
+//     enter and drop through Qt with the text as UTF-8 bytes, until the table
+//     is shown, the longest time the event loop went without a turn, and the
+//     peak memory;
+//   - the clipboard: what the enabling pass costs with the text on the
+//     clipboard, and the count of the clipboard through its menu item;
+//   - a rerun of the statistics from an include box with every code present;
+//   - the drop of a 500 MB text: the longest stall.
+// Every run is reported (min / median / max). Run it pinned to one core
+// (taskset -c N). The temporary folder of the runs is removed at exit.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/TextGenerators.h"
 #include "core/App.h"
+#include "core/MenuBar1.h"
 #include "core/Startup.h"
-#include "counting/CountText.h"
-#include "counting/Statistics.h"
-#include "counting/Utf8Decode.h"
 #include "core/t.h"
+#include "counting/CountText.h"
+#include "counting/TitleRule.h"
 #include "framework/Application.h"
-#include "framework/DragItem.h"
 #include "framework/StallProbe.h"
 #include "framework/Testing.h"
+#include "framework/Thread.h"
 #include "mainwindow/FPR.h"
 
 namespace {
@@ -42,182 +58,242 @@ long StatusKb(const char* key) {
   return -1;
 }
 
-// Starts a new peak-memory measure (VmHWM back to the current size).
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using Figures = std::map<std::string, double>;
 
-struct CountFigures {
-  double lengthMBs = 0, countMBs = 0;
-  std::int64_t chars = 0;
-};
+void Print(const Figures& f) {
+  for (const auto& [key, value] : f) std::printf("%s=%.6f\n", key.c_str(), value);
+  std::fflush(stdout);
+}
 
-CountFigures MeasureCount(const std::string& text, int runs) {
-  CountFigures f;
+std::string MakeText(const std::string& kind, std::size_t bytes) {
+  return kind == "mixed" ? bench::MixedScriptText(bytes) : bench::FrenchLikeText(bytes);
+}
+
+// ---------------------------------------------------------------------------
+// The cases, each run in a child process.
+
+// The count's work as Event_Run does it: the length, the title, the count.
+Figures CountCase(const std::string& kind, std::size_t bytes) {
+  const std::string text = MakeText(kind, bytes);
+  std::vector<std::int64_t> ttot(counting::kTableSize, 0);
+  std::map<std::int32_t, std::int64_t> sup;
+  std::vector<fw::String> s(counting::kTableSize);
+  std::map<std::int32_t, fw::String> ssup;
+  std::int64_t steps = 0;
+  counting::CountHooks hooks;
+  hooks.yieldCheck = [] { fw::Yield(); };
+  hooks.beforeBlock = [&steps](std::int64_t) { ++steps; };
+  const auto a = Clock::now();
+  const std::int64_t expected = counting::QuickLength(text, [] { fw::Yield(); });
+  const auto title = counting::TitleUnits(text, [] { fw::Yield(); });
+  const auto b = Clock::now();
+  const std::int64_t n = counting::CountText(text, expected, {ttot, sup, s, ssup}, hooks);
+  const auto c = Clock::now();
+  std::int64_t total = 0;
+  for (auto v : ttot) total += v;
+  for (auto& [code, v] : sup) total += v;
+  if (total != n || n != counting::CharacterCount(text) || title.empty()) {
+    std::fprintf(stderr, "count check failed: %lld of %lld\n", (long long)total, (long long)n);
+    std::exit(1);
+  }
   const double mb = double(text.size()) / 1e6;
-  double bestLen = 1e9, bestCount = 1e9;
-  for (int r = 0; r < runs; ++r) {
-    auto a = Clock::now();
-    f.chars = counting::CharacterCount(text);
-    auto b = Clock::now();
-    std::vector<std::int64_t> ttot(counting::kTableSize, 0);
-    std::map<std::int32_t, std::int64_t> sup;
-    std::vector<fw::String> s(counting::kTableSize);
-    std::map<std::int32_t, fw::String> ssup;
-    std::int64_t steps = 0;
-    counting::CountHooks hooks;
-    hooks.yieldCheck = [] {};
-    hooks.beforeBlock = [&steps](std::int64_t) { ++steps; };
-    auto c = Clock::now();
-    counting::CountText(text, f.chars, {ttot, sup, s, ssup}, hooks);
-    auto d = Clock::now();
-    bestLen = std::min(bestLen, Seconds(a, b));
-    bestCount = std::min(bestCount, Seconds(c, d));
-    std::int64_t total = 0;
-    for (auto v : ttot) total += v;
-    for (auto& [code, v] : sup) total += v;
-    if (total != f.chars || steps != f.chars / counting::kBlockChars) {
-      std::fprintf(stderr, "count check failed: %lld of %lld\n", (long long)total, (long long)f.chars);
-      std::exit(1);
-    }
-  }
-  f.lengthMBs = mb / bestLen;
-  f.countMBs = mb / bestCount;
-  return f;
+  return {{"total_MBs", mb / Seconds(a, c)}, {"length_MBs", mb / Seconds(a, b)}, {"count_MBs", mb / Seconds(b, c)}};
 }
 
-std::vector<std::int64_t> FullTable() {
-  std::vector<std::int64_t> ttot(counting::kTableSize);
-  for (std::size_t code = 0; code < ttot.size(); ++code) ttot[code] = std::int64_t((code * 7919) % 100003) + 1;
-  return ttot;
-}
-
-double MeasureStatistics(int runs, std::size_t& rows) {
-  const auto ttot = FullTable();
-  const std::map<std::int32_t, std::int64_t> sup;
-  const std::vector<std::int32_t> punctuation;
-  double best = 1e9;
-  for (int r = 0; r < runs; ++r) {
-    auto a = Clock::now();
-    const auto result = counting::ComputeStatistics({ttot, sup, true, true, punctuation});
-    auto b = Clock::now();
-    best = std::min(best, Seconds(a, b));
-    rows = result.rows.size();
-  }
-  return best * 1000;
-}
-
-struct PathFigures {
-  double seconds = 0, dropSeconds = 0, longestStallMs = 0, stallAfterDropMs = 0;
-  long peakKb = 0, ticks = 0;
-  std::int64_t rows = 0;
-};
-
-// Drops the text on the standard form and waits for the table.
-PathFigures MeasureWholePath(std::string text) {
-  PathFigures f;
-  App().Effacerlesresultats();
-  fw::ProcessEventsUntil([] { return false; }, 50);  // let the windows settle
-  ResetPeak();
-  fw::StallProbe probe, afterDrop;
-  fw::DragItem item;
-  item.TextAvailable = true;
-  item.Text = std::move(text);
-  probe.Start();
-  auto a = Clock::now();
-  FPR().Canvas5->Drop(std::move(item));  // handed over, as a real drop hands its text
-  auto dropped = Clock::now();
-  afterDrop.Start();
-  fw::ProcessEventsUntil([] { return !FPR().t1->Running() && FPR().LBcaracteres->Visible(); }, 600000);
-  auto b = Clock::now();
-  probe.Stop();
-  afterDrop.Stop();
-  f.seconds = Seconds(a, b);
-  f.dropSeconds = Seconds(a, dropped);
-  f.longestStallMs = probe.LongestGapMs();
-  f.stallAfterDropMs = afterDrop.LongestGapMs();
-  f.ticks = probe.Ticks();
-  f.peakKb = StatusKb("VmHWM");
-  f.rows = FPR().t1->l;
-  return f;
-}
-
-// The statistics step through the real table, on the main thread (as after a
-// change of an include box), with every code present.
-double MeasureTableFill(std::int64_t& rows) {
-  auto& t1 = *FPR().t1;
-  t1.ttot = FullTable();
-  t1.ttotsup.clear();
-  t1.nbbrut = 0;
-  for (auto v : t1.ttot) t1.nbbrut += v;
-  t1.result = true;
-  auto a = Clock::now();
-  t1.stat_aff(0, t1.nbbrut, false);
-  auto b = Clock::now();
-  rows = t1.l;
-  App().Effacerlesresultats();
-  return Seconds(a, b) * 1000;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
-  const auto bytes = std::size_t(megabytes * 1e6);
-  std::printf("Tessarune benchmark, texts of %.0f MB\n\n", megabytes);
-
-  std::string french = bench::FrenchLikeText(bytes);
-  {
-    const CountFigures f = MeasureCount(french, 3);
-    std::printf("count, French-like text (%lld characters):\n", (long long)f.chars);
-    std::printf("  length   %8.0f MB/s\n  count    %8.0f MB/s   (target >= 1500)\n", f.lengthMBs, f.countMBs);
-  }
-  {
-    const std::string mixed = bench::MixedScriptText(bytes);
-    const CountFigures f = MeasureCount(mixed, 3);
-    std::printf("count, mixed-script text (%lld characters):\n", (long long)f.chars);
-    std::printf("  length   %8.0f MB/s\n  count    %8.0f MB/s\n", f.lengthMBs, f.countMBs);
-  }
-  {
-    std::size_t rows = 0;
-    const double ms = MeasureStatistics(3, rows);
-    std::printf("statistics, every code present (%zu rows): %.1f ms   (target < 100)\n", rows, ms);
-  }
-
+void StartWindows(int& argc, char** argv) {
   fw::testing::InitToolkit(argc, argv);
   Startup();
   App().Event_Open();
   App().versremplacer();
   FPR().CBinvisibles->SetValue(true);
   FPR().CBponctuation->SetValue(true);
+  fw::ProcessEventsUntil([] { return false; }, 100);  // let the windows settle
+}
 
-  const std::size_t textMb = french.size() / 1000000;
-  {
-    const PathFigures f = MeasureWholePath(std::move(french));
-    std::printf("whole path, French-like text dropped on the standard window:\n");
-    std::printf("  until the table is shown  %8.3f s    (target < 0.5 for 100 MB)\n", f.seconds);
-    std::printf("    of which the drop call  %8.3f s    (the dragged text handed over)\n", f.dropSeconds);
-    std::printf("  longest event-loop stall  %8.1f ms   (target <= 50; %ld probe ticks)\n", f.longestStallMs, f.ticks);
-    std::printf("    after the drop call     %8.1f ms   (the count and the statistics)\n", f.stallAfterDropMs);
-    std::printf("  peak memory               %8.0f MB   (target < 2 x %zu + 64 MB)\n", double(f.peakKb) / 1024,
-                textMb);
-    std::printf("  rows                      %8lld\n", (long long)f.rows);
+bool TableShown() { return !FPR().t1->Running() && FPR().LBcaracteres->Visible(); }
+
+// From the start of the probe until the table is shown; the longest stall
+// includes the end of the count (the text given back) and the first turns
+// after it.
+Figures WaitForTable(Clock::time_point start, fw::StallProbe& probe) {
+  Figures f;
+  if (!fw::ProcessEventsUntil(TableShown, 600000)) {
+    std::fprintf(stderr, "the table was never shown\n");
+    std::exit(1);
   }
-  {
-    const PathFigures f = MeasureWholePath(bench::MixedScriptText(bytes));
-    std::printf("whole path, mixed-script text:\n");
-    std::printf("  until the table is shown  %8.3f s\n", f.seconds);
-    std::printf("    of which the drop call  %8.3f s\n", f.dropSeconds);
-    std::printf("  longest event-loop stall  %8.1f ms\n", f.longestStallMs);
-    std::printf("    after the drop call     %8.1f ms\n", f.stallAfterDropMs);
-    std::printf("  rows                      %8lld\n", (long long)f.rows);
+  const auto shown = Clock::now();
+  fw::ProcessEventsUntil([] { return false; }, 200);
+  probe.Stop();
+  f["until_table_s"] = Seconds(start, shown);
+  f["longest_stall_ms"] = probe.LongestGapMs();
+  f["peak_MB"] = double(StatusKb("VmHWM")) / 1024;
+  f["rows"] = double(FPR().t1->l);
+  return f;
+}
+
+Figures DropCase(const std::string& kind, std::size_t bytes, int& argc, char** argv) {
+  StartWindows(argc, argv);
+  const double baseMb = double(StatusKb("VmRSS")) / 1024;
+  fw::Canvas& zone = *FPR().Canvas5;
+  fw::StallProbe probe;
+  Clock::time_point a;
+  // The text is written straight into the buffer the system hands over.
+  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2,
+                                                  zone.Top() + zone.Height() / 2, bytes, [&](char* out) {
+                                                    bench::FillText(out, bytes, kind == "mixed");
+                                                    probe.Start();
+                                                    a = Clock::now();
+                                                  });
+  if (!accepted) {
+    std::fprintf(stderr, "the drop was refused\n");
+    std::exit(1);
   }
-  {
-    std::int64_t rows = 0;
-    const double ms = MeasureTableFill(rows);
-    std::printf("statistics into the real table, every code present (%lld rows), main thread: %.1f ms\n",
-                (long long)rows, ms);
+  const auto dropped = Clock::now();
+  Figures f = WaitForTable(a, probe);
+  f["drop_call_s"] = Seconds(a, dropped);
+  f["base_MB"] = baseMb;
+  return f;
+}
+
+Figures ClipboardCase(std::size_t bytes, int& argc, char** argv) {
+  StartWindows(argc, argv);
+  const double baseMb = double(StatusKb("VmRSS")) / 1024;
+  // The clipboard's text, held here as the system would hold it.
+  fw::testing::SetClipboardUtf8(bytes, [&](char* out) { bench::FillText(out, bytes, false); });
+  Figures f;
+  // What every menu opening and shortcut pays with the text on the clipboard.
+  const auto e0 = Clock::now();
+  fw::TheApplication()->EnablingPass();
+  f["enabling_pass_ms"] = Seconds(e0, Clock::now()) * 1000;
+  fw::StallProbe probe;
+  probe.Start();
+  const auto a = Clock::now();
+  fw::TheApplication()->ChooseMenuItem(FichierCompterlecontenudup());
+  const Figures w = WaitForTable(a, probe);
+  f.insert(w.begin(), w.end());
+  f["base_MB"] = baseMb;
+  return f;
+}
+
+// A table of every code, then an include box changed as the user does.
+Figures RerunCase(int& argc, char** argv) {
+  StartWindows(argc, argv);
+  auto& t1 = *FPR().t1;
+  if (!fw::testing::DropUtf8Text(FPR(), FPR().Canvas5->Left() + 5, FPR().Canvas5->Top() + 5, 2,
+                                 [](char* out) { std::memcpy(out, "ab", 2); }) ||
+      !fw::ProcessEventsUntil(TableShown, 60000)) {
+    std::fprintf(stderr, "the first count failed\n");
+    std::exit(1);
   }
-  std::printf("peak memory of the whole run (VmHWM since the last reset) %ld kB\n", StatusKb("VmHWM"));
-  std::fflush(stdout);
+  for (std::size_t code = 0; code < t1.ttot.size(); ++code) t1.ttot[code] = std::int64_t((code * 7919) % 100003) + 1;
+  // Twice: the second rerun replaces a table of every code.
+  Figures f;
+  for (const char* pass : {"first", "second"}) {
+    fw::StallProbe probe;
+    probe.Start();
+    const auto a = Clock::now();
+    FPR().CBinvisibles->SetValue(!FPR().CBinvisibles->Value());
+    for (const auto& [key, value] : WaitForTable(a, probe))
+      if (key != "peak_MB") f[std::string(pass) + "_" + key] = value;
+  }
+  return f;
+}
+
+int RunCase(const std::string& name, std::size_t bytes, int& argc, char** argv) {
+  Figures f;
+  if (name == "count-french") f = CountCase("french", bytes);
+  else if (name == "count-mixed") f = CountCase("mixed", bytes);
+  else if (name == "drop-french") f = DropCase("french", bytes, argc, argv);
+  else if (name == "drop-mixed") f = DropCase("mixed", bytes, argc, argv);
+  else if (name == "clipboard") f = ClipboardCase(bytes, argc, argv);
+  else if (name == "rerun") f = RerunCase(argc, argv);
+  else return 2;
+  Print(f);
   // The windows live until the process ends, as in the program.
   std::_Exit(0);
+}
+
+// ---------------------------------------------------------------------------
+// The parent: runs each case in fresh processes and reports every run.
+
+std::string g_tempDir;
+
+void RemoveTempDir() {
+  if (g_tempDir.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(g_tempDir, ec);
+  g_tempDir.clear();
+}
+
+Figures RunChild(const std::string& name, double megabytes) {
+  std::ostringstream command;
+  command << "'" << std::filesystem::read_symlink("/proc/self/exe").string() << "' --case " << name << " "
+          << megabytes;
+  Figures f;
+  FILE* out = popen(command.str().c_str(), "r");
+  if (!out) return f;
+  char line[512];
+  while (std::fgets(line, sizeof line, out)) {
+    const std::string s(line);
+    const auto eq = s.find('=');
+    if (eq != std::string::npos) f[s.substr(0, eq)] = std::atof(s.c_str() + eq + 1);
+  }
+  if (pclose(out) != 0) std::fprintf(stderr, "run of %s failed\n", name.c_str());
+  return f;
+}
+
+void Report(const std::string& title, const std::string& name, double megabytes, int runs,
+            const std::map<std::string, std::string>& targets) {
+  std::map<std::string, std::vector<double>> values;
+  for (int r = 0; r < runs; ++r)
+    for (const auto& [key, v] : RunChild(name, megabytes)) values[key].push_back(v);
+  std::printf("%s (%d runs)\n", title.c_str(), runs);
+  for (auto& [key, v] : values) {
+    std::sort(v.begin(), v.end());
+    const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    const auto t = targets.find(key);
+    std::printf("  %-18s min %10.3f  median %10.3f  max %10.3f   %s\n", key.c_str(), v.front(), median, v.back(),
+                t == targets.end() ? "" : t->second.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--case") {
+    const auto bytes = std::size_t(std::atof(argv[3]) * 1e6);
+    const std::string name = argv[2];
+    return RunCase(name, bytes, argc, argv);
+  }
+  const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+
+  // The runs' temporary folders (configuration, home) go under one folder,
+  // removed when the benchmark ends.
+  std::string pattern = (std::filesystem::temp_directory_path() / "tessarune-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 1;
+  g_tempDir = pattern;
+  std::atexit(RemoveTempDir);
+  setenv("TMPDIR", g_tempDir.c_str(), 1);
+
+  std::printf("Tessarune benchmark, texts of %.0f MB, every run in a fresh process\n\n", megabytes);
+  const std::string mem = "target < 2 x " + std::to_string(int(megabytes)) + " + 64 = " +
+                          std::to_string(int(2 * megabytes + 64)) + " MB";
+  Report("count as the thread runs it, French-like", "count-french", megabytes, runs,
+         {{"total_MBs", "target >= 2000"}});
+  Report("count as the thread runs it, mixed scripts", "count-mixed", megabytes, runs,
+         {{"total_MBs", "target >= 700"}});
+  Report("drop from another program, French-like", "drop-french", megabytes, runs,
+         {{"until_table_s", "target < 0.3 for 100 MB"}, {"longest_stall_ms", "target <= 50"}, {"peak_MB", mem}});
+  Report("drop from another program, mixed scripts", "drop-mixed", megabytes, runs,
+         {{"longest_stall_ms", "target <= 50"}});
+  Report("clipboard, French-like", "clipboard", megabytes, runs,
+         {{"longest_stall_ms", "target <= 50"}, {"enabling_pass_ms", "no fetch of the text"}});
+  Report("include-box reruns, every code present", "rerun", 0, runs,
+         {{"first_longest_stall_ms", "target <= 50"}, {"second_longest_stall_ms", "target <= 50"}});
+  Report("drop of a 500 MB text, French-like", "drop-french", 500, std::min(runs, 3),
+         {{"longest_stall_ms", "target <= 50"}});
+  RemoveTempDir();
+  return 0;
 }

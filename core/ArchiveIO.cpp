@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr const char* kExtension = ".vlk";
+constexpr const char* kExtension = kArchiveExtension;
 
 bool FinitParVlk(const fw::String& name) {
-  if (name.size() < 4) return false;
-  return fw::TextEquals(name.substr(name.size() - 4), kExtension);
+  if (name.size() < kArchiveExtensionLength) return false;
+  return fw::TextEquals(name.substr(name.size() - kArchiveExtensionLength), kExtension);
 }
 
 }  // namespace
 
 fw::String TitreDArchive(const fw::String& fileName) {
-  return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+  return FinitParVlk(fileName) ? fileName.substr(0, fileName.size() - kArchiveExtensionLength) : fileName;
 }
 
 fw::String VerifierArchive(const fw::FolderItem& file, ArchiveData& out) {

@@ -1,6 +1,7 @@
 // New input reaches the results: a text to count or an archive to load. Both
 // go through the replace/add policy first.
 #include <algorithm>
+#include <utility>
 
 #include "core/App.h"
 #include "core/ArchiveIO.h"
@@ -58,7 +59,10 @@ void AppClass::arriveetexte() {
   if (!PeutRecevoir()) return;
   {
     IntakeScope scope(intakeEnCours_);
-    if (!AppliquerPolitique(true)) return;
+    if (!AppliquerPolitique(true)) {
+      FPR().t1->tt.clear();  // not counted: a long text is not kept
+      return;
+    }
   }
   FPR().t1->Run();
 }
@@ -90,12 +94,13 @@ void AppClass::pourajouter() {
 bool AppClass::_fichierCompterlecontenudup_Action() {
   if (!PeutRecevoir()) return false;
   fw::Clipboard presse;
-  if (presse.Text().empty()) {
+  fw::TextBuffer texte = presse.TextBytes();  // fetched once: it may be large
+  presse.Close();
+  if (texte.empty()) {
     fw::MsgBox(Module1::lepressepapiersnecontient());
     return false;
   }
-  FPR().t1->tt = presse.Text();
-  presse.Close();
+  FPR().t1->tt = std::move(texte);
   arriveetexte();
   annuler = false;
   return false;

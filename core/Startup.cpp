@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/Pictures.h"
+#include "counting/Archive.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -11,7 +13,7 @@ namespace {
 
 void DefinirTypesDeFichiers(AppClass& app) {
   app.RegisterFileType({"text", "", "TEXT", "R*ch"});
-  app.RegisterFileType({"archive", ".vlk", "vlk", "Vlkq"});
+  app.RegisterFileType({"archive", kArchiveExtension, "vlk", "Vlkq"});
   app.RegisterFileType({"tpref", "", "", ""});
 }
 
@@ -62,6 +64,7 @@ void EnregistrerScripts() {
 AppClass* Startup() {
   auto* app = new AppClass();
   DefinirTypesDeFichiers(*app);
+  app->SetIcon(icone64());
   app->SetMenuBar(&MenuBar1());
   app->AddQuitItem(Module1::LFQuitter());
   AjouterGestionnairesDeMenu(*app);

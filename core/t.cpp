@@ -1,12 +1,13 @@
 #include "core/t.h"
 
+#include <memory>
+#include <thread>
 #include <utility>
 
 #include "core/App.h"
 #include "counting/CountText.h"
 #include "counting/Statistics.h"
 #include "counting/TitleRule.h"
-#include "counting/Utf8Decode.h"
 #include "framework/Thread.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -52,6 +53,18 @@ class Progress {
   double shown_ = 0;
 };
 
+// Gives a text's memory back off the GUI thread: returning hundreds of
+// megabytes to the system takes tens of milliseconds. The thread gets the
+// last reference the count holds and nothing else.
+void ReleaseApart(fw::TextBuffer&& text) {
+  constexpr std::size_t kWorthAThread = std::size_t(16) << 20;
+  const std::size_t bytes = text.size();
+  std::shared_ptr<const void> owner = text.Owner();
+  text.clear();
+  if (!owner || bytes < kWorthAThread) return;
+  std::thread([held = std::move(owner)]() mutable { held.reset(); }).detach();
+}
+
 }  // namespace
 
 t::t() : ttot(counting::kTableSize, 0), s(counting::kTableSize) {}
@@ -70,6 +83,19 @@ void t::ClearCounters() {
 }
 
 void t::Event_Run() {
+  if (rerunOnly_) {
+    // A rerun of the statistics step alone, run here so that it yields.
+    rerunOnly_ = false;
+    struct EndsRerun {
+      bool& on;
+      ~EndsRerun() { on = false; }
+    } ends{rerunning_};
+    do {
+      rerunPending_ = false;
+      stat_aff(fw::Microseconds(), nbbrut, false);
+    } while (rerunPending_);
+    return;
+  }
   BusyCursorOff busy;
   const double start = fw::Microseconds();
   auto& f = FPR();
@@ -86,18 +112,24 @@ void t::Event_Run() {
   // The count works on its own copy of the text (moved, not copied), so that
   // nothing done between two blocks can pull the text from under it; tt is
   // empty from here on, as it is at the end of a count.
-  const fw::String text = std::move(tt);
+  fw::TextBuffer text = std::move(tt);
   tt.clear();
-  const std::int64_t n = counting::CharacterCount(text, [] { fw::Yield(); });
+  // The length is read at memory speed; the count itself finds the exact
+  // number, which differs only for a text with invalid sequences.
+  const std::int64_t expected = counting::QuickLength(text.View(), [] { fw::Yield(); });
 
-  for (const fw::String& unit : counting::TitleUnits(text, [] { fw::Yield(); })) {
+  for (const fw::String& unit : counting::TitleUnits(text.View(), [] { fw::Yield(); })) {
     FPR().SetTitle(FPR().Title() + unit);
     fnano().SetTitle(FPR().Title());
   }
 
-  FPR().ProgressBar1->SetMaximum(n);
-  fnano().ProgressBar1->SetMaximum(n);
-  FPR().STencours->SetText(Module1::lecture() + fw::Format(double(n), "###,####,####") + Module1::caracteres());
+  const auto showLength = [](std::int64_t length) {
+    FPR().ProgressBar1->SetMaximum(length);
+    fnano().ProgressBar1->SetMaximum(length);
+    FPR().STencours->SetText(Module1::lecture() + fw::Format(double(length), "###,####,####") +
+                             Module1::caracteres());
+  };
+  showLength(expected);
   fnano().STencours->SetText(Module1::LFlecture());
   fnano().CBinvisibles->SetVisible(true);
   fnano().CBponctuation->SetVisible(true);
@@ -112,8 +144,10 @@ void t::Event_Run() {
   counting::CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
   hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(counting::kBlockChars); };
-  counting::CountText(text, n, {ttot, ttotsup, s, ssup}, hooks);
+  const std::int64_t n = counting::CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
+  if (n != expected) showLength(n);
   progress.Finish();
+  ReleaseApart(std::move(text));
 
   FPR().STencours->SetText(Module1::LFcalculdesstatistiques());
   fnano().STencours->SetText(Module1::LFCalcul());
@@ -207,6 +241,18 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
   App().pp = false;
 }
 
-void t::invponc() {
+void t::RerunNow() {
   if (result) stat_aff(fw::Microseconds(), nbbrut, false);
+}
+
+void t::invponc() {
+  if (!result) return;
+  if (Running()) {
+    rerunPending_ = true;  // follows the statistics step under way
+    return;
+  }
+  // On the cooperative thread, so that a table of many rows keeps the
+  // windows live while it is filled.
+  rerunOnly_ = rerunning_ = true;
+  if (!Run()) rerunOnly_ = rerunning_ = false;
 }

@@ -9,6 +9,7 @@
 
 #include "counting/Codes.h"
 #include "framework/Text.h"
+#include "framework/TextBuffer.h"
 #include "framework/Thread.h"
 
 // Counters cover the codes 0 to 65536 (counting::kTableSize); a character
@@ -28,7 +29,7 @@ class t : public fw::Thread {
   bool result = false;                           // a result is shown
   bool dt1 = false;
   std::int64_t lgtxtm = 0;                       // net number after exclusions
-  fw::String tt;                                 // the text to count
+  fw::TextBuffer tt;                             // the text to count
   std::int64_t passes = 0;                       // statistics steps run so far
 
   // Occurrences of any code (0 outside 0..0x10FFFF).
@@ -39,8 +40,14 @@ class t : public fw::Thread {
   // The statistics step: rebuilds the results table and the totals from the
   // counters; adds n to nbbrut when addRaw.
   void stat_aff(double start, std::int64_t n, bool addRaw);
-  // Reruns the statistics step after an option change, when a result is shown.
+  // Reruns the statistics step after an option change, when a result is
+  // shown: on the counting thread (a running count ends with it).
   void invponc();
+  // The same rerun on the calling thread, done when it returns (one asked
+  // while the thread runs follows the thread's own step instead).
+  void RerunNow();
+  // True while the thread reruns the statistics step alone (no count).
+  bool Rerunning() const { return rerunning_; }
 
  protected:
   void Event_Run() override;
@@ -49,4 +56,7 @@ class t : public fw::Thread {
   // A rerun asked from the main thread while a count runs waits for the
   // count's own statistics step, so that two never fill the table at once.
   bool rerunPending_ = false;
+  // The next run is a rerun of the statistics step, not a count.
+  bool rerunOnly_ = false;
+  bool rerunning_ = false;
 };

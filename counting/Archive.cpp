@@ -27,13 +27,13 @@ ArchiveSerializeResult NotWritten(fw::String why) {
 }  // namespace
 
 ArchiveParseResult ParseArchive(std::string_view bytes) {
-  if (bytes.empty()) return Refused("Le fichier est vide.");
-  if (bytes.size() > kMaxArchiveBytes) return Refused("Le fichier est trop grand pour être une archive.");
+  if (bytes.empty()) return Refused("empty file");
+  if (bytes.size() > kMaxArchiveBytes) return Refused("file too large for an archive");
   fw::BinaryReader in(bytes);
   ArchiveData data;
   data.rawTotal = in.ReadLong();
-  if (in.Truncated()) return Refused("Le fichier est tronqué.");
-  if (data.rawTotal < 0) return Refused("Le nombre brut de caractères est négatif.");
+  if (in.Truncated()) return Refused("truncated file");
+  if (data.rawTotal < 0) return Refused("negative raw total");
   std::int64_t sum = 0;
   std::int32_t previous = -1;
   while (!in.AtEnd()) {
@@ -41,20 +41,20 @@ ArchiveParseResult ParseArchive(std::string_view bytes) {
     r.code = in.ReadLong();
     r.count = in.ReadLong();
     r.text = in.ReadPString();
-    if (in.Truncated()) return Refused("Le fichier est tronqué.");
+    if (in.Truncated()) return Refused("truncated file");
     if (r.code < 0 || r.code > kMaxCode)
-      return Refused("Code de caractère hors limites : " + fw::Str(r.code) + ".");
-    if (r.code <= previous) return Refused("Les codes de caractères ne sont pas dans l'ordre.");
+      return Refused("code out of range: " + fw::Str(r.code));
+    if (r.code <= previous) return Refused("codes out of order");
     if (r.count <= 0)
-      return Refused("Nombre d'occurrences invalide pour le code " + fw::Str(r.code) + ".");
+      return Refused("invalid count for code " + fw::Str(r.code));
     if (fw::Len(r.text) > 1)
-      return Refused("Le texte du code " + fw::Str(r.code) + " a plus d'un caractère.");
+      return Refused("text of code " + fw::Str(r.code) + " longer than one character");
     sum += r.count;  // at most 2^31 per record and 2^23 records: no overflow
     previous = r.code;
     data.records.push_back(std::move(r));
   }
   if (sum > data.rawTotal)
-    return Refused("Les occurrences dépassent le nombre brut de caractères.");
+    return Refused("counts above the raw total");
   ArchiveParseResult result;
   result.ok = true;
   result.archive = std::move(data);
@@ -63,22 +63,20 @@ ArchiveParseResult ParseArchive(std::string_view bytes) {
 
 ArchiveSerializeResult SerializeArchive(const ArchiveData& archive) {
   if (archive.rawTotal < 0 || archive.rawTotal > kFieldMax)
-    return NotWritten("Le nombre brut de caractères (" + fw::Str(archive.rawTotal) +
-                      ") dépasse ce qu'une archive peut contenir.");
+    return NotWritten("raw total " + fw::Str(archive.rawTotal) + " beyond a 32-bit field");
   fw::BinaryWriter out;
   out.WriteLong(std::int32_t(archive.rawTotal));
   std::int64_t sum = 0;
   std::int32_t previous = -1;
   for (const ArchiveRecord& r : archive.records) {
     if (r.code < 0 || r.code > kMaxCode || r.code <= previous)
-      return NotWritten("Code de caractère invalide : " + fw::Str(r.code) + ".");
+      return NotWritten("invalid code: " + fw::Str(r.code));
     if (r.count <= 0)
-      return NotWritten("Nombre d'occurrences invalide pour le code " + fw::Str(r.code) + ".");
+      return NotWritten("invalid count for code " + fw::Str(r.code));
     if (r.count > kFieldMax)
-      return NotWritten("Le nombre d'occurrences du code " + fw::Str(r.code) + " (" + fw::Str(r.count) +
-                        ") dépasse ce qu'une archive peut contenir.");
+      return NotWritten("count " + fw::Str(r.count) + " of code " + fw::Str(r.code) + " beyond a 32-bit field");
     if (fw::Len(r.text) > 1)
-      return NotWritten("Le texte du code " + fw::Str(r.code) + " a plus d'un caractère.");
+      return NotWritten("text of code " + fw::Str(r.code) + " longer than one character");
     sum += r.count;
     previous = r.code;
     out.WriteLong(r.code);
@@ -86,7 +84,7 @@ ArchiveSerializeResult SerializeArchive(const ArchiveData& archive) {
     out.WritePString(r.text);  // at most one character: never refused
   }
   if (sum > archive.rawTotal)
-    return NotWritten("Les occurrences dépassent le nombre brut de caractères.");
+    return NotWritten("counts above the raw total");
   ArchiveSerializeResult result;
   result.ok = true;
   result.bytes = out.Bytes();

@@ -18,6 +18,10 @@
 
 #include "framework/Text.h"
 
+// The extension of an archive's file name, the one spelling of it.
+inline constexpr char kArchiveExtension[] = ".vlk";
+inline constexpr std::size_t kArchiveExtensionLength = sizeof kArchiveExtension - 1;
+
 // Larger files are refused unread (a full archive of every code is ~15 MB).
 constexpr std::size_t kMaxArchiveBytes = 64u * 1024u * 1024u;
 
@@ -39,13 +43,14 @@ struct ArchiveData {
 struct ArchiveParseResult {
   bool ok = false;
   ArchiveData archive;
-  fw::String error;  // why the file is not an archive, when !ok
+  fw::String error;  // why the file is not an archive, when !ok (a diagnostic, never shown:
+                    // the user is told with the texts table's message)
 };
 
 struct ArchiveSerializeResult {
   bool ok = false;
   std::string bytes;
-  fw::String error;  // why the results cannot be written, when !ok
+  fw::String error;  // why the results cannot be written, when !ok (a diagnostic)
 };
 
 // Reads and checks a whole archive.

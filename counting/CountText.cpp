@@ -4,9 +4,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <memory>
 
-#include "counting/Utf8Decode.h"
+#include "framework/Utf8.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,6 +29,8 @@
 
 namespace counting {
 namespace {
+
+using fw::utf8::DecodeOne;
 
 constexpr char32_t kPlane1 = 0x10000;
 constexpr std::int64_t kGroup = 64;
@@ -307,10 +312,10 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
 }
 
 // Counts the characters from `position` up to `stop` (fewer when the text
-// ends), with the block calls on the way; returns the position after them.
-const unsigned char* CountStretch(const unsigned char* p, const unsigned char* end,
-                                  std::int64_t position, std::int64_t stop, Accumulator& acc,
-                                  BlockHooks& blocks) {
+// ends), with the block calls on the way; p advances past them. Returns the
+// number of characters counted.
+std::int64_t CountStretch(const unsigned char*& p, const unsigned char* end, std::int64_t position,
+                          std::int64_t stop, Accumulator& acc, BlockHooks& blocks) {
   const unsigned char* decoded = p;
   std::int64_t chars = stop - position;
   chars -= CountGroups<true>(p, decoded, end, chars, &acc, position, &blocks);
@@ -320,7 +325,7 @@ const unsigned char* CountStretch(const unsigned char* p, const unsigned char* e
     acc.Any(DecodeOne(p, end));
     --chars;
   }
-  return p;
+  return stop - position - chars;
 }
 
 // The slot keeps its storage: a character's text always fits in place.
@@ -330,19 +335,51 @@ void RecordText(CountTables& t, char32_t cp) {
   fw::AppendUtf8(slot, cp);
 }
 
+// The slots whose text a count wrote, with what they held before (a slot
+// above the table may not have existed), so that texts recorded for a length
+// that proved wrong can be taken back.
+struct JournalEntry {
+  std::int32_t code;
+  bool existed;
+  fw::String before;
+};
+using Journal = std::vector<JournalEntry>;
+
+fw::String& Slot(CountTables& t, char32_t cp) {
+  return cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)];
+}
+
 // Counts the characters from `position` up to `stop` and records the text
 // of each, with the block calls on the way.
-const unsigned char* CountRecording(const unsigned char* p, const unsigned char* end,
-                                    std::int64_t position, std::int64_t stop, Accumulator& acc,
-                                    CountTables& t, BlockHooks& blocks) {
+std::int64_t CountRecording(const unsigned char*& p, const unsigned char* end, std::int64_t position,
+                            std::int64_t stop, Accumulator& acc, CountTables& t, BlockHooks& blocks,
+                            Journal& journal) {
+  const std::int64_t from = position;
   for (; position < stop && p < end; ++position) {
     if (position == blocks.next) blocks.Before(position + 1);
     const char32_t cp = DecodeOne(p, end);
     acc.Any(cp);
+    const bool existed = cp < char32_t(kTableSize) || t.ssup.count(std::int32_t(cp)) != 0;
+    journal.push_back({std::int32_t(cp), existed, existed ? Slot(t, cp) : fw::String()});
     RecordText(t, cp);
   }
-  return p;
+  return position - from;
 }
+
+// Records the text of the characters of `range`, decoding from p, the start
+// of the character at `position`.
+void RecordStretch(const unsigned char* p, const unsigned char* end, std::int64_t position,
+                   CaptureRange range, CountTables& t) {
+  for (; position < range.end && p < end; ++position) {
+    const char32_t cp = DecodeOne(p, end);
+    if (position >= range.begin) RecordText(t, cp);
+  }
+}
+
+// Stretches of the count start at multiples of this many characters, so the
+// start of the last one is where the recorded stretches begin.
+constexpr std::int64_t kStretchChars = std::int64_t(1) << 16;
+static_assert(kFlushChars % kStretchChars == 0);
 
 }  // namespace
 
@@ -376,28 +413,74 @@ std::int64_t CharacterCount(std::string_view text, const std::function<void()>& 
   return count;
 }
 
-void CountText(std::string_view text, std::int64_t n, CountTables tables, const CountHooks& hooks) {
+std::int64_t QuickLength(std::string_view text, const std::function<void()>& yieldCheck) {
+  constexpr std::size_t kBytesPerYield = std::size_t(1) << 22;
+  auto p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto end = p + text.size();
+  std::int64_t continuations = 0;
+  std::size_t sinceYield = 0;
+#if defined(__SSE2__)
+  // Byte counters per lane, four sets of them, moved out before they could
+  // wrap (255 rounds).
+  constexpr std::ptrdiff_t kRound = 64, kRounds = 255;
+  const __m128i below = _mm_set1_epi8(char(0xC0));  // signed: 80..BF lie below C0
+  const auto continuing = [&](const unsigned char* q) {
+    return _mm_cmplt_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), below);
+  };
+  while (end - p >= kRound) {
+    const std::ptrdiff_t rounds = std::min<std::ptrdiff_t>(kRounds, (end - p) / kRound);
+    __m128i a = _mm_setzero_si128(), b = a, c = a, d = a;
+    for (std::ptrdiff_t r = 0; r < rounds; ++r, p += kRound) {
+      a = _mm_sub_epi8(a, continuing(p));
+      b = _mm_sub_epi8(b, continuing(p + 16));
+      c = _mm_sub_epi8(c, continuing(p + 32));
+      d = _mm_sub_epi8(d, continuing(p + 48));
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a, zero), _mm_sad_epu8(b, zero)),
+                                       _mm_add_epi64(_mm_sad_epu8(c, zero), _mm_sad_epu8(d, zero)));
+    continuations += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    sinceYield += std::size_t(rounds * kRound);
+    if (sinceYield >= kBytesPerYield && yieldCheck) {
+      sinceYield = 0;
+      yieldCheck();
+    }
+  }
+#endif
+  for (; p < end; ++p) continuations += IsContinuation(*p);
+  (void)sinceYield;
+  return std::int64_t(text.size()) - continuations;
+}
+
+std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables,
+                       const CountHooks& hooks) {
   auto p = reinterpret_cast<const unsigned char*>(text.data());
   const auto end = p + text.size();
   auto acc = std::make_unique<Accumulator>(tables);
-  BlockHooks blocks{&hooks, 0, n - n % kBlockChars};
+  BlockHooks blocks{&hooks, 0, expected - expected % kBlockChars};
   // Five stretches in text order: the two whose characters have their text
-  // recorded, and the three around them.
-  const CaptureRange large = CaptureRangeLarge(n);
-  const CaptureRange small = CaptureRangeSmall(n);
-  const std::int64_t stops[] = {large.begin, large.end, small.begin, small.end, n};
+  // recorded (placed by the expected length), and the three around them;
+  // the last one runs to the end of the text, whatever its length.
+  const CaptureRange large = CaptureRangeLarge(expected);
+  const CaptureRange small = CaptureRangeSmall(expected);
+  const std::int64_t stops[] = {large.begin, large.end, small.begin, small.end,
+                                std::numeric_limits<std::int64_t>::max()};
+  Journal journal;
   std::int64_t position = 0;
+  // Where the last stretch of kStretchChars began.
+  const unsigned char* lastStart = p;
+  std::int64_t lastPosition = 0;
   try {
-    for (int i = 0; i < 5; ++i) {
-      const std::int64_t stop = stops[i];
-      while (position < stop) {
+    for (int i = 0; i < 5 && p < end; ++i) {
+      while (position < stops[i] && p < end) {
+        if (position % kStretchChars == 0) {
+          lastStart = p;
+          lastPosition = position;
+        }
+        const std::int64_t part = std::min(stops[i], (position / kStretchChars + 1) * kStretchChars);
+        position += i % 2 == 0 ? CountStretch(p, end, position, part, *acc, blocks)
+                               : CountRecording(p, end, position, part, *acc, tables, blocks, journal);
         // Local counters are moved into the tables before they could overflow.
-        const std::int64_t part = std::min(stop, (position / kFlushChars + 1) * kFlushChars);
-        if (i % 2 == 0)
-          p = CountStretch(p, end, position, part, *acc, blocks);
-        else
-          p = CountRecording(p, end, position, part, *acc, tables, blocks);
-        position = part;
         if (position % kFlushChars == 0) acc->Flush();
       }
     }
@@ -406,6 +489,20 @@ void CountText(std::string_view text, std::int64_t n, CountTables tables, const 
     throw;
   }
   acc->Flush();
+  const std::int64_t n = position;
+  if (n != expected) {
+    // Invalid sequences made the text longer than expected: the recorded
+    // texts are taken back and recorded where the true length puts them.
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+      if (it->existed)
+        Slot(tables, char32_t(it->code)) = std::move(it->before);
+      else
+        tables.ssup.erase(it->code);
+    }
+    RecordStretch(lastStart, end, lastPosition, CaptureRangeLarge(n), tables);
+    RecordStretch(lastStart, end, lastPosition, CaptureRangeSmall(n), tables);
+  }
+  return n;
 }
 
 }  // namespace counting

@@ -38,11 +38,24 @@ struct CountHooks {
   std::function<void(std::int64_t position)> beforeBlock;
 };
 
-// Counts every character of text once, in text order (n: its number of
-// characters, CharacterCount(text)). The tables are complete when it returns,
-// also when a hook throws; between blocks they may lag behind the position.
-void CountText(std::string_view text, std::int64_t n, CountTables tables,
-               const CountHooks& hooks = {});
+// Counts every character of text once, in text order, and returns their
+// number. `expected` (QuickLength(text)) places the block calls: a block call
+// is made for each whole block of `expected` characters. The texts are
+// recorded once the count has found the number of characters. The tables are
+// complete when it returns, also when a hook throws; between blocks they may
+// lag behind the position.
+std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables,
+                       const CountHooks& hooks = {});
+
+// Number of characters of a text (invalid sequences counted as the decoder
+// replaces them). yieldCheck, when given, is called after every megabyte or so.
+std::int64_t CharacterCount(std::string_view text);
+std::int64_t CharacterCount(std::string_view text, const std::function<void()>& yieldCheck);
+
+// The number of bytes that do not continue a character, read at memory
+// speed: the number of characters of a well-formed text; a text with invalid
+// sequences may hold more characters (the count finds the exact number).
+std::int64_t QuickLength(std::string_view text, const std::function<void()>& yieldCheck = {});
 
 // The stretches of the text whose characters have their text recorded.
 struct CaptureRange {

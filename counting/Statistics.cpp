@@ -94,6 +94,7 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::functio
   for (std::size_t r = 0; r < kept.size(); ++r) {
     occurrences[r] = fw::Format(double(kept[r].first), "###,###,###,###");
     occurrencesWidth = std::max(occurrencesWidth, int(occurrences[r].size()));
+    pacer.Step();
   }
 
   const double p = 100.0 / double(result.net);

@@ -1,8 +1,10 @@
 #include "counting/TitleRule.h"
 
-#include "counting/Utf8Decode.h"
+#include "framework/Utf8.h"
 
 namespace counting {
+
+using fw::utf8::DecodeOne;
 namespace {
 
 // Skipped blanks between two yield checks: a text of blanks only is walked

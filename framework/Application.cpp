@@ -3,13 +3,16 @@
 #include "framework/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
 
 #include "framework/detail/MenuItemImpl.h"
+#include "framework/detail/PictureImpl.h"
 #include "framework/detail/Run.h"
 
 namespace fw {
@@ -127,6 +130,14 @@ Application::Application() : impl_(std::make_unique<Impl>()) {
 }
 
 Application::~Application() { std::erase(Registered(), this); }
+
+void Application::SetIcon(const Picture& icon) {
+  icon_ = icon;
+  // The toolkit's application icon is what a window without an icon of its
+  // own shows, the standard dialogs' included.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QApplication::setWindowIcon(icon.IsNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.impl()->image)));
+}
 
 Application* TheApplication() { return Registered().empty() ? nullptr : Registered().back(); }
 

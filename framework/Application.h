@@ -9,6 +9,7 @@
 
 #include "framework/FolderItem.h"
 #include "framework/Menu.h"
+#include "framework/Picture.h"
 #include "framework/Text.h"
 
 namespace fw {
@@ -40,6 +41,11 @@ class Application {
   // Another start of the program has handed over its documents (opened
   // through Event_OpenDocument just before): the program comes to the front.
   virtual void Event_ActivateRequested() {}
+
+  // The program's icon: every window that has none of its own carries it
+  // (the dialogs and the windows without a parent included).
+  void SetIcon(const Picture& icon);
+  const Picture& Icon() const { return icon_; }
 
   MenuBar* Menu() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
@@ -93,6 +99,7 @@ class Application {
   bool ChooseByShortcut(const std::vector<MenuItem*>& matches, bool standardEditFallback = false);
 
   std::unique_ptr<Impl> impl_;
+  Picture icon_;
   MenuBar* menuBar_ = nullptr;
   std::vector<std::pair<String, std::function<bool()>>> handlers_;
 };

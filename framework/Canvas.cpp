@@ -10,6 +10,7 @@
 #include "framework/Window.h"
 #include "framework/detail/Drops.h"
 #include "framework/detail/PictureImpl.h"
+#include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/WindowImpl.h"
 
@@ -103,11 +104,11 @@ DragItem DragItemFromMime(const QMimeData& mime, bool withText) {
     item.File = FolderItem(FromQ(urls.first().toLocalFile()));
     return item;
   }
-  if (mime.hasText()) {
+  if (OffersText(mime)) {
     item.TextAvailable = true;
-    // A dragged text can be large: it is converted once, for the drop, and
-    // not at every move of the drag.
-    if (withText) item.Text = FromQ(mime.text());
+    // A dragged text can be large: it is taken once, for the drop, and not
+    // at every move of the drag.
+    if (withText) item.Text = TextOfMime(mime);
   }
   return item;
 }

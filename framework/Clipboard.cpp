@@ -3,14 +3,30 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
+#include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 
 namespace fw {
 
-String Clipboard::Text() const {
-  if (!QGuiApplication::instance()) return {};
-  return detail::FromQ(QGuiApplication::clipboard()->text());
+namespace {
+const QMimeData* Offered() {
+  if (!QGuiApplication::instance()) return nullptr;
+  return QGuiApplication::clipboard()->mimeData();
+}
+}  // namespace
+
+String Clipboard::Text() const { return String(TextBytes().View()); }
+
+TextBuffer Clipboard::TextBytes() const {
+  const QMimeData* mime = Offered();
+  return mime ? detail::TextOfMime(*mime) : TextBuffer();
+}
+
+bool Clipboard::TextAvailable() const {
+  const QMimeData* mime = Offered();
+  return mime && detail::OffersText(*mime);
 }
 
 void Clipboard::SetText(const String& text) {

@@ -4,6 +4,8 @@
 #include "framework/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,6 +60,20 @@ FolderItem WithExtension(const FolderItem& chosen, const String& typeName) {
 
 namespace {
 
+// The folder a file dialog starts in: the one asked for, or, when it does not
+// exist (no Documents folder in the home folder), its nearest existing
+// parent; the toolkit would otherwise take the missing folder's name for a
+// file name typed in advance.
+QString ExistingFolder(const String& path) {
+  QFileInfo info(detail::ToQ(path));
+  while (!info.filePath().isEmpty() && !info.isDir()) {
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath()) break;
+    info = QFileInfo(parent);
+  }
+  return info.isDir() ? info.absoluteFilePath() : QDir::homePath();
+}
+
 // A dialog run on the heap is deleted once done, unless its window took it
 // along when it was closed during the dialog.
 struct DeleteIfAlive {
@@ -101,9 +117,9 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
 FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   detail::RecordFileDialog("open: " + options.Title);
   if (const auto answer = detail::NextOpenDialogAnswer()) return *answer;
-  if (detail::TestMode()) return {};
+  if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
-                                                 detail::ToQ(options.InitialDirectory.Path()));
+                                                 ExistingFolder(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -117,12 +133,12 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
 FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName) {
   detail::RecordFileDialog("save: " + defaultName);
   if (const auto answer = detail::NextSaveDialogAnswer()) return detail::WithExtension(*answer, fileTypeName);
-  if (detail::TestMode()) return {};
+  if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
-  dialog->setDirectory(detail::ToQ(SpecialFolder::Documents().Path()));
+  dialog->setDirectory(ExistingFolder(SpecialFolder::Documents().Path()));
   dialog->selectFile(detail::ToQ(defaultName));
   // The layer's own dialog: it adds the extension itself before it checks
   // for an existing file, so replacing a file is always asked.
@@ -137,9 +153,11 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
     const FolderItem chosen(detail::FromQ(dialog->selectedFiles().first()));
     const FolderItem final = detail::WithExtension(chosen, fileTypeName);
     // A name with a suffix of its own gets no default suffix from the
-    // dialog: when the extended name exists, the dialog asks again with it.
+    // dialog: when the extended name exists, the dialog asks again with it,
+    // in the folder chosen (a name typed with a path may name another folder
+    // than the one the dialog shows).
     if (final.Path() == chosen.Path() || !final.Exists()) return final;
-    dialog->selectFile(detail::ToQ(final.Name()));
+    dialog->selectFile(detail::ToQ(final.Path()));
   }
 }
 

@@ -3,12 +3,13 @@
 
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+#include "framework/TextBuffer.h"
 
 namespace fw {
 
 struct DragItem {
   bool TextAvailable = false;
-  String Text;
+  TextBuffer Text;  // the dragged bytes, shared, not copied
   bool FolderItemAvailable = false;
   FolderItem File;
 };

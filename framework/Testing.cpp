@@ -3,6 +3,11 @@
 #include "framework/Testing.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+#include <QWindow>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -12,6 +17,8 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/Window.h"
+#include "framework/detail/MimeText.h"
 #include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
 #include "framework/detail/Toolkit.h"
@@ -22,6 +29,7 @@ namespace fw {
 namespace {
 
 struct SeamState {
+  bool realFileDialogs = false;
   std::vector<String> messages;
   std::vector<String> fileDialogs;
   std::vector<String> opened;
@@ -77,6 +85,7 @@ std::string MakeDir(const std::string& path) {
 namespace detail {
 
 bool TestMode() { return g_enabled; }
+bool RealFileDialogs() { return State().realFileDialogs; }
 
 void RecordMessage(const String& text) {
   if (TestMode()) State().messages.push_back(text);
@@ -175,10 +184,44 @@ int PendingDialogAnswers() {
   return int(s.messageAnswers.size() + s.openAnswers.size() + s.saveAnswers.size() + s.printTargets.size());
 }
 
+void UseRealFileDialogs(bool on) { State().realFileDialogs = on; }
+
 void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandler = std::move(handler); }
 
 std::vector<String> TakeOpenedDocuments() { return TakeAll(State().opened); }
 std::vector<int> TakeScriptsRun() { return TakeAll(State().scripts); }
+long TextFetches() { return detail::TextFetches(); }
+
+bool DropUtf8Text(Window& window, int x, int y, std::size_t bytes, const std::function<void(char*)>& fill) {
+  QWidget* area = window.impl().content;
+  QWindow* handle = area ? area->window()->windowHandle() : nullptr;
+  if (!handle) return false;
+  QByteArray buffer(qsizetype(bytes), Qt::Uninitialized);
+  fill(buffer.data());
+  QMimeData mime;
+  mime.setData(QStringLiteral("text/plain;charset=utf-8"), buffer);
+  buffer = QByteArray();  // the drag's data holds the only reference
+  const QPoint at = handle->mapFromGlobal(area->mapToGlobal(QPoint(x, y)));
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &enter);
+  if (!enter.isAccepted()) {
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(handle, &leave);
+    return false;
+  }
+  QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &drop);
+  return drop.isAccepted();
+}
+
+void SetClipboardUtf8(std::size_t bytes, const std::function<void(char*)>& fill) {
+  QByteArray buffer(qsizetype(bytes), Qt::Uninitialized);
+  fill(buffer.data());
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("text/plain;charset=utf-8"), buffer);
+  QGuiApplication::clipboard()->setMimeData(mime);
+}
 
 }  // namespace testing
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "framework/FolderItem.h"
@@ -51,6 +52,10 @@ void QueueSaveDialogAnswer(const FolderItem& file);
 // The next print job goes to this PDF file without a dialog ("": Cancel).
 void PrintNextJobToPdf(const String& path);
 int PendingDialogAnswers();
+// With no queued answer, the open and save dialogs are the toolkit's own and
+// wait for input, which the test then gives them (from a timer); off: they
+// cancel at once.
+void UseRealFileDialogs(bool on);
 // Called instead of the modal loop when a window is shown modally; it must
 // hide or close the window (press one of its buttons). Empty: real modal loop
 // (under tests it gives up after a few seconds with a warning, so that a
@@ -60,5 +65,16 @@ void SetModalHandler(std::function<void(Window&)> handler);
 std::vector<String> TakeOpenedDocuments();
 // Scripts run by number.
 std::vector<int> TakeScriptsRun();
+// Texts fetched from the clipboard or from a drag so far.
+long TextFetches();
+// Drops text on a window at (x, y) of its client area as the system delivers
+// a drag from another program: a drag enter and a drop through Qt, the text
+// offered as UTF-8 bytes in a buffer of `bytes` bytes that fill writes (the
+// buffer the system hands over, so that no other copy of the text need
+// exist). Returns whether the drop was accepted.
+bool DropUtf8Text(Window& window, int x, int y, std::size_t bytes, const std::function<void(char*)>& fill);
+// Puts text on the clipboard as UTF-8 bytes, as another program offers it:
+// `bytes` bytes that fill writes.
+void SetClipboardUtf8(std::size_t bytes, const std::function<void(char*)>& fill);
 
 }  // namespace fw::testing

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "framework/detail/Utf8Decode.h"
+#include "framework/Utf8.h"
 
 namespace fw {
 
 namespace {
 
-using detail::Ascii32;
-using detail::DecodeStep;
-using detail::kHighBits;
-using detail::LoadWord;
+using utf8::Ascii32;
+using utf8::DecodeStep;
+using utf8::kHighBits;
+using utf8::LoadWord;
 
 const unsigned char* Bytes(std::string_view s) {
   return reinterpret_cast<const unsigned char*>(s.data());
@@ -50,7 +50,7 @@ const unsigned char* StepBack(const unsigned char* begin, const unsigned char* q
   for (int back = 2; back <= 4 && q - begin >= back; ++back) {
     const unsigned char* c = q - back;
     if ((*c & 0xC0) != 0x80) {
-      const detail::Utf8Step st = DecodeStep(c, q);
+      const utf8::Step st = DecodeStep(c, q);
       return st.valid && c + st.length == q ? c : nullptr;
     }
   }
@@ -61,7 +61,7 @@ const unsigned char* StepBack(const unsigned char* begin, const unsigned char* q
 
 std::size_t detail::DecodeUtf8MultiByte(const char* p, const char* end, char32_t& cp) noexcept {
   const auto* up = reinterpret_cast<const unsigned char*>(p);
-  const detail::Utf8Step st = DecodeStep(up, reinterpret_cast<const unsigned char*>(end));
+  const utf8::Step st = DecodeStep(up, reinterpret_cast<const unsigned char*>(end));
   cp = st.cp;
   return st.length;
 }

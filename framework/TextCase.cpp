@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "framework/Text.h"
-#include "framework/detail/Utf8Decode.h"
+#include "framework/Utf8.h"
 
 namespace fw {
 
@@ -58,8 +58,8 @@ bool TextEquals(std::string_view a, std::string_view b) {
       ++pb;
       continue;
     }
-    const detail::Utf8Step sa = detail::DecodeStep(pa, ea);
-    const detail::Utf8Step sb = detail::DecodeStep(pb, eb);
+    const utf8::Step sa = utf8::DecodeStep(pa, ea);
+    const utf8::Step sb = utf8::DecodeStep(pb, eb);
     if (sa.valid && sb.valid) {
       if (FoldCase(sa.cp) != FoldCase(sb.cp)) return false;
     } else if (sa.length != sb.length || std::memcmp(pa, pb, sa.length) != 0) {

@@ -12,7 +12,11 @@
 namespace {
 
 // A count is running: its counters and its display must not change.
-bool CountRunning(const FPRWindow& w) { return w.ProgressBar1->Visible() || !App().PeutRecevoir(); }
+// A rerun of the statistics alone does not refuse a box: the change is
+// taken up by a further rerun when it ends.
+bool CountRunning(const FPRWindow& w) {
+  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !w.t1->Rerunning());
+}
 
 }  // namespace
 

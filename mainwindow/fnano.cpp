@@ -91,8 +91,11 @@ bool fnanoWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 
 // --- Include check boxes ---------------------------------------------------
 
-// A count is running while the nano form's progress bar shows.
-static bool Busy(const fnanoWindow& w) { return w.ProgressBar1->Visible() || !App().PeutRecevoir(); }
+// A count is running while the nano form's progress bar shows. A rerun of
+// the statistics alone refuses no box: a further rerun takes the change up.
+static bool Busy(const fnanoWindow& w) {
+  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !FPR().t1->Rerunning());
+}
 
 void fnanoWindow::CBinvisibles_Action() {
   includeboxes::NanoBoxChanged(*CBinvisibles, *FPR().CBinvisibles, Busy(*this));

@@ -113,6 +113,8 @@ class FponctuationWindow : public fw::Window {
   std::optional<Commande> CommandeDeLaRangee(int row) const;
 
  private:
+  // Empties the rows, the empty list in force, and asks for the new list's name.
+  void CommencerNouvelleListe();
   void SelectionnerSousGarde(int row);
   // Rebuilds the popup's rows with that list row selected.
   void RemplirPopup(int selected);

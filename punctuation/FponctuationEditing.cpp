@@ -61,13 +61,7 @@ void FponctuationWindow::ValiderNom() {
 
   if (nouvellelistedemandee) {
     nouvellelistedemandee = false;
-    Listbox1->DeleteAllRows();
-    TextField2->SetText("");
-    TextField3->SetText("");
-    Actualisertot();
-    nouvelleListeEnCours_ = true;
-    Relancerstatistiques();
-    enregistrerlisteponctsous();
+    CommencerNouvelleListe();
     return;
   }
   if (changementlistedemande) {

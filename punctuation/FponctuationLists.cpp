@@ -68,7 +68,7 @@ void FponctuationWindow::RechargerALaffichage() {
 
 void FponctuationWindow::Relancerstatistiques() {
   // A rerun asked for during a count waits for the count's own step.
-  FPR().t1->invponc();
+  FPR().t1->RerunNow();
 }
 
 // ---- the popup ----
@@ -206,6 +206,10 @@ void FponctuationWindow::Creernouvelleliste() {
       default: return;
     }
   }
+  CommencerNouvelleListe();
+}
+
+void FponctuationWindow::CommencerNouvelleListe() {
   Listbox1->DeleteAllRows();
   TextField2->SetText("");
   TextField3->SetText("");

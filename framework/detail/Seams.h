@@ -18,6 +18,8 @@ namespace fw::detail {
 // dialog may then wait for a person, and what would be shown is recorded.
 // Queued answers and the modal handler are used only then.
 bool TestMode();
+// True when a test drives the toolkit's own file dialogs itself.
+bool RealFileDialogs();
 // Windows built since the program started.
 int WindowsMade();
 

@@ -31,6 +31,7 @@ void AppTest::SetUp() {
   App().Standard();
   FPR().CBinvisibles->SetValue(true);
   FPR().CBponctuation->SetValue(true);
+  WaitForCount();  // a rerun the boxes started
   App().Effacerlesresultats();
 }
 

@@ -57,6 +57,7 @@ TEST_P(PolicyTest, SecondTextFollowsTheMode) {
   EXPECT_EQ(FPR().t1->ttot['b'], c.b);
   EXPECT_EQ(FPR().t1->nbbrut, c.raw);
   EXPECT_FALSE(favertissement().Visible());
+  EXPECT_TRUE(FPR().t1->tt.empty());  // a text left uncounted is not kept
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,17 +154,21 @@ TEST_F(AppTest, ClearingReturnsBothFormsToTheEmptyUntitledState) {
   EXPECT_EQ(FPR().Title(), " ab");
 }
 
+// The rerun runs on the counting thread: each check waits for it to end.
 TEST_F(AppTest, IncludeBoxesRerunTheStatisticsOnTheSameCounts) {
   DropText("a, b.\tc");
   EXPECT_EQ(FPR().t1->lgtxtm, 7);
   FPR().CBponctuation->SetValue(false);
+  WaitForCount();
   EXPECT_FALSE(fnano().CBponctuation->Value());
   EXPECT_EQ(FPR().t1->lgtxtm, 5);
   FPR().CBinvisibles->SetValue(false);
+  WaitForCount();
   EXPECT_EQ(FPR().t1->lgtxtm, 3);
   EXPECT_EQ(FPR().t1->l, 3);
   EXPECT_EQ(FPR().t1->nbbrut, 7);
   fnano().CBinvisibles->SetValue(true);
+  WaitForCount();
   EXPECT_TRUE(FPR().CBinvisibles->Value());
   EXPECT_EQ(FPR().t1->lgtxtm, 5);
 }

@@ -307,6 +307,7 @@ TEST_F(AppTest, IncludeBoxChangeRerunsTheStatisticsOnce) {
   for (const Change& c : changes) {
     const auto before = w.t1->passes;
     c.box->SetValue(c.value);
+    WaitForCount();  // the rerun runs on the counting thread
     EXPECT_EQ(w.t1->passes, before + 1) << c.box->Name();
     EXPECT_EQ(w.CBinvisibles->Value(), fnano().CBinvisibles->Value());
     EXPECT_EQ(w.CBponctuation->Value(), fnano().CBponctuation->Value());

@@ -1,6 +1,7 @@
 // Start-up, the single instances and the enabling of the File menu.
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/Pictures.h"
 #include "core/t.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
@@ -34,6 +35,13 @@ TEST_F(AppTest, StartsWithOneApplicationOneMenuBarAndTheStandardWindow) {
   EXPECT_FALSE(FenetreNano().Checked());
   EXPECT_EQ(FPR().Title(), Module1::Sanstitre());
   EXPECT_EQ(FPR().Width(), 370);
+}
+
+// The About, preferences and punctuation windows have no icon of their own:
+// they show the program's.
+TEST_F(AppTest, TheProgramsIconIsGivenToEveryWindow) {
+  ASSERT_FALSE(icone64().IsNull());
+  EXPECT_TRUE(App().Icon().SameAs(icone64()));
 }
 
 TEST_F(AppTest, OpeningPutsTheBuiltInPunctuationSetInForce) {
@@ -76,6 +84,23 @@ TEST_F(AppTest, CountingTheClipboardStaysEnabledAndReportsAnEmptyClipboard) {
   fw::TheApplication()->ChooseMenuItem(FichierCompterlecontenudup());
   WaitForCount();
   EXPECT_EQ(FPR().t1->ttot['z'], 2);
+}
+
+// The enabling pass runs before every menu opening and shortcut: it asks
+// whether the clipboard offers text, never for the text; the action fetches
+// it once.
+TEST_F(AppTest, TheClipboardTextIsFetchedOnlyByItsActionAndOnce) {
+  fw::Clipboard().SetText("abc");
+  long before = fw::testing::TextFetches();
+  fw::TheApplication()->EnablingPass();
+  EXPECT_TRUE(FichierCompterlecontenudup().Enabled());
+  EXPECT_EQ(fw::testing::TextFetches(), before);
+
+  before = fw::testing::TextFetches();
+  App()._fichierCompterlecontenudup_Action();
+  WaitForCount();
+  EXPECT_EQ(fw::testing::TextFetches() - before, 1);
+  EXPECT_EQ(FPR().t1->ttot['b'], 1);
 }
 
 TEST_F(AppTest, InputIsRefusedWhileACountRuns) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "counting/CountText.h"
-#include "counting/Utf8Decode.h"
+#include "framework/Utf8.h"
 #include "framework/Text.h"
 
 namespace {
@@ -305,7 +305,7 @@ TEST(CountInvalid, DecoderAgreesWithTheLayerOnEveryShortSequence) {
       for (unsigned char c : bytes) {
         const unsigned char seq[] = {a, b, c, 0x80};
         const unsigned char* p = seq;
-        const char32_t mine = counting::DecodeOne(p, seq + 4);
+        const char32_t mine = fw::utf8::DecodeOne(p, seq + 4);
         char32_t theirs;
         const std::size_t used = fw::DecodeUtf8(reinterpret_cast<const char*>(seq),
                                                 reinterpret_cast<const char*>(seq + 4), theirs);
@@ -326,6 +326,81 @@ TEST(CountHooksErrors, TablesAreCompleteWhenAHookThrows) {
   // Everything counted before the third block is in the table.
   EXPECT_GE(t.ttot['x'], 1024);
   EXPECT_LE(t.ttot['x'], 2048);
+}
+
+}  // namespace
+
+namespace {
+
+// Invalid sequences: the count, told only the quick length (which counts
+// each of them short), must find the same characters as the layer's text
+// functions, and record the texts where the true length puts them.
+struct InvalidInput {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const InvalidInput& c, std::ostream* os) { *os << c.name; }
+
+class CountAgreesWithTheTextFunctions : public ::testing::TestWithParam<InvalidInput> {};
+
+TEST_P(CountAgreesWithTheTextFunctions, OnLengthCountsAndRecordedTexts) {
+  const InvalidInput& c = GetParam();
+  for (int copies : {1, 7, 1500}) {
+    // Distinct characters around the invalid bytes: a text recorded at a
+    // wrong position shows as a wrong slot.
+    std::string text = DistinctText(19000);
+    for (int i = 0; i < copies; ++i) text += c.bytes;
+    for (std::int64_t i = 30000; i < 33000; ++i) text += Utf8(DistinctCode(i));
+
+    const std::int64_t quick = counting::QuickLength(text);
+    Tables t;
+    const std::int64_t n = counting::CountText(text, quick, t.Refs());
+    ASSERT_EQ(n, fw::Len(text)) << copies;
+    EXPECT_EQ(n, counting::CharacterCount(text)) << copies;
+    EXPECT_LE(quick, n) << copies;
+    const Tables plain = PlainPass(text);
+    EXPECT_EQ(t.ttot, plain.ttot) << copies;
+    EXPECT_EQ(t.ttotsup, plain.ttotsup) << copies;
+
+    const std::vector<char32_t> codes = Codes(text);
+    Tables expected;
+    for (const auto range : {counting::CaptureRangeLarge(n), counting::CaptureRangeSmall(n)})
+      for (std::int64_t i = range.begin; i < range.end; ++i) {
+        const char32_t cp = codes[std::size_t(i)];
+        (cp < 65537 ? expected.s[cp] : expected.ssup[std::int32_t(cp)]) = Utf8(cp);
+      }
+    EXPECT_EQ(t.s, expected.s) << copies;
+    EXPECT_EQ(t.ssup, expected.ssup) << copies;
+  }
+}
+
+const InvalidInput kInvalidInputs[] = {
+    {"LoneContinuation", "\x80"},
+    {"ContinuationRun", "\x80\xBF\x80"},
+    {"TruncatedTwo", "\xC3" "a"},
+    {"TruncatedThree", "\xE2\x82" "a"},
+    {"TruncatedFour", "\xF0\x9F\x98" "a"},
+    {"OverlongTwo", "\xC0\xAF"},
+    {"OverlongThree", "\xE0\x80\x80"},
+    {"Surrogate", "\xED\xA0\x80"},
+    {"AboveMax", "\xF4\x90\x80\x80"},
+    {"LeadF5", "\xF5\x80\x80"},
+    {"LeadFF", "\xFF"},
+    {"AboveTheTable", "\xF0\x9F\x98\x80\x80"},
+    {"LiteralReplacementThenStray", "\xEF\xBF\xBD\xBD"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CountAgreesWithTheTextFunctions, ::testing::ValuesIn(kInvalidInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The quick length is the exact one for every well-formed text.
+TEST(QuickLength, EqualsTheCountOnWellFormedTexts) {
+  for (std::int64_t n : {0, 1, 15, 16, 17, 4079, 4080, 4081, 70000})
+    for (unsigned seed : {1u, 2u}) {
+      const std::string text = seed == 1 ? ProseText(n, seed) : DistinctText(n);
+      EXPECT_EQ(counting::QuickLength(text), n) << n;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class CountingThread : public ::testing::Test {
     App().versremplacer();
     FPR().CBinvisibles->SetValue(true);
     FPR().CBponctuation->SetValue(true);
+    Wait();  // a rerun started by the boxes
     App().Effacerlesresultats();
   }
 
@@ -222,15 +223,36 @@ TEST_F(CountingThread, InvponcRerunsOnlyWhenAResultIsShown) {
 
   Count("a, b! ");
   EXPECT_EQ(t1.l, 5);
-  FPR().CBponctuation->SetValue(false);  // reruns through invponc
-  FPR().CBinvisibles->SetValue(false);
+  FPR().CBponctuation->SetValue(false);  // reruns through invponc, on the thread
+  FPR().CBinvisibles->SetValue(false);   // follows the rerun under way
+  Wait();
   EXPECT_EQ(t1.l, 2);
   EXPECT_EQ(t1.lgtxtm, 2);
   EXPECT_EQ(t1.nbbrut, 6);
   EXPECT_EQ(FPR().STinfosr->Text(), counting::TotalsText(6, 2, 2));
   FPR().CBponctuation->SetValue(true);
   FPR().CBinvisibles->SetValue(true);
+  Wait();
   EXPECT_EQ(t1.l, 5);
+}
+
+// A rerun asked by an include box fills a table of every code without
+// holding the event loop: it runs on the counting thread, as the count does.
+TEST_F(CountingThread, ARerunOfManyRowsKeepsTheEventLoopTurning) {
+  Count("ab");
+  auto& t1 = *FPR().t1;
+  for (std::size_t code = 0; code < t1.ttot.size(); ++code) t1.ttot[code] = std::int64_t(code % 977) + 1;
+  fw::SetTimeSliceMs(2);
+  fw::StallProbe probe;
+  probe.Start();
+  FPR().CBinvisibles->SetValue(false);
+  EXPECT_TRUE(t1.Running());  // the table is filled later, in slices
+  Wait();
+  probe.Stop();
+  EXPECT_GT(t1.l, 60000);
+  EXPECT_EQ(FPR().LBcaracteres->ListCount(), t1.l);
+  EXPECT_GE(probe.Ticks(), 5);
+  EXPECT_LT(probe.LongestGapMs(), 50.0);
 }
 
 TEST_F(CountingThread, EmojiAndCodesAboveTheTableAreListed) {

@@ -395,4 +395,27 @@ TEST(WindowIcon, TheIconGivenIsShownByTheWindowSystem) {
   }
 }
 
+// A window without an icon of its own (a dialog, a window without a parent)
+// shows the program's icon.
+TEST(WindowIcon, AWindowWithoutItsOwnIconShowsTheProgramsIcon) {
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  const QString path = QDir::temp().filePath(QStringLiteral("tessarune-app-icon-test.png"));
+  ASSERT_TRUE(image.save(path));
+  const fw::Picture icon = fw::Picture::FromFile(path.toStdString());
+  QFile::remove(path);
+  ASSERT_FALSE(icon.IsNull());
+
+  fw::Application app;
+  app.SetIcon(icon);
+  EXPECT_TRUE(app.Icon().SameAs(icon));
+  for (const fw::WindowKind kind : {fw::WindowKind::Document, fw::WindowKind::Floating, fw::WindowKind::MovableModal}) {
+    fw::Window w{kind};
+    EXPECT_EQ(w.widget()->window()->windowIcon().pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::blue))
+        << static_cast<int>(kind);
+  }
+  app.SetIcon(fw::Picture());
+  EXPECT_TRUE(QApplication::windowIcon().isNull());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/Application.h"
 #include "framework/Controls.h"
 #include "framework/Window.h"
+#include "framework/Testing.h"
 #include "framework/detail/Drops.h"
 
 namespace {
@@ -203,6 +204,36 @@ TEST_F(RealDrop, AnArchiveIsTakenAsAFileAndAnotherFileIsRefused) {
   other.setText(QStringLiteral("/tmp/notes.txt"));
   EXPECT_FALSE(DropAt({250, 40}, other));
   EXPECT_TRUE(received.empty());
+}
+
+// The dragged text arrives as the UTF-8 bytes the drag offers, fetched once
+// for the drop and shared with the drag's data rather than copied: bytes that are no valid UTF-8 stay as they are (the count
+// reads them), which a detour through UTF-16 would have replaced.
+TEST_F(RealDrop, TheTextArrivesAsTheOfferedBytesFetchedOnce) {
+  struct Case {
+    const char* name;
+    const char* utf8Format;   // text/plain;charset=utf-8, or nullptr
+    const char* plainFormat;  // text/plain, or nullptr
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Utf8Only", "a\xFF" "b\xC3", nullptr, "a\xFF" "b\xC3"},
+      {"PlainOnly", nullptr, "\xE2\x82 caf\xC3\xA9", "\xE2\x82 caf\xC3\xA9"},
+      {"Utf8First", "\xC3\xA9t\xC3\xA9\x80", "other", "\xC3\xA9t\xC3\xA9\x80"},
+  };
+  for (const Case& c : cases) {
+    QMimeData mime;
+    const QByteArray offered(c.utf8Format ? c.utf8Format : c.plainFormat);
+    if (c.utf8Format) mime.setData(QStringLiteral("text/plain;charset=utf-8"), offered);
+    if (c.plainFormat) mime.setData(QStringLiteral("text/plain"), c.utf8Format ? QByteArray(c.plainFormat) : offered);
+    received.clear();
+    const long before = fw::testing::TextFetches();
+    EXPECT_TRUE(DropAt({250, 40}, mime)) << c.name;
+    EXPECT_EQ(fw::testing::TextFetches() - before, 1) << c.name;
+    ASSERT_EQ(received.size(), 1u) << c.name;
+    EXPECT_EQ(received[0].Text, c.expected) << c.name;
+    EXPECT_EQ(received[0].Text.data(), offered.constData()) << c.name;  // shared, not copied
+  }
 }
 
 TEST_F(RealDrop, DragOverTrueRefusesAndFalseAllows) {

@@ -2,7 +2,16 @@
 // from the queues, and never waiting for a person.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -65,6 +74,156 @@ TEST_F(Services, SaveDialogAddsTheTypesExtensionWhenTheNameLacksIt) {
   EXPECT_TRUE(fw::GetSaveFolderItem("archive", "Sans titre").IsNull());  // nothing queued: cancelled
 }
 
+// The toolkit's own save dialog, driven as a person does: a name typed
+// without ".vlk" gets it before the dialog looks for an existing file, so an
+// archive is never replaced without the question.
+struct TypedName {
+  const char* name;
+  const char* typed;
+  const char* existing;  // a file already there, or ""
+  bool replace;       // the answer to the question, when asked
+  bool expectAsked;
+  const char* expected;  // file returned, relative to the folder; "" cancelled
+};
+
+void PrintTo(const TypedName& t, std::ostream* os) { *os << t.name; }
+
+class SaveDialogTypedName : public ::testing::TestWithParam<TypedName> {
+ protected:
+  static void SetUpTestSuite() {
+    static fw::Application app;
+    app.RegisterFileType({"archive", ".vlk", "vlk", "Vlkq"});
+  }
+  void SetUp() override { fw::testing::UseRealFileDialogs(true); }
+  void TearDown() override { fw::testing::UseRealFileDialogs(false); }
+};
+
+TEST_P(SaveDialogTypedName, ReplacingAnArchiveIsAlwaysAsked) {
+  const TypedName& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString existing = dir.filePath(QString::fromUtf8(c.existing));
+  if (*c.existing) {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+
+  bool typed = false, answered = false, asked = false;
+  QString question;
+  QTimer driver;
+  driver.setInterval(10);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (asked) return;
+      asked = true;
+      question = box->text();
+      QAbstractButton* b = box->button(c.replace ? QMessageBox::Yes : QMessageBox::No);
+      ASSERT_NE(b, nullptr);
+      QTimer::singleShot(0, b, [b] { b->click(); });
+      answered = true;
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (answered && !c.replace) {
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        answered = false;
+        return;
+      }
+      if (!typed) {
+        typed = true;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(dir.filePath(QString::fromUtf8(c.typed)));
+      }
+      // The Save button, pressed once per showing of the dialog.
+      if (!dialog->property("pressed").toBool()) {
+        dialog->setProperty("pressed", true);
+        QTimer::singleShot(0, dialog, [dialog] {
+          QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Save button
+          dialog->setProperty("pressed", false);  // shown again: pressed again
+        });
+      }
+    }
+  });
+  driver.start();
+  const fw::FolderItem chosen = fw::GetSaveFolderItem("archive", "Sans titre");
+  driver.stop();
+
+  EXPECT_EQ(asked, c.expectAsked) << question.toStdString();
+  if (c.expectAsked) {
+    EXPECT_TRUE(question.contains(QFileInfo(existing).fileName())) << question.toStdString();
+  }
+  if (*c.expected) {
+    EXPECT_EQ(chosen.Path(), dir.filePath(QString::fromUtf8(c.expected)).toStdString());
+  } else {
+    EXPECT_TRUE(chosen.IsNull()) << chosen.Path();
+  }
+  if (*c.existing) {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));  // the dialog itself writes nothing
+  }
+}
+
+const TypedName kTypedNames[] = {
+    {"WithoutExtensionExistingReplaced", "res", "res.vlk", true, true, "res.vlk"},
+    {"WithoutExtensionExistingKept", "res", "res.vlk", false, true, ""},
+    {"WithExtensionExistingKept", "res.vlk", "res.vlk", false, true, ""},
+    {"WithoutExtensionNew", "res", "", true, false, "res.vlk"},
+    // A dot in the name: the toolkit sees an extension "03" and adds none.
+    {"DottedNameExistingReplaced", "R\xC3\xA9sultats 12.03", "R\xC3\xA9sultats 12.03.vlk", true, true,
+     "R\xC3\xA9sultats 12.03.vlk"},
+    {"DottedNameExistingKept", "R\xC3\xA9sultats 12.03", "R\xC3\xA9sultats 12.03.vlk", false, true, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveDialogTypedName, ::testing::ValuesIn(kTypedNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The open dialog starts in the folder asked for or, when it is missing (no
+// Documents folder), in its nearest existing parent, with no file name typed
+// in advance.
+TEST(OpenDialogStart, AMissingFolderStartsInItsNearestParent) {
+  static fw::Application app;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("archives")));
+  const struct {
+    const char* asked;
+    const char* shown;
+  } cases[] = {
+      {"archives", "archives"},
+      {"Documents", ""},
+      {"Documents/a/b", ""},
+  };
+  fw::testing::UseRealFileDialogs(true);
+  for (const auto& c : cases) {
+    QString shownFolder, typedName;
+    bool seen = false;
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || seen) return;
+      seen = true;
+      shownFolder = dialog->directory().absolutePath();
+      if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) typedName = edit->text();
+      QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+    });
+    driver.start();
+    fw::OpenDialogOptions options;
+    options.Title = "Ouvrir";
+    options.InitialDirectory = fw::FolderItem(dir.filePath(QString::fromUtf8(c.asked)).toStdString());
+    EXPECT_TRUE(fw::ShowOpenDialog(options).IsNull());
+    driver.stop();
+    EXPECT_TRUE(seen) << c.asked;
+    EXPECT_EQ(shownFolder.toStdString(), QDir(dir.path()).absoluteFilePath(QString::fromUtf8(c.shown)).toStdString())
+        << c.asked;
+    EXPECT_EQ(typedName.toStdString(), "") << c.asked;
+  }
+  fw::testing::UseRealFileDialogs(false);
+  fw::testing::TakeFileDialogsShown();
+}
+
 TEST_F(Services, AddressesDocumentsAndScriptsAreRecorded) {
   EXPECT_TRUE(fw::ShowURL("mailto:someone@example.org"));
   fw::OpenDocumentWithDefaultApplication(fw::FolderItem("/nonexistent/aide.html"));
@@ -84,6 +243,18 @@ TEST_F(Services, LocalizedStringsFallBackToTheDefaultText) {
   EXPECT_EQ(fw::GetLocalizedString("Module1.cump", ""), "");
   fw::SetLocalizedStrings({});
   EXPECT_EQ(fw::GetLocalizedString("Module1.Sanstitre", "Sans titre"), "Sans titre");
+}
+
+// Whether the clipboard holds text is told from its formats: the text, which
+// may be very large, is fetched only by Text().
+TEST_F(Services, ClipboardTellsTextAvailableWithoutFetchingIt) {
+  fw::Clipboard c;
+  c.SetText("abc");
+  const long before = fw::testing::TextFetches();
+  EXPECT_TRUE(c.TextAvailable());
+  EXPECT_EQ(fw::testing::TextFetches(), before);
+  EXPECT_EQ(c.Text(), "abc");
+  EXPECT_EQ(fw::testing::TextFetches(), before + 1);
 }
 
 TEST_F(Services, ClipboardKeepsUnicodeText) {

@@ -117,6 +117,8 @@ void ListsTest::Choose(int row) { Fponctuation().PopupMenu1->SetListIndex(row); 
 
 void ListsTest::Count(const std::string& text) {
   FPR().CBponctuation->SetValue(false);
+  // The box's rerun runs on the counting thread; the drop waits for it.
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
   fw::DragItem item;
   item.TextAvailable = true;
   item.Text = text;

@@ -144,9 +144,13 @@ TEST_F(ListsTest, NeePasEnregistrerThenUnticking) {
   Answer(1);
   w.Close();
   EXPECT_EQ(Net(), 4);
+  // Each box change reruns on the counting thread.
+  const auto rerunDone = [] { ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000)); };
   FPR().CBponctuation->SetValue(true);
+  rerunDone();
   EXPECT_EQ(Net(), 5);
   FPR().CBponctuation->SetValue(false);
+  rerunDone();
   EXPECT_EQ(Net(), 4);
 }
 

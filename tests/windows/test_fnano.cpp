@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Both, IncludeBoxes, ::testing::ValuesIn(kBoxes),
 // total on the counts already made.
 TEST(IncludeBoxesAfterACount, RecomputeTheNetTotal) {
   FPRWindow& w = FPR();
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !w.t1->Running(); }));  // a rerun left by a box test
   App().ponct = {'!'};
   Fponctuation().chargerlistedefaut();
   fw::DragItem item;
@@ -121,15 +122,22 @@ TEST(IncludeBoxesAfterACount, RecomputeTheNetTotal) {
   ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !w.t1->Running(); }));
   EXPECT_EQ(w.t1->lgtxtm, 4);
 
+  // Each rerun runs on the counting thread; a change made while one runs is
+  // taken up by a further rerun.
+  const auto rerunDone = [&] { ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !w.t1->Running(); })); };
   w.CBinvisibles->SetValue(false);  // the tab leaves the net total
+  rerunDone();
   EXPECT_EQ(w.t1->lgtxtm, 3);
   fnano().CBponctuation->SetValue(false);  // so does the '!'
   EXPECT_FALSE(w.CBponctuation->Value());
+  rerunDone();
   EXPECT_EQ(w.t1->lgtxtm, 2);
   EXPECT_EQ(w.t1->nbbrut, 4);  // nothing was counted again
 
   fnano().CBinvisibles->SetValue(true);
-  w.CBponctuation->SetValue(true);
+  w.CBponctuation->SetValue(true);  // during the rerun of the first change
+  EXPECT_TRUE(w.CBponctuation->Value());
+  rerunDone();
   EXPECT_EQ(w.t1->lgtxtm, 4);
 }
 
