@@ -271,9 +271,19 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
     if (wellFormed) {
       taken += kGroup - PopCount64(m.cont);
       if constexpr (kCount) {
-        // Two-byte characters at odd offsets, and longer characters.
-        for (std::uint64_t b = m.lead2 & kOddBits; b; b &= b - 1) {
-          const unsigned char* q = p + std::countr_zero(b);
+        // Two-byte characters at odd offsets, and longer characters. The
+        // first two odd ones without a branch: when none is left, byte 63
+        // and the byte after the group make an index masked to entry 0,
+        // which holds no two-byte character.
+        std::uint64_t odd = m.lead2 & kOddBits;
+        for (int k = 0; k < 2; ++k) {
+          const unsigned char* q = p + std::countr_zero(odd | (std::uint64_t(1) << 63));
+          const unsigned code = ((q[0] & 0x1Fu) << 6) | (q[1] & 0x3Fu);
+          two[code & (0u - unsigned(odd != 0))]++;
+          odd &= odd - 1;
+        }
+        for (; odd; odd &= odd - 1) {
+          const unsigned char* q = p + std::countr_zero(odd);
           two[((q[0] & 0x1Fu) << 6) | (q[1] & 0x3Fu)]++;
         }
         for (std::uint64_t b = m.lead3; b; b &= b - 1) {
