@@ -13,7 +13,6 @@
 #include "mainwindow/FPR.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
-#include "punctuation/ListFiles.h"
 
 namespace fs = std::filesystem;
 
