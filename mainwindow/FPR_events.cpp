@@ -9,17 +9,6 @@
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
 
-namespace {
-
-// A count is running: its counters and its display must not change.
-// A rerun of the statistics alone does not refuse a box: the change is
-// taken up by a further rerun when it ends.
-bool CountRunning(const FPRWindow& w) {
-  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !w.t1->Rerunning());
-}
-
-}  // namespace
-
 // --- Drop zone -------------------------------------------------------------
 
 void FPRWindow::Canvas5_DropObject(fw::DragItem& item, int) { dropzone::Receive(item); }
@@ -31,11 +20,11 @@ bool FPRWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 // --- Include check boxes ---------------------------------------------------
 
 void FPRWindow::CBinvisibles_Action() {
-  includeboxes::StandardBoxChanged(*CBinvisibles, *fnano().CBinvisibles, CountRunning(*this));
+  includeboxes::StandardBoxChanged(*CBinvisibles, *fnano().CBinvisibles, ProgressBar1->Visible());
 }
 
 void FPRWindow::CBponctuation_Action() {
-  includeboxes::StandardBoxChanged(*CBponctuation, *fnano().CBponctuation, CountRunning(*this));
+  includeboxes::StandardBoxChanged(*CBponctuation, *fnano().CBponctuation, ProgressBar1->Visible());
 }
 
 // --- Form buttons ----------------------------------------------------------
