@@ -1,5 +1,6 @@
 // Event handlers of the standard form of the main window.
 #include "core/App.h"
+#include "core/PrefsFolder.h"
 #include "framework/FolderItem.h"
 #include "framework/SaveFile.h"
 #include "mainwindow/Closing.h"
@@ -48,9 +49,7 @@ void FPRWindow::BevelButton2_Action() {
 void FPRWindow::CBneplus_Action() {
   // The marker "Acc" in the preferences folder: present, the welcome panels
   // stay hidden at later starts.
-  fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
-  if (!folder.Exists()) folder.CreateAsFolder();
-  fw::FolderItem marker = folder.Child("Acc");
+  const fw::FolderItem marker = DossierPreferences().Child("Acc");
   if (CBneplus->Value())
     fw::SaveFile(marker.Path(), "");
   else if (marker.Exists())
