@@ -1,9 +1,11 @@
-# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING])
 # One GoogleTest program, registered with CTest. GUI tests run on Qt's
-# offscreen platform with a temporary configuration folder.
+# offscreen platform with a temporary configuration folder. TIMING programs
+# measure how long the event loop waits: they run alone, so that other tests
+# running beside them cannot stretch what they measure.
 include(GoogleTest)
 function(tessarune_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TIMING" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
   if(T_GUI)
@@ -12,14 +14,18 @@ function(tessarune_add_test)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(serial FALSE)
+  if(T_TIMING)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}"
+    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial}
     TIMEOUT 300)
   if(T_GUI)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.
     add_test(NAME ${T_NAME}.shuffled COMMAND ${T_NAME} --gtest_shuffle --gtest_repeat=2)
-    set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial} TIMEOUT 600)
   endif()
 endfunction()

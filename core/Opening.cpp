@@ -65,7 +65,7 @@ void AppClass::Lirepreferences() {
 
   PreferencesValues valeurs = PreferencesParDefaut();
   nomdelistepref.clear();
-  if (auto bytes = LireFichierRegulier(dossier.Child("tessaruneprefs"), kFichierNomMaxOctets)) {
+  if (auto bytes = dossier.Child("tessaruneprefs").ReadAll(std::int64_t(kFichierNomMaxOctets))) {
     if (auto lues = LirePreferences(*bytes)) {
       valeurs = *lues;
       nomdelistepref = lues->nomliste;
@@ -76,7 +76,7 @@ void AppClass::Lirepreferences() {
   const fw::FolderItem der = dossier.Child("der");
   derniereliste = Module1::LFdefaut();
   if (der.Exists()) {
-    if (auto bytes = LireFichierRegulier(der, kFichierNomMaxOctets)) derniereliste = NomEnFinDeFichier(*bytes);
+    if (auto bytes = der.ReadAll(std::int64_t(kFichierNomMaxOctets))) derniereliste = NomEnFinDeFichier(*bytes);
   }
 
   if (dossier.Child("Acc").Exists()) FPR().Accueilinvisible();

@@ -1,5 +1,6 @@
 // Event handlers of the standard form of the main window.
 #include "core/App.h"
+#include "core/PrefsFolder.h"
 #include "framework/FolderItem.h"
 #include "framework/SaveFile.h"
 #include "mainwindow/Closing.h"
@@ -8,17 +9,6 @@
 #include "mainwindow/IncludeBoxes.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
-
-namespace {
-
-// A count is running: its counters and its display must not change.
-// A rerun of the statistics alone does not refuse a box: the change is
-// taken up by a further rerun when it ends.
-bool CountRunning(const FPRWindow& w) {
-  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !w.t1->Rerunning());
-}
-
-}  // namespace
 
 // --- Drop zone -------------------------------------------------------------
 
@@ -31,11 +21,11 @@ bool FPRWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 // --- Include check boxes ---------------------------------------------------
 
 void FPRWindow::CBinvisibles_Action() {
-  includeboxes::StandardBoxChanged(*CBinvisibles, *fnano().CBinvisibles, CountRunning(*this));
+  includeboxes::StandardBoxChanged(*CBinvisibles, *fnano().CBinvisibles, ProgressBar1->Visible());
 }
 
 void FPRWindow::CBponctuation_Action() {
-  includeboxes::StandardBoxChanged(*CBponctuation, *fnano().CBponctuation, CountRunning(*this));
+  includeboxes::StandardBoxChanged(*CBponctuation, *fnano().CBponctuation, ProgressBar1->Visible());
 }
 
 // --- Form buttons ----------------------------------------------------------
@@ -59,9 +49,7 @@ void FPRWindow::BevelButton2_Action() {
 void FPRWindow::CBneplus_Action() {
   // The marker "Acc" in the preferences folder: present, the welcome panels
   // stay hidden at later starts.
-  fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
-  if (!folder.Exists()) folder.CreateAsFolder();
-  fw::FolderItem marker = folder.Child("Acc");
+  const fw::FolderItem marker = DossierPreferences().Child("Acc");
   if (CBneplus->Value())
     fw::SaveFile(marker.Path(), "");
   else if (marker.Exists())

@@ -1,5 +1,6 @@
 #include "mainwindow/IncludeBoxes.h"
 
+#include "core/App.h"
 #include "mainwindow/FPR.h"
 
 namespace includeboxes {
@@ -17,11 +18,15 @@ void GiveBack(fw::CheckBox& box) {
   box.SetValue(!box.Value());
 }
 
+bool CountRunning(bool progressShown) {
+  return progressShown || (!App().PeutRecevoir() && !FPR().t1->Rerunning());
+}
+
 }  // namespace
 
-void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool busy) {
+void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool progressShown) {
   if (g_restoring) return;
-  if (busy) {
+  if (CountRunning(progressShown)) {
     GiveBack(box);
     return;
   }
@@ -29,9 +34,9 @@ void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool busy) {
   FPR().t1->invponc();
 }
 
-void NanoBoxChanged(fw::CheckBox& box, fw::CheckBox& standardBox, bool busy) {
+void NanoBoxChanged(fw::CheckBox& box, fw::CheckBox& standardBox, bool progressShown) {
   if (g_restoring) return;
-  if (busy) {
+  if (CountRunning(progressShown)) {
     GiveBack(box);
     return;
   }

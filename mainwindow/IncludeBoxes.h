@@ -8,12 +8,16 @@
 
 namespace includeboxes {
 
-// A change of a standard form's box: refused while busy (the box gets its old
-// value back), otherwise copied to the nano form's box and the statistics
-// computed again.
-void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool busy);
-// A change of a nano form's box: refused while busy, otherwise handed to the
-// standard form's box, which handles it as its own.
-void NanoBoxChanged(fw::CheckBox& box, fw::CheckBox& standardBox, bool busy);
+// A change is refused while a count runs: while the form's own progress bar
+// shows (progressShown), or while the program takes nothing in, unless what
+// runs is a rerun of the statistics alone (a further rerun takes the change
+// up when it ends). A refused box gets its old value back.
+
+// A change of a standard form's box: unless refused, copied to the nano
+// form's box and the statistics computed again.
+void StandardBoxChanged(fw::CheckBox& box, fw::CheckBox& nanoBox, bool progressShown);
+// A change of a nano form's box: unless refused, handed to the standard
+// form's box, which handles it as its own.
+void NanoBoxChanged(fw::CheckBox& box, fw::CheckBox& standardBox, bool progressShown);
 
 }  // namespace includeboxes

@@ -91,18 +91,12 @@ bool fnanoWindow::Canvas5_MouseDown(int, int) { return dropzone::MouseDown(); }
 
 // --- Include check boxes ---------------------------------------------------
 
-// A count is running while the nano form's progress bar shows. A rerun of
-// the statistics alone refuses no box: a further rerun takes the change up.
-static bool Busy(const fnanoWindow& w) {
-  return w.ProgressBar1->Visible() || (!App().PeutRecevoir() && !FPR().t1->Rerunning());
-}
-
 void fnanoWindow::CBinvisibles_Action() {
-  includeboxes::NanoBoxChanged(*CBinvisibles, *FPR().CBinvisibles, Busy(*this));
+  includeboxes::NanoBoxChanged(*CBinvisibles, *FPR().CBinvisibles, ProgressBar1->Visible());
 }
 
 void fnanoWindow::CBponctuation_Action() {
-  includeboxes::NanoBoxChanged(*CBponctuation, *FPR().CBponctuation, Busy(*this));
+  includeboxes::NanoBoxChanged(*CBponctuation, *FPR().CBponctuation, ProgressBar1->Visible());
 }
 
 // --- "+" button and window events -------------------------------------------

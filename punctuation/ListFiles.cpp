@@ -1,6 +1,7 @@
 #include "punctuation/ListFiles.h"
 
 #include "core/Messages.h"
+#include "core/PrefsFolder.h"
 #include "counting/ListFile.h"
 #include "framework/SaveFile.h"
 #include "texts/Module1.h"
@@ -18,20 +19,6 @@ fw::FolderItem ListItem(const fw::String& name) {
 }
 
 }  // namespace
-
-fw::FolderItem DossierPreferences() {
-  fw::FolderItem folder = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs");
-  if (!folder.Directory() && !folder.CreateAsFolder()) return {};
-  return folder;
-}
-
-fw::FolderItem DossierListes() {
-  const fw::FolderItem prefs = DossierPreferences();
-  if (prefs.IsNull()) return {};
-  fw::FolderItem folder = prefs.Child("ponctuation");
-  if (!folder.Directory() && !folder.CreateAsFolder()) return {};
-  return folder;
-}
 
 std::vector<fw::String> ItemsDuDossier() {
   const fw::FolderItem folder = DossierListes();
@@ -51,11 +38,6 @@ std::vector<fw::String> NomsDesListes() {
     names.push_back(std::move(name));
   }
   return names;
-}
-
-bool ListeExiste(const fw::String& name) {
-  const fw::FolderItem item = ListItem(name);
-  return !item.IsNull() && item.Length() >= 0;
 }
 
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes) {

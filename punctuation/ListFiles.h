@@ -13,19 +13,11 @@
 
 namespace listfiles {
 
-// The preferences folder and the lists folder, created when missing (a null
-// item when they cannot be created).
-fw::FolderItem DossierPreferences();
-fw::FolderItem DossierListes();
-
 // Names of the saved lists, in the folder's own order: regular files only,
 // names that begin with a dot left out.
 std::vector<fw::String> NomsDesListes();
 // Names of every item of the lists folder (a new name must differ from each).
 std::vector<fw::String> ItemsDuDossier();
-
-// Whether the lists folder holds an item of that name.
-bool ListeExiste(const fw::String& name);
 
 // Writes a list; "" on success, else the message for the user.
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes);

@@ -1,5 +1,6 @@
 #include "punctuation/ListNames.h"
 
+#include <functional>
 #include <map>
 
 #include "punctuation/ListFiles.h"
@@ -83,6 +84,9 @@ void SetStartupRow(int row) {
 
 bool Refilling() { return M().refilling > 0; }
 
+namespace {
+
+// Replaces the rows of a popup by the names.
 void Fill(fw::PopupMenu& popup) {
   const int selected = popup.ListIndex();
   const fw::String selectedName = selected >= 0 ? popup.List(selected) : fw::String();
@@ -93,6 +97,8 @@ void Fill(fw::PopupMenu& popup) {
   popup.SetListIndex(row >= 0 ? row : 0);
   --M().refilling;
 }
+
+}  // namespace
 
 Link::~Link() {
   if (id_) {
@@ -123,12 +129,6 @@ Link ShowIn(fw::PopupMenu& popup) {
   Link link;
   link.id_ = AddListener([&popup] { Fill(popup); });
   M().popups[link.id_] = &popup;
-  return link;
-}
-
-Link OnChange(std::function<void()> callback) {
-  Link link;
-  link.id_ = AddListener(std::move(callback));
   return link;
 }
 

@@ -4,7 +4,6 @@
 // row number names the same list in each.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,16 +29,14 @@ int Find(const fw::String& name);
 int StartupRow();
 void SetStartupRow(int row);
 
-// Replaces the rows of a popup by the names. The selection keeps its name
-// when the name is still there, else goes to row 0 (the built-in list).
-void Fill(fw::PopupMenu& popup);
 // While true, a popup is being refilled by the model: its Change handler
 // should ignore the change.
 bool Refilling();
 
 // A popup that shows the names: filled at once (with the start-up row
-// selected) and refilled at every change of the names, until the link is
-// destroyed. Keep the link as long as the popup lives.
+// selected) and refilled at every change of the names (the selection keeps
+// its name when the name is still there, else goes to row 0, the built-in
+// list), until the link is destroyed. Keep the link as long as the popup lives.
 class Link {
  public:
   Link() = default;
@@ -51,11 +48,8 @@ class Link {
 
  private:
   friend Link ShowIn(fw::PopupMenu& popup);
-  friend Link OnChange(std::function<void()> callback);
   int id_ = 0;
 };
 [[nodiscard]] Link ShowIn(fw::PopupMenu& popup);
-// Any other listener of changes of the names.
-[[nodiscard]] Link OnChange(std::function<void()> callback);
 
 }  // namespace listnames

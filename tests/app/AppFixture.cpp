@@ -8,19 +8,15 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "core/Startup.h"
 #include "core/t.h"
 #include "framework/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "tests/support/AppSession.h"
 
 void AppTest::SetUpTestSuite() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  Startup();
-  App().Event_Open();
+  testsupport::StartApplicationOnce();
 }
 
 void AppTest::SetUp() {
@@ -38,7 +34,7 @@ void AppTest::SetUp() {
 void AppTest::TearDown() { fw::testing::SetModalHandler(nullptr); }
 
 void AppTest::WaitForCount() {
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+  ASSERT_TRUE(testsupport::WaitUntilNoCount());
 }
 
 void AppTest::DropText(const fw::String& text, bool onNano) {

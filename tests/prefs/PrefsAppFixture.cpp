@@ -6,7 +6,6 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "core/Startup.h"
 #include "core/t.h"
 #include "dialogs/fPreferences.h"
 #include "dialogs/fapropos.h"
@@ -15,13 +14,10 @@
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "tests/support/AppSession.h"
 
 void PrefsAppTest::SetUpTestSuite() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  Startup();
-  App().Event_Open();
+  testsupport::StartApplicationOnce();
 }
 
 void PrefsAppTest::SetUp() {
@@ -77,7 +73,7 @@ void PrefsAppTest::Restart() {
 }
 
 void PrefsAppTest::WaitForCount() {
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+  ASSERT_TRUE(testsupport::WaitUntilNoCount());
 }
 
 void PrefsAppTest::DropText(const fw::String& text) {

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "core/App.h"
-#include "core/Startup.h"
 #include "core/t.h"
 #include "counting/ListFile.h"
 #include "framework/Application.h"
@@ -13,7 +12,7 @@
 #include "mainwindow/FPR.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
-#include "punctuation/ListFiles.h"
+#include "tests/support/AppSession.h"
 
 namespace fs = std::filesystem;
 
@@ -27,17 +26,13 @@ fs::path Prefs() { return fs::path(fw::SpecialFolder::Preferences().Path()) / "T
 }  // namespace
 
 void ListsTest::SetUpTestSuite() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  Startup();
-  App().Event_Open();
+  testsupport::StartApplicationOnce();
   prefs = fPreferences().PopupMenu1;
 }
 
 void ListsTest::SetUp() {
   fw::testing::SetModalHandler(nullptr);
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+  ASSERT_TRUE(testsupport::WaitUntilNoCount());
   auto& w = Fponctuation();
   if (w.edition || w.enregistrerlistesousencours) w.Aspectstandard();
   w.nouvellelistedemandee = w.changementlistedemande = w.fermerfponctuationdemande = false;
@@ -118,12 +113,12 @@ void ListsTest::Choose(int row) { Fponctuation().PopupMenu1->SetListIndex(row); 
 void ListsTest::Count(const std::string& text) {
   FPR().CBponctuation->SetValue(false);
   // The box's rerun runs on the counting thread; the drop waits for it.
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+  ASSERT_TRUE(testsupport::WaitUntilNoCount());
   fw::DragItem item;
   item.TextAvailable = true;
   item.Text = text;
   ASSERT_TRUE(FPR().Canvas5->Drop(item));
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
+  ASSERT_TRUE(testsupport::WaitUntilNoCount());
 }
 
 std::int64_t ListsTest::ExpectedNet(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "mainwindow/Closing.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fponctuation.h"
+#include "tests/support/AppSession.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(ListsTest, NeePasEnregistrerThenUnticking) {
   w.Close();
   EXPECT_EQ(Net(), 4);
   // Each box change reruns on the counting thread.
-  const auto rerunDone = [] { ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000)); };
+  const auto rerunDone = [] { ASSERT_TRUE(testsupport::WaitUntilNoCount()); };
   FPR().CBponctuation->SetValue(true);
   rerunDone();
   EXPECT_EQ(Net(), 5);

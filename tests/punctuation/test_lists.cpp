@@ -8,11 +8,11 @@
 
 #include "ListsFixture.h"
 #include "core/App.h"
+#include "core/PrefsFolder.h"
 #include "counting/ListFile.h"
 #include "framework/Testing.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
-#include "punctuation/ListFiles.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST_F(ListsTest, PopupShowsTheListsThenTheCommandsOfTheListShown) {
   WriteList("Alpha", {33});
   WriteList("Enregistrer", {46, 44});  // a list may bear a command's text
   WriteRaw(".cachée", "");
-  std::filesystem::create_directories(std::filesystem::path(listfiles::DossierListes().Path()) / "dossier");
+  std::filesystem::create_directories(std::filesystem::path(DossierListes().Path()) / "dossier");
   Reload();
   auto& w = Fponctuation();
   ASSERT_EQ(ListRows().size(), 3u);
@@ -350,13 +350,13 @@ TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
   auto& w = Fponctuation();
   TypeRow("a");
   // A folder of the name is in the way of the file.
-  std::filesystem::create_directories(std::filesystem::path(listfiles::DossierListes().Path()) / "Bloquee");
+  std::filesystem::create_directories(std::filesystem::path(DossierListes().Path()) / "Bloquee");
   w.enregistrerlisteponctsous();
   w.TextField1->SetText("Bloquee");  // refused as in use
   EXPECT_FALSE(w.PBValider->Enabled());
   w.PBAnnuler->Push();
   // A file where the lists folder should be: nothing can be saved in it.
-  const auto folder = std::filesystem::path(listfiles::DossierListes().Path());
+  const auto folder = std::filesystem::path(DossierListes().Path());
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "x";
   fw::testing::TakeMessages();
@@ -564,7 +564,7 @@ TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
   auto& w = Fponctuation();
   Choose(listnames::Find("A"));
   TypeRow("?");
-  std::filesystem::remove(std::filesystem::path(listfiles::DossierPreferences().Path()) / "der");
+  std::filesystem::remove(std::filesystem::path(DossierPreferences().Path()) / "der");
   const int rowA = w.PopupMenu1->ListIndex();
   // "Enregistrer": the list shown, under its own name; the popup stays on it.
   Choose(w.PopupMenu1->ListCount() - 3);
@@ -573,7 +573,7 @@ TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
   EXPECT_EQ(w.PopupMenu1->ListIndex(), rowA);
   EXPECT_FALSE(ReadDer());  // a command writes no last-list file
   // "supprimer" of a list whose file has gone: its rows go, without a message.
-  std::filesystem::remove(std::filesystem::path(listfiles::DossierListes().Path()) / "A");
+  std::filesystem::remove(std::filesystem::path(DossierListes().Path()) / "A");
   fw::testing::TakeMessages();
   fw::testing::QueueMessageDialogAnswer(true);
   Choose(w.PopupMenu1->ListCount() - 1);
