@@ -91,10 +91,12 @@ class PrintTest : public PrefsAppTest {
     EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0);
   }
   // A text of n distinct characters, the k-th one present n - k times plus one.
+  // Latin Extended-A: every font the tests may fall back on draws them, so
+  // the PDF text holds them whatever fonts the machine has.
   static fw::String Distinct(int n) {
     fw::String text;
     for (int k = 0; k < n; ++k)
-      for (int i = 0; i < n - k; ++i) text += fw::Chr(0x4E00 + k);
+      for (int i = 0; i < n - k; ++i) text += fw::Chr(0x100 + k);
     return text;
   }
 };
@@ -135,9 +137,9 @@ TEST_F(PrintTest, ShortcutInTheNanoFormPrintsAllRowsOverPages) {
   EXPECT_NE(page1.find("Page 1"), std::string::npos);
   EXPECT_NE(page2.find("Page 2"), std::string::npos);
   // The last character is alone on page 2, with no page header there.
-  EXPECT_NE(page2.find(fw::Chr(0x4E00 + 103)), std::string::npos);
-  EXPECT_EQ(page1.find(fw::Chr(0x4E00 + 103)), std::string::npos);
-  EXPECT_NE(page1.find(fw::Chr(0x4E00 + 102)), std::string::npos);
+  EXPECT_NE(page2.find(fw::Chr(0x100 + 103)), std::string::npos);
+  EXPECT_EQ(page1.find(fw::Chr(0x100 + 103)), std::string::npos);
+  EXPECT_NE(page1.find(fw::Chr(0x100 + 102)), std::string::npos);
   EXPECT_EQ(page2.find("Nombre brut"), std::string::npos);
   std::remove(pdf.c_str());
 }
