@@ -36,7 +36,7 @@
   X(Standard, "Fenêtre standard")                                                                    \
   X(Nano, "Fenêtre Nano")                                                                            \
   X(LMfenetreponctuation, "Fenêtre Ponctuation")                                                     \
-  X(LMcouleur, "Couleur")                                                                               \
+  X(LMcouleur, "Couleur")                                                                            \
   X(LMgris, "Gris")                                                                                  \
   X(LMnoir, "Noir")                                                                                  \
   X(LMaide, "Aide")                                                                                  \
@@ -138,7 +138,7 @@
   /* Punctuation window, its save-changes sheet and the built-in list. */                            \
   X(LPonctuation, "ponctuation")                                                                     \
   X(LFdefaut, "Liste par défaut")                                                                    \
-  X(LFvalider, "Valider")                                                                           \
+  X(LFvalider, "Valider")                                                                            \
   X(LFnouvelleliste, "Nouvelle liste")                                                               \
   X(LFenregistrer, "Enregistrer")                                                                    \
   X(LFenregistrersous, "Enregistrer sous")                                                           \

@@ -103,7 +103,8 @@ TEST_F(Module1Test, NoKnownSlip) {
       "etre ", "presse-papier ", "Selection", "Mac OS", "Mini", "), se fait", "  ASC", "Fichier d'Aide",
   };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
-    for (const char* slip : slips) EXPECT_EQ(t.builtInText.find(slip), std::string_view::npos) << t.name << ": " << slip;
+    for (const char* slip : slips)
+      EXPECT_EQ(t.builtInText.find(slip), std::string_view::npos) << t.name << ": " << slip;
   }
   // A caption that is cut to its first letter: "a fen\xC3\xAAtre nano."
   EXPECT_EQ(Module1::LFnano().substr(0, 3), "la ");
