@@ -61,6 +61,7 @@ void AppClass::Event_EnableMenuItems() {
     }
   }
   if (focusa == 3 || focusa == 4) EditionToutSélectionner().SetEnabled(true);
+  Annuler().SetEnabled(fw::FocusedTextCanUndo());
 
   remplacerajouterajouter().SetEnabled(true);
   remplacerajouterremplacer().SetEnabled(true);
@@ -85,6 +86,12 @@ void AppClass::Event_EnableMenuItems() {
 
 bool AppClass::_fichiereffacerlesresultats_Action() {
   Effacerlesresultats();
+  return false;
+}
+
+// Undoes the last edit of the text field that has the keyboard focus.
+bool AppClass::_Annuler_Action() {
+  fw::UndoFocusedText();
   return false;
 }
 

@@ -41,6 +41,7 @@ class AppClass : public fw::Application {
   bool _fichierOuvrirunearchive_Action();
   bool _aideatessarune_Action();
   bool _menuapropos_Action();
+  bool _Annuler_Action();
   bool _editionToutSélectionner_Action();
   bool _fichiereffacerlesresultats_Action();
   bool _fichierSauvegarderlesrésultats_Action();

@@ -11,6 +11,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "counting/Statistics.h"
+#include "counting/TitleRule.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -92,7 +93,9 @@ bool AppClass::charger_archive(const fw::FolderItem& file) {
 bool AppClass::_fichierSauvegarderlesrésultats_Action() {
   if (!PeutRecevoir()) return false;
   auto& f = FPR();
-  fw::FolderItem fichier = fw::GetSaveFolderItem("archive", f.Title() + kExtension);
+  fw::String nom = counting::TrimTitleBlanks(f.Title());
+  if (nom.empty()) nom = Module1::Sanstitre();  // never a hidden ".vlk"
+  fw::FolderItem fichier = fw::GetSaveFolderItem("archive", nom + kExtension);
   if (fichier.IsNull()) return false;
   if (!FinitParVlk(fichier.Name())) fichier = fichier.Parent().Child(fichier.Name() + kExtension);
 

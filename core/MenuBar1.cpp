@@ -65,7 +65,7 @@ void MenuBar1Class::Untitled0() {
 void MenuBar1Class::Untitled2() {
   Add(*this, "EditMenu", kOn, Module1::Edition(), kNone);
   fw::MenuItem& m = Menu(*this, "EditMenu");
-  Add(m, "Annuler", kOn, Module1::LMsanstitre(), kNone);
+  Add(m, "Annuler", kOff, Module1::LFAnnuler(), "Cmd+Z");
   Add(m, "separatord", kOn, "-", kNotSet);
   Add(m, "EditCopy", kOn, Module1::Copier(), "Cmd+C");
   Add(m, "EditPaste", kOn, Module1::Coller(), "Cmd+V");
@@ -136,6 +136,7 @@ TESSARUNE_MENU_ITEM_ACCESSOR(FichierEffacerlesresultats)
 TESSARUNE_MENU_ITEM_ACCESSOR(FichierSauvegarderlesrésultats)
 TESSARUNE_MENU_ITEM_ACCESSOR(FichierImprimerlesrésultats)
 TESSARUNE_MENU_ITEM_ACCESSOR(PreferencesTessarune)
+TESSARUNE_MENU_ITEM_ACCESSOR(Annuler)
 TESSARUNE_MENU_ITEM_ACCESSOR(EditionToutSélectionner)
 TESSARUNE_MENU_ITEM_ACCESSOR(nouvellelisteponctuation)
 TESSARUNE_MENU_ITEM_ACCESSOR(aideatessarune)

@@ -39,6 +39,7 @@ fw::MenuItem& FichierEffacerlesresultats();
 fw::MenuItem& FichierSauvegarderlesrésultats();
 fw::MenuItem& FichierImprimerlesrésultats();
 fw::MenuItem& PreferencesTessarune();  // the application's preferences item
+fw::MenuItem& Annuler();
 fw::MenuItem& EditionToutSélectionner();
 fw::MenuItem& nouvellelisteponctuation();
 fw::MenuItem& aideatessarune();

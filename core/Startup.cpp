@@ -28,6 +28,7 @@ void AjouterGestionnairesDeMenu(AppClass& app) {
       {"fichierOuvrirunearchive", &AppClass::_fichierOuvrirunearchive_Action},
       {"aideatessarune", &AppClass::_aideatessarune_Action},
       {"menuapropos", &AppClass::_menuapropos_Action},
+      {"Annuler", &AppClass::_Annuler_Action},
       {"editionToutSélectionner", &AppClass::_editionToutSélectionner_Action},
       {"fichiereffacerlesresultats", &AppClass::_fichiereffacerlesresultats_Action},
       {"fichierSauvegarderlesrésultats", &AppClass::_fichierSauvegarderlesrésultats_Action},

@@ -89,6 +89,22 @@ std::optional<std::int32_t> ValidateRow(const fw::String& characterCell, const f
   return std::int32_t(code);
 }
 
+RowCheck CheckRow(const fw::String& characterCell, const fw::String& codeCell,
+                  const std::vector<std::int32_t>& existing) {
+  RowCheck check;
+  const std::optional<std::int32_t> code = ValidateRow(characterCell, codeCell);
+  if (!code) {
+    // Digits that name no character: the number is the reason, not the cell.
+    const bool outOfRange = OnlyDigits(codeCell) && !IsListCode(DigitsValue(codeCell));
+    check.error = outOfRange ? RowError::OutOfRange : RowError::NotACode;
+    return check;
+  }
+  check.code = *code;
+  for (std::int32_t other : existing)
+    if (other == *code) check.error = RowError::Duplicate;
+  return check;
+}
+
 fw::String CodeCellForCharacter(const fw::String& characterCell) {
   if (characterCell.empty()) return {};
   return fw::Str(fw::Asc(characterCell));

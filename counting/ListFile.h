@@ -61,6 +61,23 @@ ListNameError CheckListName(const fw::String& name, const fw::String& builtInNam
 // Returns that code, or nothing when the row cannot be validated.
 std::optional<std::int32_t> ValidateRow(const fw::String& characterCell, const fw::String& codeCell);
 
+enum class RowError {
+  None,
+  NotACode,    // neither one character nor a code of digits
+  OutOfRange,  // a code of digits beyond U+10FFFF, or a surrogate
+  Duplicate,   // the code of a row already in the list
+};
+
+struct RowCheck {
+  RowError error = RowError::None;
+  std::int32_t code = 0;  // the row's code (also that of a duplicate)
+};
+
+// The check of the new row when it is validated: ValidateRow, then the codes
+// of the rows already in the list (existing).
+RowCheck CheckRow(const fw::String& characterCell, const fw::String& codeCell,
+                  const std::vector<std::int32_t>& existing);
+
 // The code cell that the character typed last gives, and the character cell
 // that the code typed last gives ("" when it names no valid code point).
 fw::String CodeCellForCharacter(const fw::String& characterCell);

@@ -16,6 +16,21 @@ constexpr int kMaxUnitsBeforeStop = 8;
 
 bool IsTitleBlank(char32_t code) { return code < 33 || code == 160 || code == 12288; }
 
+fw::String TrimTitleBlanks(std::string_view title) {
+  auto p = reinterpret_cast<const unsigned char*>(title.data());
+  const auto end = p + title.size();
+  std::size_t first = title.size();
+  std::size_t last = 0;  // one past the last character that is no blank
+  while (p < end) {
+    const std::size_t at = std::size_t(p - reinterpret_cast<const unsigned char*>(title.data()));
+    const char32_t code = DecodeOne(p, end);
+    if (IsTitleBlank(code)) continue;
+    if (first == title.size()) first = at;
+    last = std::size_t(p - reinterpret_cast<const unsigned char*>(title.data()));
+  }
+  return first < last ? fw::String(title.substr(first, last - first)) : fw::String();
+}
+
 std::vector<fw::String> TitleUnits(std::string_view text, const std::function<void()>& yieldCheck) {
   std::vector<fw::String> units;
   auto p = reinterpret_cast<const unsigned char*>(text.data());

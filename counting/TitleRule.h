@@ -15,6 +15,10 @@ namespace counting {
 
 bool IsTitleBlank(char32_t code);
 
+// A title without the blanks at its ends (the title begins with a space and
+// the text's words end with one): the name proposed for its archive.
+fw::String TrimTitleBlanks(std::string_view title);
+
 // The units to append, in order: each a character (rebuilt from its code, so
 // an invalid byte sequence gives U+FFFD) or a space. yieldCheck is called
 // while long runs of blanks are skipped.

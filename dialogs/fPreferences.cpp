@@ -165,7 +165,7 @@ PreferencesValues fPreferencesWindow::Valeurs() const {
                                                 RBafficherHT, RBcacherHT,  RBremplacer,     RBajouter,
                                                 RBdonnerlechoix, RButiliseeendernier, RBchoisirlisteponct};
   for (std::size_t i = 0; i < kPrefCount; ++i) v.boutons[i] = boutons[i]->Value();
-  v.nomliste = PopupMenu1->Text();
+  v.nomliste = listnames::StoredName(PopupMenu1->Text());
   return v;
 }
 
@@ -182,12 +182,7 @@ void fPreferencesWindow::MemoriserEtat() { enregistre_ = Valeurs(); }
 
 void fPreferencesWindow::RestaurerEtat() {
   AppliquerBoutons(enregistre_);
-  for (int row = 0; row < PopupMenu1->ListCount(); ++row) {
-    if (!PopupMenu1->IsSeparator(row) && PopupMenu1->List(row) == enregistre_.nomliste) {
-      PopupMenu1->SetListIndex(row);
-      break;
-    }
-  }
+  PopupMenu1->SetListIndex(listnames::RowOfStored(enregistre_.nomliste));
 }
 
 void fPreferencesWindow::RemplirListes() { listes_ = listnames::ShowIn(*PopupMenu1); }

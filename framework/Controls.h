@@ -62,6 +62,10 @@ class TextField : public Control {
   int SelStart() const;
   int SelLength() const;
   void SetSelection(int start, int length);
+  // The user's edits can be undone one by one; a text set by the program
+  // starts the history afresh.
+  bool CanUndo() const;
+  void Undo();
 
   std::function<void()> TextChange;
 
@@ -70,6 +74,12 @@ class TextField : public Control {
   Color backColor_{0xFFFFFF};
   Align align_ = Align::Default;
 };
+
+// The text being edited where the keyboard focus is (a text field or a list
+// cell): whether its last edit can be undone, and undoing it. Nothing when
+// the focus is on no text.
+bool FocusedTextCanUndo();
+void UndoFocusedText();
 
 class PushButton : public Control {
  public:

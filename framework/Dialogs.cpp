@@ -95,7 +95,8 @@ void MsgBox(const String& text) {
   delete box.data();
 }
 
-bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption, Window* parent) {
+bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption, Window* parent,
+                   DefaultButton defaultButton) {
   detail::RecordMessage(text);
   if (const auto answer = detail::NextMessageDialogAnswer()) return *answer;
   if (detail::TestMode()) return false;
@@ -104,7 +105,7 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
   box->setTextFormat(Qt::PlainText);
   QPushButton* action = box->addButton(detail::CaptionText(actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = box->addButton(detail::CaptionText(cancelCaption), QMessageBox::RejectRole);
-  box->setDefaultButton(action);
+  box->setDefaultButton(defaultButton == DefaultButton::Cancel ? cancel : action);
   box->setEscapeButton(cancel);
   if (parent) box->setWindowModality(Qt::WindowModal);
   box->exec();

@@ -14,9 +14,13 @@ class Window;
 // A message with one OK button.
 void MsgBox(const String& text);
 
+// Which button Return presses. A question whose action destroys something
+// (deletes a file, replaces one) makes the cancel button the default.
+enum class DefaultButton { Action, Cancel };
+
 // A message with an action button and a cancel button; true for the action.
 bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption,
-                   Window* parent = nullptr);
+                   Window* parent = nullptr, DefaultButton defaultButton = DefaultButton::Action);
 
 struct OpenDialogOptions {
   FolderItem InitialDirectory;

@@ -59,6 +59,11 @@ double Val(std::string_view s) noexcept;
 // (simple case folding of Latin, Greek and Cyrillic letters; no locale).
 bool TextEquals(std::string_view a, std::string_view b);
 
+// The order of names listed for a person: without regard to case or accents
+// ("élan" between "Delta" and "Gamma"), then byte order, so that the order is
+// total. Independent of the locale.
+bool TextSortsBefore(std::string_view a, std::string_view b);
+
 // Number formatting with the patterns of the program ("###,###,###,###",
 // "###.000", ...): '#' an optional digit, '0' a required digit, ',' in the
 // integer part turns on grouping by thousands with ',', '.' the decimal point.

@@ -1,5 +1,6 @@
 // TextField: one line of text; TextChange for every change of its text,
 // made by the user or by code, raised before SetText returns.
+#include <QApplication>
 #include <QLineEdit>
 #include <limits>
 
@@ -12,7 +13,17 @@ namespace fw {
 
 namespace {
 QLineEdit* EditOf(const Control& c) { return static_cast<QLineEdit*>(c.widget()); }
+QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 }  // namespace
+
+bool FocusedTextCanUndo() {
+  const QLineEdit* e = FocusedEdit();
+  return e && !e->isReadOnly() && e->isUndoAvailable();
+}
+
+void UndoFocusedText() {
+  if (FocusedTextCanUndo()) FocusedEdit()->undo();
+}
 
 TextField::TextField(Window& w, Control* parent, String name, Rect r)
     : Control(w, parent, std::move(name), r, new QLineEdit) {
@@ -48,6 +59,11 @@ void TextField::SetBackColor(Color c) {
 void TextField::SetAlignment(Align a) {
   align_ = a;
   EditOf(*this)->setAlignment(detail::HorizontalAlignment(a) | Qt::AlignVCenter);
+}
+
+bool TextField::CanUndo() const { return !ReadOnly() && EditOf(*this)->isUndoAvailable(); }
+void TextField::Undo() {
+  if (CanUndo()) EditOf(*this)->undo();
 }
 
 bool TextField::ReadOnly() const { return EditOf(*this)->isReadOnly(); }

@@ -268,18 +268,18 @@ void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) 
   fw::String wanted;
   if (utiliseeendernier) wanted = App().derniereliste;
   if (choisirlisteponct) wanted = App().nomdelistepref;
-  int found = 0;
-  for (int row = 0; row < listnames::Count(); ++row)
-    if (fw::TextEquals(listnames::Names()[std::size_t(row)], wanted)) found = row;
+  const int found = listnames::RowOfStored(wanted);
   listnames::SetStartupRow(found);
   fp.indexlisteencours = 0;
   fp.nomlisteencours = Module1::LFdefaut();
   fp.PopupMenu1->SetListIndex(found);
   // The start-up list is put in force at once: the first count leaves out
   // the list that both popups name. A list whose file is refused leaves the
-  // built-in set in force, and the window's popup names it.
-  if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)]))
+  // built-in set in force, and both popups name it.
+  if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)])) {
     fp.PopupMenu1->SetListIndex(0);
+    listnames::SetStartupRow(0);
+  }
   fp.Actualisercomplementsdeliste();
   fp.popchangebloque = false;
   fp.Actualisertot();

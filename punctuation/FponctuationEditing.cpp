@@ -1,5 +1,7 @@
 // Editing in the punctuation window: the name of a list saved under a new
 // name, the rows added and removed, and the two search fields.
+#include <algorithm>
+
 #include "core/App.h"
 #include "counting/ListFile.h"
 #include "framework/Dialogs.h"
@@ -10,15 +12,11 @@
 
 // ---- the name of a list saved under a new name ----
 
+// Valider stays available while a name is typed: a name it refuses is
+// refused with the reason, never by a button that says nothing.
 void FponctuationWindow::TextField1_TextChange() {
-  const bool acceptable = CheckListName(TextField1->Text(), Module1::LFdefaut(), listfiles::ItemsDuDossier()) ==
-                          ListNameError::None;
-  if (acceptable) {
-    PBValider->SetEnabled(true);
-    PBValider->SetDefault(true);
-  } else {
-    PBValider->SetEnabled(false);
-  }
+  PBValider->SetEnabled(true);
+  PBValider->SetDefault(true);
 }
 
 void FponctuationWindow::TextField1_LostFocus() {
@@ -46,14 +44,15 @@ void FponctuationWindow::ValiderNom() {
   const fw::String name = TextField1->Text();
   const ListNameError refused = CheckListName(name, Module1::LFdefaut(), listfiles::ItemsDuDossier());
   if (refused != ListNameError::None) {
-    PBValider->SetEnabled(false);
     fw::MsgBox(Module1::LFnomrefuse() + RaisonDuRefus(refused));
+    TextField1->SetFocus();
     return;
   }
   // Written first: a list that could not be saved gets no popup row.
   if (!enregistrerlisteponct(name)) return;
   nouvelleListeEnCours_ = false;
-  const int p = listnames::Append(name);
+  const int p = listnames::Insert(name);
+  if (changementlistedemande && indexdemande >= p) ++indexdemande;  // the list asked for moved down
   indexlisteencours = p;
   nomlisteencours = name;
   RemplirPopup(p);
@@ -115,9 +114,9 @@ void FponctuationWindow::Listbox1_CellTextChange(int row, int column) {
       Listbox1->SetCell(row, 1, CodeCellForCharacter(Listbox1->Cell(row, 0)));
     editbloque = false;
   }
-  const bool valid = edition && row == Listbox1->ListCount() - 1 &&
-                     ValidateRow(Listbox1->Cell(row, 0), Listbox1->Cell(row, 1)).has_value();
-  if (valid) {
+  // Valider takes any typed row and says why it refuses one.
+  const bool typed = !Listbox1->Cell(row, 0).empty() || !Listbox1->Cell(row, 1).empty();
+  if (edition && row == Listbox1->ListCount() - 1 && typed) {
     PBValider->SetEnabled(true);
     PBValider->SetDefault(true);
   } else {
@@ -140,22 +139,28 @@ bool FponctuationWindow::Listbox1_CellClick(int row, int column) {
 void FponctuationWindow::ValiderRangee() {
   const int last = Listbox1->ListCount() - 1;
   if (last < 0) return;
-  const std::optional<std::int32_t> code = ValidateRow(Listbox1->Cell(last, 0), Listbox1->Cell(last, 1));
-  if (!code) {
-    PBValider->SetEnabled(false);
+  std::vector<std::int32_t> existing;
+  for (int i = 0; i < last; ++i) existing.push_back(std::int32_t(fw::Val(Listbox1->Cell(i, 1))));
+  const RowCheck check = CheckRow(Listbox1->Cell(last, 0), Listbox1->Cell(last, 1), existing);
+  if (check.error == RowError::Duplicate) {
+    // Already in the list: the new row goes, the existing one is shown.
+    const auto found = std::find(existing.begin(), existing.end(), check.code);
+    const int i = int(found - existing.begin());
+    Listbox1->SetListIndex(i);
+    Listbox1->RemoveRow(last);
+    Listbox1->ShowRow(i);
+    Aspectstandard();
+    Actualisertot();
+    fw::MsgBox(Module1::LFrangeerefusee() + Module1::LFrangeedouble());
     return;
   }
-  for (int i = 0; i < last; ++i) {
-    if (fw::Val(Listbox1->Cell(i, 1)) == double(*code)) {
-      // Already in the list: the new row goes, the existing one is shown.
-      Listbox1->SetListIndex(i);
-      Listbox1->RemoveRow(last);
-      Listbox1->ShowRow(i);
-      Aspectstandard();
-      Actualisertot();
-      return;
-    }
+  if (check.error != RowError::None) {
+    // The row stays as typed, to be corrected or cancelled.
+    fw::MsgBox(Module1::LFrangeerefusee() + (check.error == RowError::OutOfRange ? Module1::LFrangeehorslimites()
+                                                                                 : Module1::LFrangeepascode()));
+    return;
   }
+  const std::optional<std::int32_t> code = check.code;
   ClearFocus();
   editbloque = true;
   Listbox1->SetCell(last, 0, fw::Chr(*code));

@@ -49,7 +49,7 @@ bool FponctuationWindow::enregistrerlisteponct(const fw::String& name) {
 }
 
 void FponctuationWindow::Actualiserder() {
-  const fw::String error = listfiles::EcrireDer(nomlisteencours);
+  const fw::String error = listfiles::EcrireDer(listnames::StoredName(nomlisteencours));
   if (!error.empty()) fw::MsgBox(error);
 }
 
@@ -227,7 +227,9 @@ void FponctuationWindow::Supprimer() {
   const fw::String name = listnames::Names()[std::size_t(row)];
   const fw::String question =
       Module1::LMsupprimerlalisteponctuation() + " \"" + nomlisteencours + "\" ?";
-  if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this)) return;
+  // Return keeps the list: only a click on "supprimer" deletes its file.
+  if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
+    return;
   if (!listfiles::Supprimer(name)) {
     fw::MsgBox(Module1::LFlistenonsupprimee() + "\"" + name + "\"\r\r" + Module1::LFlistenonenlevee());
     return;

@@ -1,5 +1,6 @@
 #include "punctuation/ListNames.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -43,17 +44,24 @@ const std::vector<fw::String>& Names() { return M().names; }
 int Count() { return int(M().names.size()); }
 
 void Reload() {
-  std::vector<fw::String> names{Module1::LFdefaut()};
-  for (fw::String& name : listfiles::NomsDesListes()) names.push_back(std::move(name));
+  std::vector<fw::String> names = listfiles::NomsDesListes();
+  std::sort(names.begin(), names.end(),
+            [](const fw::String& a, const fw::String& b) { return fw::TextSortsBefore(a, b); });
+  names.insert(names.begin(), Module1::LFdefaut());
   M().names = std::move(names);
   if (M().startupRow >= Count()) M().startupRow = 0;
   Changed();
 }
 
-int Append(const fw::String& name) {
-  M().names.push_back(name);
+int Insert(const fw::String& name) {
+  auto& names = M().names;
+  const auto at = std::find_if(names.begin() + 1, names.end(),
+                               [&](const fw::String& other) { return fw::TextSortsBefore(name, other); });
+  const int row = int(at - names.begin());
+  names.insert(at, name);
+  if (M().startupRow >= row && M().startupRow > 0) ++M().startupRow;
   Changed();
-  return Count() - 1;
+  return row;
 }
 
 void Remove(int row) {
@@ -70,6 +78,16 @@ int Find(const fw::String& name) {
   for (int row = 0; row < Count(); ++row)
     if (fw::TextEquals(M().names[std::size_t(row)], name)) return row;
   return -1;
+}
+
+fw::String StoredName(const fw::String& name) {
+  return fw::TextEquals(name, Module1::LFdefaut()) ? fw::String() : name;
+}
+
+int RowOfStored(const fw::String& stored) {
+  if (stored.empty()) return 0;
+  const int row = Find(stored);
+  return row > 0 ? row : 0;
 }
 
 int StartupRow() { return M().startupRow; }

@@ -1,5 +1,6 @@
 // The names of the punctuation lists, in popup order: row 0 the built-in
-// list, then the saved lists. One model serves every popup that offers the
+// list, then the saved lists sorted by name (without regard to case or
+// accents). One model serves every popup that offers the
 // lists (the punctuation window's and the preferences window's), so that a
 // row number names the same list in each.
 #pragma once
@@ -18,12 +19,21 @@ int Count();
 
 // Rebuilds the names from the lists folder (the built-in list first).
 void Reload();
-// Adds a saved list's name after the last name; returns its row.
-int Append(const fw::String& name);
+// Adds a saved list's name at its sorted place; returns its row.
+int Insert(const fw::String& name);
 // Removes the saved list at that row (row 0 is never removed).
 void Remove(int row);
 // The row of a name (-1 when none); names compare as the program compares texts.
 int Find(const fw::String& name);
+
+// The name kept in the files that remember a list (the last-list file, the
+// preferences file): the built-in list is kept as the empty name, as files
+// written before it had a visible name keep it, and so any other language's
+// name for it reads back as the built-in list.
+fw::String StoredName(const fw::String& name);
+// The row of a name read from such a file (0, the built-in list, for the
+// empty name and for a name that is no longer there).
+int RowOfStored(const fw::String& stored);
 
 // The row chosen at opening as the start-up list.
 int StartupRow();

@@ -36,13 +36,13 @@
   X(Standard, "Fenêtre standard")                                                                    \
   X(Nano, "Fenêtre Nano")                                                                            \
   X(LMfenetreponctuation, "Fenêtre Ponctuation")                                                     \
-  X(LMcouleur, "Aide")                                                                               \
+  X(LMcouleur, "Couleur")                                                                            \
   X(LMgris, "Gris")                                                                                  \
   X(LMnoir, "Noir")                                                                                  \
   X(LMaide, "Aide")                                                                                  \
   X(LMaideatessarune, "Aide à Tessarune")                                                            \
   X(LMafficherleshelptags, "Afficher les helptags")                                                  \
-  X(LMmasquerleshelptags, "Masquer les helptags.")                                                   \
+  X(LMmasquerleshelptags, "Masquer les helptags")                                                   \
   X(LMapropos, "À propos de Tessarune")                                                              \
   /* Main windows, standard and nano forms. */                                                       \
   X(Compter, "Compter")                                                                              \
@@ -57,8 +57,8 @@
   X(Codeintrouvable, "Code introuvable")                                                             \
   X(LFNombrebrutdecaracteres, "Nombre brut de caractères :\r"                                        \
     "Nombre net de caractères :\r"                                                                   \
-    "Nombre de caractères differents :")                                                             \
-  X(LFNombrebrutdecaracterescourt, "Brut :\rNet :\rDifferents :")                                    \
+    "Nombre de caractères différents :")                                                             \
+  X(LFNombrebrutdecaracterescourt, "Brut :\rNet :\rDifférents :")                                    \
   X(LFbrutnetdiff, "Brut :\rNet :\rDiff. :")                                                         \
   X(LFbrutnetdiffcourt, "B:\rN:\rD:")                                                                \
   X(LFfenetreponct, "Fenêtre\rPonctuation")                                                          \
@@ -79,14 +79,14 @@
   /* Messages and the open dialog. */                                                                \
   X(lepressepapiersnecontient, "Le presse-papiers ne contient aucun texte.\r"                        \
     "\r"                                                                                             \
-    "Le texte à compter doit etre copié dans le presse-papier avant de lancer le "                   \
+    "Le texte à compter doit être copié dans le presse-papiers avant de lancer le "                   \
     "comptage.")                                                                                     \
   X(nestpas, " n'est pas une archive Tessarune.\r"                                                   \
     "\r"                                                                                             \
     "Tessarune ne peut ouvrir que les archives Tessarune.")                                          \
-  X(selectiondelarchiveaouvrir, "Selection de l'archive à ouvrir")                                   \
+  X(selectiondelarchiveaouvrir, "Sélection de l'archive à ouvrir")                                   \
   X(Ouvrir, "Ouvrir")                                                                                \
-  X(LFLeFichierdaideestintrouvable, "Le Fichier d'Aide est introuvable.")                            \
+  X(LFLeFichierdaideestintrouvable, "Le fichier d'aide est introuvable.")                            \
   /* Replace/add sheet. */                                                                           \
   X(Ouverturedarchive, "Ouverture d'archive")                                                        \
   X(LFdesresultatssontactuellement, "Des résultats sont actuellement affichés dans Tessarune.\r"     \
@@ -101,19 +101,19 @@
   X(Choixdescolonnesàimprimer, "Choix des colonnes à imprimer :")                                    \
   X(Rang, " Rang")                                                                                   \
   X(Caractère, " Caractère")                                                                         \
-  X(CodeASCCI, " Code ASCCI.")                                                                       \
+  X(CodeASCCI, " Code ASCII.")                                                                       \
   X(pccumulé, " % cumulé")                                                                           \
   X(Imprimer, "Imprimer")                                                                            \
-  X(cump, "")                                                                                        \
+  X(cump, "% cumulé")                                                                                \
   /* Preferences window. */                                                                          \
   X(preferences, "Préférences")                                                                      \
   X(fenetreprincipale, "Fenêtre principale")                                                         \
-  X(LFlechoixdelefenetre, "Le choix de la fenêtre principale (Standard, Mini ou Nano), se fait par " \
-    "l'intermédiaire des petits boutons à droite de la Fenêtre ou via le menu "                      \
+  X(LFlechoixdelefenetre, "Le choix de la fenêtre principale (Standard ou Nano) se fait par " \
+    "l'intermédiaire des petits boutons à droite de la fenêtre ou via le menu "                      \
     "Fenêtre. \r")                                                                                   \
   X(LFalouvertureafficher, " A l'ouverture de l'application,")                                       \
   X(LFstandard, "la fenêtre standard.")                                                              \
-  X(LFnano, "a fenêtre nano.")                                                                       \
+  X(LFnano, "la fenêtre nano.")                                                                       \
   X(LFlacouleur, "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu "            \
     "Fenêtre.")                                                                                      \
   X(LFalouverturecouleur, " A l'ouverture de l'application,")                                        \
@@ -137,8 +137,8 @@
   X(LFdernierelisteutilisee, "dernière liste utilisée.")                                             \
   /* Punctuation window, its save-changes sheet and the built-in list. */                            \
   X(LPonctuation, "ponctuation")                                                                     \
-  X(LFdefaut, "")                                                                                    \
-  X(LFvalider, "Valirder")                                                                           \
+  X(LFdefaut, "Liste par défaut")                                                                    \
+  X(LFvalider, "Valider")                                                                            \
   X(LFnouvelleliste, "Nouvelle liste")                                                               \
   X(LFenregistrer, "Enregistrer")                                                                    \
   X(LFenregistrersous, "Enregistrer sous")                                                           \
@@ -153,15 +153,15 @@
   X(LHcbponctuation, "Inclure les signes de ponctuation.\r"                                          \
     "Peut être coché et décoché avant ou après le comptage.")                                        \
   X(LHstinfos, "Nombre brut : Nombre total de caractères, incluant les signes de "                   \
-    "ponctuation et les caractéres invisibles.\r"                                                    \
+    "ponctuation et les caractères invisibles.\r"                                                    \
     "\r"                                                                                             \
     "Nombre net : comme ci-dessus mais incluant ou non les signes de ponctuation "                   \
-    "et les caractéres invisibles suivant les cases cochées ci-contre.")                             \
+    "et les caractères invisibles suivant les cases cochées ci-contre.")                             \
   X(LHstinfosN, "Brut : Nombre total de caractères, incluant les signes de ponctuation et "          \
-    "les caractéres invisibles.\r"                                                                   \
+    "les caractères invisibles.\r"                                                                   \
     "\r"                                                                                             \
     "Net : Comme ci-dessus mais incluant ou non les signes de ponctuation et les "                   \
-    "caractéres invisibles suivant les cases cochées ci-contre.\r"                                   \
+    "caractères invisibles suivant les cases cochées ci-contre.\r"                                   \
     "\r"                                                                                             \
     "Diff : Nombre de caractères différents.")                                                       \
   X(LHcanvas7, "Redimensionner le champ de saisie (pour saisie des caractères asiatiques).")         \
@@ -173,16 +173,16 @@
     "% cumulé : Fréquence cumulée en pourcentage.\r"                                                 \
     "\r"                                                                                             \
     "Pour changer l'ordre cliquer sur le haut d'une colonne.")                                       \
-  X(LHTextField3, "Entrer ici le code  ASCCI du caractère à chercher.")                              \
+  X(LHTextField3, "Entrer ici le code ASCII du caractère à chercher.")                              \
   X(LHtextfield2, "Entrer ici un caractère à chercher.\r"                                            \
     "(Faire glisser, taper ou utiliser toute autre méthode de saisie)")                              \
   X(LHeffacerrleszones, "Effacer les zones de recherche.")                                                         \
   X(LHfprBevelbutton1, "Afficher cette fenêtre sous sa forme Nano.")                                 \
   X(LHnanoBevelbutton1, "Afficher cette fenêtre sous sa forme Standard.")                            \
-  X(LFBevelbutton2uationAfficher, "Afficher le fenêtre Ponctuation.")                                \
+  X(LFBevelbutton2uationAfficher, "Afficher la fenêtre Ponctuation.")                                \
   X(LFBevelbutton2uationMasquer, "Masquer la fenêtre Ponctuation.")                                  \
   X(LHstatictext2, "Ne sont imprimées que les colonnes cochées.")                                    \
-  X(LHpushbutton1, "Ouvrir la fenêtre d'impression habituelle de Mac OS.")                           \
+  X(LHpushbutton1, "Ouvrir la fenêtre d'impression du système.")                           \
   X(LHtextfield2Fponct, "Entrer ici un caractère à chercher.\r")                                     \
   X(LFBBplus, "Ajouter un caractère.\r")                                                             \
   X(LFBBmoins, "Supprimer la ligne sélectionnée.")                                                   \
@@ -222,7 +222,6 @@
   X(LTponctASCII, "ASCII")                                                                           \
   X(LTtot, "tot.\r")                                                                                 \
   X(LTtotmaquette, "Tot. \r9785")                                                                    \
-  X(LMsanstitre, "Sans_titre")                                                                       \
   X(LTcaseOccurrences, " Occurrences")                                                               \
   X(LTcasepourcent, " %.")                                                                           \
   X(LTimpASCII, " ASCII")                                                                            \
@@ -243,5 +242,11 @@
   X(LFnompoint, "il commence par un point.")                                                         \
   X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
   X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
-  X(LFnomutilise, "une liste porte déjà ce nom.")
+  X(LFnomutilise, "une liste porte déjà ce nom.")                                                    \
+  /* Punctuation lists: refused rows. */                                                             \
+  X(LFrangeerefusee, "Cette ligne ne peut pas être ajoutée à la liste : ")                           \
+  X(LFrangeedouble, "ce caractère y est déjà.")                                                      \
+  X(LFrangeepascode, "elle ne contient ni un caractère seul ni un code de caractère.")               \
+  X(LFrangeehorslimites, "ce code ne désigne aucun caractère (les codes vont de 0 à 1 114 111, "     \
+    "sauf 55 296 à 57 343).")
 // clang-format on

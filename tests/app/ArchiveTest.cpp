@@ -50,6 +50,19 @@ TEST_F(AppTest, SavedArchiveMatchesTheLayoutAndNamesTheResults) {
   EXPECT_EQ(FPR().Title(), "sans extension");
 }
 
+// The save dialog proposes the window's title as the file name, without the
+// blanks that the title keeps around the words of the text.
+TEST_F(AppTest, ProposedArchiveNameIsTheTitleWithoutOuterBlanks) {
+  DropText(" Le vieux chat dort");
+  const fw::String title = FPR().Title();
+  ASSERT_NE(title.front(), 'L') << title;  // the fault needs a title with a blank around it
+  fw::testing::TakeFileDialogsShown();
+  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());  // cancelled
+  const auto shown = fw::testing::TakeFileDialogsShown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], "save: Le vieux.vlk");
+}
+
 TEST_F(AppTest, ArchiveReopenedGivesTheSameCountsAndAddedToItselfDoubles) {
   DropText("Déjà vu, ça 😀!");
   const auto before = FPR().t1->ttot;

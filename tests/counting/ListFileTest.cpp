@@ -125,6 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"\xFF", "65533", std::nullopt},            // invalid UTF-8 is no character
                       RowCase{"a", "99999999999999999999", std::nullopt}));
 
+// Why a new row is refused, which the window tells the user.
+struct RowRefusal {
+  const char* label;
+  std::string character;
+  std::string code;
+  RowError expected;
+};
+
+class RowRefusals : public ::testing::TestWithParam<RowRefusal> {};
+
+TEST_P(RowRefusals, Table) {
+  const RowCheck check = CheckRow(GetParam().character, GetParam().code, {33, 97});
+  EXPECT_EQ(check.error, GetParam().expected);
+  if (check.error == RowError::None || check.error == RowError::Duplicate) {
+    EXPECT_EQ(check.code, std::int32_t(std::stol(GetParam().code)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowRefusals,
+    ::testing::Values(RowRefusal{"new", "b", "98", RowError::None},
+                      RowRefusal{"duplicate", "a", "97", RowError::Duplicate},
+                      RowRefusal{"duplicateByLeadingZeros", "!", "0033", RowError::Duplicate},
+                      RowRefusal{"empty", "", "", RowError::NotACode},
+                      RowRefusal{"twoCharacters", "ab", "97", RowError::NotACode},
+                      RowRefusal{"lettersInTheCode", "", "9x", RowError::NotACode},
+                      RowRefusal{"pastTheLastCodePoint", "", "1114112", RowError::OutOfRange},
+                      RowRefusal{"surrogate", "", "55296", RowError::OutOfRange},
+                      RowRefusal{"hugeNumber", "", "99999999999999999999", RowError::OutOfRange}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(RowCells, TheOtherCellFollowsTheCellTyped) {
   EXPECT_EQ(CodeCellForCharacter("a"), "97");
   EXPECT_EQ(CodeCellForCharacter("ab"), "97");

@@ -54,6 +54,31 @@ TEST_F(ControlEvents, TextFieldReportsTheUsersTyping) {
   EXPECT_EQ(log, std::vector<std::string>{"ab"});
 }
 
+// Edition's Annuler: the focused field undoes the user's typing, and a text
+// set by the program leaves nothing to undo (it would bring back a text the
+// program replaced, such as an earlier search).
+TEST_F(ControlEvents, FocusedTextFieldUndoesTheUsersTypingOnly) {
+  auto* f = w.Add<fw::TextField>("f", nullptr, {0, 0, 100, 22});
+  auto* other = w.Add<fw::TextField>("g", nullptr, {0, 30, 100, 22});
+  w.Show();
+  f->SetText("programme");
+  f->SetFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->CanUndo());
+  EXPECT_FALSE(fw::FocusedTextCanUndo());
+  static_cast<QLineEdit*>(f->widget())->insert(QStringLiteral("é"));
+  EXPECT_TRUE(f->CanUndo());
+  EXPECT_TRUE(fw::FocusedTextCanUndo());
+  other->SetFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fw::FocusedTextCanUndo());  // the field with the focus has nothing to undo
+  f->SetFocus();
+  QCoreApplication::processEvents();
+  fw::UndoFocusedText();
+  EXPECT_EQ(f->Text(), "programme");
+  EXPECT_FALSE(fw::FocusedTextCanUndo());
+}
+
 TEST_F(ControlEvents, TextFieldSelectionCountsCharactersNotUtf16Units) {
   auto* f = w.Add<fw::TextField>("f", nullptr, {0, 0, 100, 22});
   f->SetText("a\xF0\x9F\x98\x80" "bc");  // a, an emoji (two UTF-16 units), b, c

@@ -285,7 +285,7 @@ TEST(SeamsOff, TheProgramShowsItsMessagesWhateverItsEnvironment) {
     ASSERT_TRUE(run.waitForFinished(30000));
     const QString output = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_EQ(output.toStdString(), "message box: shown\nqueued answer: ignored\n");
+    EXPECT_EQ(output.toStdString(), "message box: shown\nqueued answer: ignored\nreturn: kept\n");
   }
 }
 

@@ -78,8 +78,8 @@ TEST_P(OpeningWithPreferences, OpensAsTheFilesSay) {
   // The popup: the built-in list, then the saved lists; the start-up list selected.
   ASSERT_EQ(p.PopupMenu1->ListCount(), 4);
   EXPECT_EQ(p.PopupMenu1->List(0), Module1::LFdefaut());
-  EXPECT_EQ(p.PopupMenu1->Text(), c.list);
-  EXPECT_EQ(p.PopupMenu1->ListIndex() == 0, c.list == Module1::LFdefaut());
+  EXPECT_EQ(p.PopupMenu1->Text(), c.list.empty() ? Module1::LFdefaut() : c.list);
+  EXPECT_EQ(p.PopupMenu1->ListIndex() == 0, c.list.empty());
 }
 
 const std::string kDefaults = "\1\0\1\0\1\0\1\0\0\1\0"s;

@@ -51,7 +51,8 @@ std::optional<std::string> PrefsAppTest::ReadPrefsFile() { return Folder().Child
 void PrefsAppTest::WriteLists(const std::vector<fw::String>& names) {
   fw::FolderItem lists = Folder().Child("ponctuation");
   lists.CreateAsFolder();
-  for (const auto& n : names) ASSERT_TRUE(fw::SaveFile(lists.Child(n).Path(), "!\n"));
+  const std::string oneRow("\0\0\0!", 4);  // a sound list: the one row "!"
+  for (const auto& n : names) ASSERT_TRUE(fw::SaveFile(lists.Child(n).Path(), oneRow));
 }
 
 void PrefsAppTest::ClearFolder() {

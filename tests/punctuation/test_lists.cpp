@@ -19,10 +19,6 @@ namespace {
 
 using Codes = std::vector<std::int32_t>;
 using Rows = std::vector<std::string>;
-Rows Sorted(Rows rows) {
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
 
 const Rows kBuiltInCommands{"Nouvelle liste", "Enregistrer sous"};
 const Rows kSavedCommands{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "supprimer"};
@@ -35,7 +31,7 @@ TEST_F(ListsTest, PopupShowsTheListsThenTheCommandsOfTheListShown) {
   Reload();
   auto& w = Fponctuation();
   ASSERT_EQ(ListRows().size(), 3u);
-  EXPECT_EQ(ListRows()[0], "");
+  EXPECT_EQ(ListRows()[0], Module1::LFdefaut());
   EXPECT_EQ(PrefsRows(), ListRows());
   EXPECT_EQ(CommandRows(), kBuiltInCommands);
 
@@ -72,7 +68,7 @@ TEST_F(ListsTest, SavedUnderANewNameItIsTheListInForceAfterARestart) {
   expected.push_back(97);
   EXPECT_EQ(ReadList("Mes signes"), SerializeListFile(expected));
   EXPECT_EQ(ReadDer(), "Mes signes");
-  EXPECT_EQ(ListRows(), (Rows{"", "Mes signes"}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "Mes signes"}));
   EXPECT_EQ(PrefsRows(), ListRows());
   EXPECT_EQ(w.PopupMenu1->Text(), "Mes signes");
   EXPECT_EQ(CommandRows(), kSavedCommands);
@@ -93,27 +89,52 @@ TEST_F(ListsTest, SavedUnderANewNameItIsTheListInForceAfterARestart) {
   App().fermerfponctuation();
 }
 
-class HostileName : public ListsTest, public ::testing::WithParamInterface<std::string> {};
+struct NameCase {
+  const char* label;
+  std::string name;
+  fw::String (*reason)();
+};
 
-TEST_P(HostileName, IsRefusedAndNothingIsWritten) {
+class HostileName : public ListsTest, public ::testing::WithParamInterface<NameCase> {};
+
+// Valider takes the name typed and, when it cannot be a list's, says which
+// rule it breaks; nothing is written and the name stays to be corrected.
+TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
   WriteList("Existante", {33});
   Reload();
   auto& w = Fponctuation();
   const auto before = Snapshot();
   w.enregistrerlisteponctsous();
-  w.TextField1->SetText(GetParam());
-  EXPECT_FALSE(w.PBValider->Enabled());
-  w.PBValider_Action();  // as if the button had been reached anyway
-  EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
+  w.TextField1->SetText(GetParam().name);
+  ASSERT_TRUE(w.PBValider->Enabled());
+  EXPECT_TRUE(w.PBValider->Default());
+  fw::testing::TakeMessages();
+  w.PBValider->Push();
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFnomrefuse() + GetParam().reason()});
   EXPECT_TRUE(w.enregistrerlistesousencours);
+  EXPECT_EQ(w.TextField1->Text(), GetParam().name);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(ListRows(), (Rows{"", "Existante"}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "Existante"}));
   w.PBAnnuler->Push();
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, HostileName,
-                         ::testing::Values("a/b", "../x", ".", "..", std::string(300, 'n'), "a\x01z", "", ".der",
-                                           "Default", "Défaut", "Existante", "existante", "/tmp/x"));
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileName,
+    ::testing::Values(NameCase{"slash", "a/b", &Module1::LFnomcaractere},
+                      NameCase{"parentPath", "../x", &Module1::LFnompoint},
+                      NameCase{"dot", ".", &Module1::LFnomreserve}, NameCase{"dotDot", "..", &Module1::LFnomreserve},
+                      NameCase{"tooLong", std::string(300, 'n'), &Module1::LFnomtroplong},
+                      NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
+                      NameCase{"empty", "", &Module1::LFnomvide},
+                      NameCase{"leadingDot", ".der", &Module1::LFnompoint},
+                      NameCase{"default", "Default", &Module1::LFnomreserve},
+                      NameCase{"defaut", "Défaut", &Module1::LFnomreserve},
+                      NameCase{"builtIn", "Liste par défaut", &Module1::LFnomreserve},
+                      NameCase{"builtInOtherCase", "liste PAR DÉFAUT", &Module1::LFnomreserve},
+                      NameCase{"inUse", "Existante", &Module1::LFnomutilise},
+                      NameCase{"inUseOtherCase", "existante", &Module1::LFnomutilise},
+                      NameCase{"absolutePath", "/tmp/x", &Module1::LFnomcaractere}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct Corrupt {
   const char* what;
@@ -186,7 +207,7 @@ TEST_P(SwitchWithChanges, FollowsTheAnswer) {
   EXPECT_EQ(ReadDer(), c.der);
   EXPECT_EQ(ReadList("A"), SerializeListFile(c.fileA));
   EXPECT_EQ(ReadList("B"), SerializeListFile({46}));
-  EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "B"}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "A", "B"}));
   EXPECT_EQ(PrefsRows(), ListRows());
   EXPECT_EQ(CommandRows(), kSavedCommands);
   // The results follow the set in force: redone exactly when it changed.
@@ -199,8 +220,7 @@ TEST_P(SwitchWithChanges, FollowsTheAnswer) {
     EXPECT_EQ(ReadList("C"), SerializeListFile({33, 44, 120}));
     EXPECT_EQ(w.nomlisteencours, "B");
     EXPECT_EQ(ReadDer(), "B");
-    EXPECT_EQ(ListRows().back(), "C");  // a new name comes after the last
-    EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "B", "C"}));
+    EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "A", "B", "C"}));
     EXPECT_EQ(PrefsRows(), ListRows());
     EXPECT_EQ(Net(), ExpectedNet(text));
     EXPECT_EQ(Net(), 5);
@@ -215,26 +235,50 @@ INSTANTIATE_TEST_SUITE_P(Answers, SwitchWithChanges,
                                            SwitchCase{3, "A", true, "A", {33, 44}, true},
                                            SwitchCase{4, "B", false, "B", {33, 44, 120}, false}));
 
+// What Valider says of a typed row: nothing when it is kept, else the reason.
+enum class Refusal { None, Duplicate, NotACode, OutOfRange };
+
+fw::String RefusalText(Refusal r) {
+  switch (r) {
+    case Refusal::Duplicate: return Module1::LFrangeerefusee() + Module1::LFrangeedouble();
+    case Refusal::NotACode: return Module1::LFrangeerefusee() + Module1::LFrangeepascode();
+    case Refusal::OutOfRange: return Module1::LFrangeerefusee() + Module1::LFrangeehorslimites();
+    case Refusal::None: break;
+  }
+  return {};
+}
+
 struct RowCase {
+  const char* label;
   const char* typed;
   int column;
-  bool validates;  // Valider enabled
-  int rows;        // rows afterwards (the built-in list has 69)
+  Refusal refusal;
+  int rows;          // rows afterwards (the built-in list has 69)
   const char* code;  // column 1 of the last row when kept
 };
 
 class RowEditing : public ListsTest, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(RowEditing, ValiderTable) {
+TEST_P(RowEditing, ValiderKeepsTheRowOrSaysWhy) {
   const RowCase& c = GetParam();
   auto& w = Fponctuation();
   TypeRow(c.typed, c.column, false);
-  EXPECT_EQ(w.PBValider->Enabled(), c.validates);
+  // Valider takes whatever was typed, and answers for it.
+  EXPECT_TRUE(w.PBValider->Enabled());
+  EXPECT_TRUE(w.PBValider->Default());
   // Refused rows are not in force while typed.
   EXPECT_EQ(w.CodesEnVigueur().size(), 69u);
-  w.PBValider_Action();
-  if (!c.validates) {
-    EXPECT_TRUE(w.edition);  // the row is still being typed
+  fw::testing::TakeMessages();
+  w.PBValider->Push();
+  const auto messages = fw::testing::TakeMessages();
+  if (c.refusal == Refusal::None) {
+    EXPECT_TRUE(messages.empty());
+  } else {
+    EXPECT_EQ(messages, std::vector<fw::String>{RefusalText(c.refusal)});
+  }
+  if (c.refusal == Refusal::NotACode || c.refusal == Refusal::OutOfRange) {
+    EXPECT_TRUE(w.edition);  // the row is still there to be corrected
+    EXPECT_EQ(w.Listbox1->ListCount(), 70);
     w.PBAnnuler->Push();
   }
   EXPECT_FALSE(w.edition);
@@ -249,13 +293,27 @@ TEST_P(RowEditing, ValiderTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowEditing,
-    ::testing::Values(RowCase{"a", 0, true, 70, "     97"}, RowCase{"97", 1, true, 70, "     97"},
-                      RowCase{"00097", 1, true, 70, "     97"}, RowCase{"1114111", 1, true, 70, "1114111"},
-                      RowCase{",", 0, true, 69, ""},      // already there: the comma's row is selected
-                      RowCase{"0044", 1, true, 69, ""},   // the comma by its code
-                      RowCase{"ab", 0, false, 69, ""}, RowCase{"", 0, false, 69, ""},
-                      RowCase{"55296", 1, false, 69, ""}, RowCase{"1114112", 1, false, 69, ""},
-                      RowCase{"97a", 1, false, 69, ""}, RowCase{"-5", 1, false, 69, ""}));
+    ::testing::Values(RowCase{"character", "a", 0, Refusal::None, 70, "     97"},
+                      RowCase{"code", "97", 1, Refusal::None, 70, "     97"},
+                      RowCase{"codeWithZeros", "00097", 1, Refusal::None, 70, "     97"},
+                      RowCase{"lastCodePoint", "1114111", 1, Refusal::None, 70, "1114111"},
+                      RowCase{"duplicate", ",", 0, Refusal::Duplicate, 69, ""},  // the comma's row is selected
+                      RowCase{"duplicateByCode", "0044", 1, Refusal::Duplicate, 69, ""},
+                      RowCase{"twoCharacters", "ab", 0, Refusal::NotACode, 69, ""},
+                      RowCase{"surrogate", "55296", 1, Refusal::OutOfRange, 69, ""},
+                      RowCase{"pastTheLast", "1114112", 1, Refusal::OutOfRange, 69, ""},
+                      RowCase{"lettersInTheCode", "97a", 1, Refusal::NotACode, 69, ""},
+                      RowCase{"negative", "-5", 1, Refusal::NotACode, 69, ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Nothing typed: Valider stays off, as there is nothing to keep or refuse.
+TEST_F(ListsTest, AnEmptyNewRowCannotBeValidated) {
+  auto& w = Fponctuation();
+  TypeRow("", 0, false);
+  EXPECT_FALSE(w.PBValider->Enabled());
+  w.PBAnnuler->Push();
+  EXPECT_EQ(w.Listbox1->ListCount(), 69);
+}
 
 TEST_F(ListsTest, ADuplicateSelectsTheExistingRow) {
   auto& w = Fponctuation();
@@ -319,13 +377,13 @@ TEST_F(ListsTest, DeletingAListWithUnsavedChangesDiscardsThemAndTouchesNoOtherFi
   EXPECT_FALSE(ReadList("B"));
   EXPECT_EQ(ReadList("A"), SerializeListFile({33}));
   EXPECT_EQ(ReadList("C"), SerializeListFile({46}));
-  EXPECT_EQ(Sorted(ListRows()), (Rows{"", "A", "C"}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "A", "C"}));
   EXPECT_EQ(PrefsRows(), ListRows());
   EXPECT_EQ(prefs->Text(), "C");  // the preferences keep their choice
   EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);
-  EXPECT_EQ(w.nomlisteencours, "");
+  EXPECT_EQ(w.nomlisteencours, Module1::LFdefaut());
   EXPECT_EQ(CommandRows(), kBuiltInCommands);
-  EXPECT_EQ(ReadDer(), "");
+  EXPECT_EQ(ReadDer(), "");  // the built-in list is kept as the empty name
   EXPECT_EQ(w.Listbox1->ListCount(), 69);
   EXPECT_EQ(w.labeltotal->Text(), "tot.\r69");
   EXPECT_FALSE(w.changementsnonenregistres);
@@ -353,7 +411,9 @@ TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
   std::filesystem::create_directories(std::filesystem::path(DossierListes().Path()) / "Bloquee");
   w.enregistrerlisteponctsous();
   w.TextField1->SetText("Bloquee");  // refused as in use
-  EXPECT_FALSE(w.PBValider->Enabled());
+  fw::testing::TakeMessages();
+  w.PBValider->Push();
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFnomrefuse() + Module1::LFnomutilise()});
   w.PBAnnuler->Push();
   // A file where the lists folder should be: nothing can be saved in it.
   const auto folder = std::filesystem::path(DossierListes().Path());
@@ -366,7 +426,7 @@ TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
   EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
   EXPECT_TRUE(w.changementsnonenregistres);
   EXPECT_TRUE(w.enregistrerlistesousencours);
-  EXPECT_EQ(ListRows(), (Rows{""}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut()}));
   EXPECT_FALSE(ReadList("Nouvelle"));
   w.PBAnnuler->Push();
 }
@@ -464,7 +524,7 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
   TypeRow("a");
   w.Creernouvelleliste();  // saved list with changes
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].label, "Voulez-vous enregistrer les modifications de la liste \"\" ?");
+  EXPECT_EQ(seen[0].label, "Voulez-vous enregistrer les modifications de la liste \"Liste par d\xC3\xA9" "faut\" ?");
   EXPECT_FALSE(seen[0].saveEnabled);
   EXPECT_TRUE(seen[0].saveAsDefault);
   EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
@@ -497,14 +557,15 @@ TEST_P(StartupList, IsSelectedInBothPopupsAndInForce) {
   App().nomdelistepref = c.pref;
   OuvrirLesListesPonctuation(c.dernier, c.choisie);
   auto& w = Fponctuation();
-  EXPECT_EQ(w.PopupMenu1->Text(), c.selected);
-  EXPECT_EQ(prefs->Text(), c.selected);
-  EXPECT_EQ(w.nomlisteencours, c.selected);
+  const fw::String selected = *c.selected ? fw::String(c.selected) : Module1::LFdefaut();
+  EXPECT_EQ(w.PopupMenu1->Text(), selected);
+  EXPECT_EQ(prefs->Text(), selected);
+  EXPECT_EQ(w.nomlisteencours, selected);
   EXPECT_EQ(w.Listbox1->ListCount(), *c.selected ? 1 : 69);
   EXPECT_EQ(w.labeltotal->Text(), *c.selected ? "tot.\r1" : "tot.\r69");
   EXPECT_EQ(CommandRows(), *c.selected ? kSavedCommands : kBuiltInCommands);
   App().OuvrirFponctuation();
-  EXPECT_EQ(w.nomlisteencours, c.selected);
+  EXPECT_EQ(w.nomlisteencours, selected);
   EXPECT_EQ(w.Listbox1->ListCount(), *c.selected ? 1 : 69);
   App().fermerfponctuation();
 }
@@ -514,6 +575,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupList,
                                            StartCase{false, true, "Deux", "Trois", "Trois"},
                                            StartCase{true, true, "Deux", "Trois", "Trois"},
                                            StartCase{true, false, "Disparue", "", ""},
+                                           // the built-in list, as files keep it
+                                           StartCase{true, false, "", "Trois", ""},
+                                           StartCase{false, true, "Deux", "", ""},
                                            StartCase{false, false, "Deux", "Trois", ""}));
 
 TEST_F(ListsTest, AStartupListThatIsRefusedLeavesTheBuiltInSetInForce) {
@@ -525,8 +589,40 @@ TEST_F(ListsTest, AStartupListThatIsRefusedLeavesTheBuiltInSetInForce) {
   EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);
   EXPECT_EQ(w.Listbox1->ListCount(), 69);
   EXPECT_EQ(w.PopupMenu1->Text(), Module1::LFdefaut());
+  EXPECT_EQ(prefs->Text(), Module1::LFdefaut());  // both popups name the list in force
   EXPECT_EQ(w.nomlisteencours, Module1::LFdefaut());
   EXPECT_EQ(CommandRows(), kBuiltInCommands);
+}
+
+// The lists are offered in the order of their names, as a person reads them,
+// whatever the folder's order; a list saved under a new name takes its place
+// at once, in both popups, and the files that remember a list keep the
+// built-in one as the empty name.
+TEST_F(ListsTest, ListsAreSortedByNameWithoutRegardToCaseOrAccents) {
+  for (const char* name : {"Delta", "gamma", "Alpha", "élan", "Beta", "eau"}) WriteList(name, {33});
+  Reload();
+  const Rows sorted{Module1::LFdefaut(), "Alpha", "Beta", "Delta", "eau", "élan", "gamma"};
+  EXPECT_EQ(ListRows(), sorted);
+  EXPECT_EQ(PrefsRows(), sorted);
+
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(listnames::Find("gamma"));
+  w.enregistrerlisteponctsous();
+  w.TextField1->SetText("Charlie");
+  w.PBValider->Push();
+  const Rows after{Module1::LFdefaut(), "Alpha", "Beta", "Charlie", "Delta", "eau", "élan", "gamma"};
+  EXPECT_EQ(ListRows(), after);
+  EXPECT_EQ(PrefsRows(), after);
+  EXPECT_EQ(w.PopupMenu1->Text(), "Charlie");
+  EXPECT_EQ(w.nomlisteencours, "Charlie");
+  EXPECT_EQ(CommandRows(), kSavedCommands);
+  EXPECT_EQ(ReadDer(), "Charlie");
+
+  Choose(0);
+  EXPECT_EQ(w.PopupMenu1->Text(), Module1::LFdefaut());
+  EXPECT_EQ(ReadDer(), "");
+  App().fermerfponctuation();
 }
 
 TEST_F(ListsTest, ShowingTheWindowReloadsTheListAndRedoesTheResults) {
@@ -578,7 +674,7 @@ TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
   fw::testing::QueueMessageDialogAnswer(true);
   Choose(w.PopupMenu1->ListCount() - 1);
   EXPECT_EQ(fw::testing::TakeMessages().size(), 1u);  // the question only
-  EXPECT_EQ(ListRows(), (Rows{"", "B"}));
+  EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "B"}));
   EXPECT_EQ(PrefsRows(), ListRows());
   EXPECT_EQ(ReadList("B"), SerializeListFile({44}));
   EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);

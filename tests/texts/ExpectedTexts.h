@@ -44,13 +44,13 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::Standard, "Standard", "Fenêtre standard"},
     {&Module1::Nano, "Nano", "Fenêtre Nano"},
     {&Module1::LMfenetreponctuation, "LMfenetreponctuation", "Fenêtre Ponctuation"},
-    {&Module1::LMcouleur, "LMcouleur", "Aide"},
+    {&Module1::LMcouleur, "LMcouleur", "Couleur"},
     {&Module1::LMgris, "LMgris", "Gris"},
     {&Module1::LMnoir, "LMnoir", "Noir"},
     {&Module1::LMaide, "LMaide", "Aide"},
     {&Module1::LMaideatessarune, "LMaideatessarune", "Aide à Tessarune"},
     {&Module1::LMafficherleshelptags, "LMafficherleshelptags", "Afficher les helptags"},
-    {&Module1::LMmasquerleshelptags, "LMmasquerleshelptags", "Masquer les helptags."},
+    {&Module1::LMmasquerleshelptags, "LMmasquerleshelptags", "Masquer les helptags"},
     {&Module1::LMapropos, "LMapropos", "À propos de Tessarune"},
     {&Module1::Compter, "Compter", "Compter"},
     {&Module1::Compterletexte, "Compterletexte", "Compter le texte"},
@@ -65,11 +65,11 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFNombrebrutdecaracteres, "LFNombrebrutdecaracteres",
      "Nombre brut de caractères :\r"
      "Nombre net de caractères :\r"
-     "Nombre de caractères differents :"},
+     "Nombre de caractères différents :"},
     {&Module1::LFNombrebrutdecaracterescourt, "LFNombrebrutdecaracterescourt",
      "Brut :\r"
      "Net :\r"
-     "Differents :"},
+     "Différents :"},
     {&Module1::LFbrutnetdiff, "LFbrutnetdiff", "Brut :\rNet :\rDiff. :"},
     {&Module1::LFbrutnetdiffcourt, "LFbrutnetdiffcourt", "B:\rN:\rD:"},
     {&Module1::LFfenetreponct, "LFfenetreponct", "Fenêtre\rPonctuation"},
@@ -91,17 +91,17 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::lepressepapiersnecontient, "lepressepapiersnecontient",
      "Le presse-papiers ne contient aucun texte.\r"
      "\r"
-     "Le texte à compter doit etre copié dans le presse-papier avant de lancer le "
+     "Le texte à compter doit être copié dans le presse-papiers avant de lancer le "
      "comptage."},
     {&Module1::nestpas, "nestpas",
      " n'est pas une archive Tessarune.\r"
      "\r"
      "Tessarune ne peut ouvrir que les archives Tessarune."},
     {&Module1::selectiondelarchiveaouvrir, "selectiondelarchiveaouvrir",
-     "Selection de l'archive à ouvrir"},
+     "Sélection de l'archive à ouvrir"},
     {&Module1::Ouvrir, "Ouvrir", "Ouvrir"},
     {&Module1::LFLeFichierdaideestintrouvable, "LFLeFichierdaideestintrouvable",
-     "Le Fichier d'Aide est introuvable."},
+     "Le fichier d'aide est introuvable."},
     {&Module1::Ouverturedarchive, "Ouverturedarchive", "Ouverture d'archive"},
     {&Module1::LFdesresultatssontactuellement, "LFdesresultatssontactuellement",
      "Des résultats sont actuellement affichés dans Tessarune.\r"
@@ -116,19 +116,19 @@ inline const ExpectedText kExpectedTexts[] = {
      "Choix des colonnes à imprimer :"},
     {&Module1::Rang, "Rang", " Rang"},
     {&Module1::Caractère, "Caractère", " Caractère"},
-    {&Module1::CodeASCCI, "CodeASCCI", " Code ASCCI."},
+    {&Module1::CodeASCCI, "CodeASCCI", " Code ASCII."},
     {&Module1::pccumulé, "pccumulé", " % cumulé"},
     {&Module1::Imprimer, "Imprimer", "Imprimer"},
-    {&Module1::cump, "cump", ""},
+    {&Module1::cump, "cump", "% cumulé"},
     {&Module1::preferences, "preferences", "Préférences"},
     {&Module1::fenetreprincipale, "fenetreprincipale", "Fenêtre principale"},
     {&Module1::LFlechoixdelefenetre, "LFlechoixdelefenetre",
-     "Le choix de la fenêtre principale (Standard, Mini ou Nano), se fait par "
-     "l'intermédiaire des petits boutons à droite de la Fenêtre ou via le menu "
+     "Le choix de la fenêtre principale (Standard ou Nano) se fait par "
+     "l'intermédiaire des petits boutons à droite de la fenêtre ou via le menu "
      "Fenêtre. \r"},
     {&Module1::LFalouvertureafficher, "LFalouvertureafficher", " A l'ouverture de l'application,"},
     {&Module1::LFstandard, "LFstandard", "la fenêtre standard."},
-    {&Module1::LFnano, "LFnano", "a fenêtre nano."},
+    {&Module1::LFnano, "LFnano", "la fenêtre nano."},
     {&Module1::LFlacouleur, "LFlacouleur",
      "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu Fenêtre."},
     {&Module1::LFalouverturecouleur, "LFalouverturecouleur", " A l'ouverture de l'application,"},
@@ -156,8 +156,8 @@ inline const ExpectedText kExpectedTexts[] = {
      " A l'ouverture de l'application, utiliser la liste"},
     {&Module1::LFdernierelisteutilisee, "LFdernierelisteutilisee", "dernière liste utilisée."},
     {&Module1::LPonctuation, "LPonctuation", "ponctuation"},
-    {&Module1::LFdefaut, "LFdefaut", ""},
-    {&Module1::LFvalider, "LFvalider", "Valirder"},
+    {&Module1::LFdefaut, "LFdefaut", "Liste par défaut"},
+    {&Module1::LFvalider, "LFvalider", "Valider"},
     {&Module1::LFnouvelleliste, "LFnouvelleliste", "Nouvelle liste"},
     {&Module1::LFenregistrer, "LFenregistrer", "Enregistrer"},
     {&Module1::LFenregistrersous, "LFenregistrersous", "Enregistrer sous"},
@@ -175,16 +175,16 @@ inline const ExpectedText kExpectedTexts[] = {
      "Peut être coché et décoché avant ou après le comptage."},
     {&Module1::LHstinfos, "LHstinfos",
      "Nombre brut : Nombre total de caractères, incluant les signes de ponctuation et "
-     "les caractéres invisibles.\r"
+     "les caractères invisibles.\r"
      "\r"
      "Nombre net : comme ci-dessus mais incluant ou non les signes de ponctuation et "
-     "les caractéres invisibles suivant les cases cochées ci-contre."},
+     "les caractères invisibles suivant les cases cochées ci-contre."},
     {&Module1::LHstinfosN, "LHstinfosN",
      "Brut : Nombre total de caractères, incluant les signes de ponctuation et les "
-     "caractéres invisibles.\r"
+     "caractères invisibles.\r"
      "\r"
      "Net : Comme ci-dessus mais incluant ou non les signes de ponctuation et les "
-     "caractéres invisibles suivant les cases cochées ci-contre.\r"
+     "caractères invisibles suivant les cases cochées ci-contre.\r"
      "\r"
      "Diff : Nombre de caractères différents."},
     {&Module1::LHcanvas7, "LHcanvas7",
@@ -198,7 +198,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "% cumulé : Fréquence cumulée en pourcentage.\r"
      "\r"
      "Pour changer l'ordre cliquer sur le haut d'une colonne."},
-    {&Module1::LHTextField3, "LHTextField3", "Entrer ici le code  ASCCI du caractère à chercher."},
+    {&Module1::LHTextField3, "LHTextField3", "Entrer ici le code ASCII du caractère à chercher."},
     {&Module1::LHtextfield2, "LHtextfield2",
      "Entrer ici un caractère à chercher.\r"
      "(Faire glisser, taper ou utiliser toute autre méthode de saisie)"},
@@ -208,12 +208,12 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LHnanoBevelbutton1, "LHnanoBevelbutton1",
      "Afficher cette fenêtre sous sa forme Standard."},
     {&Module1::LFBevelbutton2uationAfficher, "LFBevelbutton2uationAfficher",
-     "Afficher le fenêtre Ponctuation."},
+     "Afficher la fenêtre Ponctuation."},
     {&Module1::LFBevelbutton2uationMasquer, "LFBevelbutton2uationMasquer",
      "Masquer la fenêtre Ponctuation."},
     {&Module1::LHstatictext2, "LHstatictext2", "Ne sont imprimées que les colonnes cochées."},
     {&Module1::LHpushbutton1, "LHpushbutton1",
-     "Ouvrir la fenêtre d'impression habituelle de Mac OS."},
+     "Ouvrir la fenêtre d'impression du système."},
     {&Module1::LHtextfield2Fponct, "LHtextfield2Fponct", "Entrer ici un caractère à chercher.\r"},
     {&Module1::LFBBplus, "LFBBplus", "Ajouter un caractère.\r"},
     {&Module1::LFBBmoins, "LFBBmoins", "Supprimer la ligne sélectionnée."},
@@ -266,7 +266,6 @@ inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTponctASCII, "LTponctASCII", "ASCII"},
     {&Module1::LTtot, "LTtot", "tot.\r"},
     {&Module1::LTtotmaquette, "LTtotmaquette", "Tot. \r9785"},
-    {&Module1::LMsanstitre, "LMsanstitre", "Sans_titre"},
     {&Module1::LTcaseOccurrences, "LTcaseOccurrences", " Occurrences"},
     {&Module1::LTcasepourcent, "LTcasepourcent", " %."},
     {&Module1::LTimpASCII, "LTimpASCII", " ASCII"},
@@ -288,6 +287,11 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFnomcaractere, "LFnomcaractere", "il contient une barre oblique ou un caractère de contrôle."},
     {&Module1::LFnomtroplong, "LFnomtroplong", "il dépasse 255 octets."},
     {&Module1::LFnomutilise, "LFnomutilise", "une liste porte déjà ce nom."},
+    {&Module1::LFrangeerefusee, "LFrangeerefusee", "Cette ligne ne peut pas être ajoutée à la liste : "},
+    {&Module1::LFrangeedouble, "LFrangeedouble", "ce caractère y est déjà."},
+    {&Module1::LFrangeepascode, "LFrangeepascode", "elle ne contient ni un caractère seul ni un code de caractère."},
+    {&Module1::LFrangeehorslimites, "LFrangeehorslimites",
+     "ce code ne désigne aucun caractère (les codes vont de 0 à 1 114 111, sauf 55 296 à 57 343)."},
 };
 // clang-format on
 

@@ -58,7 +58,6 @@ TEST_F(Module1Test, MissingNamesFallBackToTheBuiltInText) {
   EXPECT_EQ(Module1::Sanstitre(), "Untitled");
   EXPECT_EQ(Module1::lang(), "en");
   EXPECT_EQ(Module1::Fichier(), "Fichier");
-  EXPECT_EQ(Module1::LFdefaut(), "");
 
   fw::SetLocalizedStrings({{"Module1.Sanstitre", "Untitled"}});
   EXPECT_EQ(Module1::lang(), "fr");
@@ -74,9 +73,6 @@ TEST_F(Module1Test, EveryCallAsksAgain) {
 }
 
 TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
-  EXPECT_EQ(Module1::LFdefaut(), "");
-  EXPECT_EQ(Module1::cump(), "");
-  EXPECT_EQ("   " + Module1::cump(), "   ");  // printed heading of the cumulative column
 
   const fw::String cliquer = Module1::LFcliquer();
   EXPECT_EQ(cliquer.find_first_not_of(' '), 19u);
@@ -96,6 +92,36 @@ TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
             "Tessarune.");
   EXPECT_EQ(Module1::Rang(), " Rang");
   EXPECT_EQ(Module1::Rangp(), "Rang");
+}
+
+// Slips a French reader stops at: misspellings, a platform the program does
+// not run on, a window form that does not exist, doubled spaces inside a
+// sentence. No text of the table may hold one.
+TEST_F(Module1Test, NoKnownSlip) {
+  const char* const slips[] = {
+      "Valirder", "ASCCI", "differents", "Differents", "caract\xC3\xA9res", "le fen\xC3\xAAtre",
+      "etre ", "presse-papier ", "Selection", "Mac OS", "Mini", "), se fait", "  ASC", "Fichier d'Aide",
+  };
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    for (const char* slip : slips)
+      EXPECT_EQ(t.builtInText.find(slip), std::string_view::npos) << t.name << ": " << slip;
+  }
+  // A caption that is cut to its first letter: "a fen\xC3\xAAtre nano."
+  EXPECT_EQ(Module1::LFnano().substr(0, 3), "la ");
+}
+
+// Each menu names what it holds: the colour sub-menu is not a second "Aide",
+// and no menu item ends with a full stop as a sentence does.
+TEST_F(Module1Test, MenuTitlesNameWhatTheyHold) {
+  EXPECT_EQ(Module1::LMcouleur(), "Couleur");
+  EXPECT_NE(Module1::LMcouleur(), Module1::LMaide());
+  EXPECT_EQ(Module1::LMmasquerleshelptags().back(), 's');
+}
+
+// Names and headings that must not be empty where they are shown.
+TEST_F(Module1Test, BuiltInListAndCumulativeColumnHaveVisibleNames) {
+  EXPECT_EQ(Module1::LFdefaut(), "Liste par d\xC3\xA9" "faut");
+  EXPECT_EQ(Module1::cump(), "% cumul\xC3\xA9");
 }
 
 // Line breaks are carriage returns only; the layer converts them for display.

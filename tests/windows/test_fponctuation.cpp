@@ -22,7 +22,7 @@ const layout_table::Row kPonctuation[] = {
   {"Canvas2",    Kind::Canvas,      {103, 397, 15, 16}, "TextField3", "LB",  0,  true,  -1, nullptr},
   {"BBPlus",     Kind::BevelButton, {5, 46, 24, 22},    nullptr,      "LT",  11, true,  -1, "+"},
   {"BBMoins",    Kind::BevelButton, {32, 46, 24, 22},   nullptr,      "LT",  12, true,  -1, "-"},
-  {"PBValider",  Kind::PushButton,  {138, 46, 67, 20},  nullptr,      "LT",  14, true,  -1, "Valirder"},
+  {"PBValider",  Kind::PushButton,  {138, 46, 67, 20},  nullptr,      "LT",  14, true,  -1, "Valider"},
   {"labeltotal", Kind::Label,       {192, 397, 18, 20}, nullptr,      "LB",  19, true,  8,  nullptr},
   {"TextField1", Kind::TextField,   {5, 13, 181, 19},   nullptr,      "LT",  16, false, -1, ""},
   {"PBAnnuler",  Kind::PushButton,  {68, 46, 67, 20},   nullptr,      "LT",  18, true,  -1, "Annuler"},

@@ -33,7 +33,7 @@ const layout_table::Row kFPR[] = {
   {"STCBponctuation", Kind::Label,       {26, 3, 52, 22},     "Canvas5",        "LT",   49, true,  9,  "Ponctuation"},
   {"LBcaracteres",    Kind::ListBox,     {5, 53, 360, 518},   "Canvas5",        "LTRB", 12, true,  13, nullptr},
   {"STinfos",         Kind::Label,       {92, 3, 200, 56},    "Canvas5",        "TR",   51, true,  12,
-      "Nombre brut de caractères :\rNombre net de caractères :\rNombre de caractères differents :"},
+      "Nombre brut de caractères :\rNombre net de caractères :\rNombre de caractères différents :"},
   {"Canvasaccueil1",  Kind::Canvas,      {152, 4, 186, 132},  "Canvas5",        "LTR",  54, true,  -1, nullptr},
   {"LAaccueil1",      Kind::Label,       {180, 25, 136, 81},  "Canvasaccueil1", "LT",   0,  true,  0,
       "                   ----->\rCliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
