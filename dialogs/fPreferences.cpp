@@ -110,6 +110,9 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
   StaticText12 = PutText(*this, "StaticText12", GroupBox5, {90, 622, 320, 20}, tab++,
                          Module1::LFalouvertureliste(), kDefaultSize, false);
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", GroupBox5, {267, 640, 143, 20}, "LT", tab++);
+  // The bare radio button and the popup beside it have no caption.
+  RBchoisirlisteponct->SetAccessibleName(Module1::LAlistechoisie());
+  PopupMenu1->SetAccessibleName(Module1::LAlisteouverture());
   StaticText13 = PutTitle(*this, "StaticText13", {0, 555, 489, 20}, tab++, Module1::LPonctuation());
   Separator3 = Put<fw::Separator>(*this, "Separator3", nullptr, {0, 546, 489, 4}, "LT", tab++);
   // The list section explains the start-up list (not the help tags again).

@@ -77,11 +77,13 @@ void FPRWindow::CreateControls() {
   ProgressBar1->SetMaximum(100);
   ProgressBar1->SetValue(0);
   ProgressBar1->SetVisible(false);
+  ProgressBar1->SetAccessibleName(Module1::LAprogression());
 
+  // Every button a mouse can press is reachable by Tab as well.
   BevelButton1 = Put<fw::BevelButton>(*this, "BevelButton1", nullptr, {341, 22, 24, 24}, "LT", 19);
   BevelButton1->SetCaption("-");
   BevelButton1->SetTextColor(kBlack);
-  BevelButton1->SetAcceptFocus(false);
+  BevelButton1->SetAccessibleName(Module1::Nano());
 
   // The drop zone lies under every other control, the two above included.
   Canvas5 = Put<fw::Canvas>(*this, "Canvas5", nullptr, {1, 1, 368, 611}, "LTRB", 18);
@@ -91,15 +93,18 @@ void FPRWindow::CreateControls() {
   ListBox1 = Put<fw::ListBox>(*this, "ListBox1", Canvas5, {5, 53, 360, 518}, "LTRB", 13);
   SetUpResultsList(*ListBox1, 14, "%     ");
   ListBox1->SetEnabled(false);
+  ListBox1->SetAccessibleName(Module1::LAresultats());
 
   textfield2 = Put<fw::TextField>(*this, "textfield2", Canvas5, {54, 580, 25, 23}, "LB", 45);
   SetUpSearchField(*textfield2, 16, fw::Align::Right);
+  textfield2->SetAccessibleName(Module1::LArecherchecaractere());
 
   Canvas3 = Put<fw::Canvas>(*this, "Canvas3", textfield2, {58, 584, 15, 16}, "LRB", 0);
   Canvas3->SetBackdrop(Loupegris());
 
   TextField3 = Put<fw::TextField>(*this, "TextField3", Canvas5, {82, 580, 49, 23}, "RB", 41);
   SetUpSearchField(*TextField3, 14, fw::Align::Center);
+  TextField3->SetAccessibleName(Module1::LArecherchecode());
 
   Canvas4 = Put<fw::Canvas>(*this, "Canvas4", TextField3, {86, 584, 15, 16}, "LT", 0);
 
@@ -117,7 +122,7 @@ void FPRWindow::CreateControls() {
   STencours = PutLabel(*this, "STencours", Canvas5, {95, 4, 270, 19}, "TR", 10, "", LabelStyle{12, false});
 
   BBeffacer = Put<fw::BevelButton>(*this, "BBeffacer", Canvas5, {134, 580, 7, 23}, "LRB", 11);
-  BBeffacer->SetAcceptFocus(false);
+  BBeffacer->SetAccessibleName(Module1::LAeffacerrecherches());
 
   Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {360, 602, 11, 11}, "RB", 46);
 
@@ -134,6 +139,7 @@ void FPRWindow::CreateControls() {
 
   LBcaracteres = Put<fw::ListBox>(*this, "LBcaracteres", Canvas5, {5, 53, 360, 518}, "LTRB", 12);
   SetUpResultsList(*LBcaracteres, 13, "%      ");
+  LBcaracteres->SetAccessibleName(Module1::LAresultats());
 
   STinfos = PutLabel(*this, "STinfos", Canvas5, {92, 3, 200, 56}, "TR", 51, Module1::LFNombrebrutdecaracteres(),
                      LabelStyle{12, true});
@@ -151,6 +157,7 @@ void FPRWindow::CreateControls() {
   BevelButton2->SetCaption("P");
   BevelButton2->SetTextColor(kBlack);
   BevelButton2->SetAcceptFocus(true);
+  BevelButton2->SetAccessibleName(Module1::LMfenetreponctuation());
 
   // The second welcome panel lies on the window itself, over the drop zone.
   CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {27, 270, 360, 226}, "LTR", 20);

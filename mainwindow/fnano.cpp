@@ -44,11 +44,12 @@ fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
   ProgressBar1->SetMaximum(100);
   ProgressBar1->SetValue(0);
   ProgressBar1->SetVisible(false);
+  ProgressBar1->SetAccessibleName(Module1::LAprogression());
 
   BevelButton1 = Put<fw::BevelButton>(*this, "BevelButton1", Canvas5, {176, 22, 24, 24}, "LT", 3);
   BevelButton1->SetCaption("+");
   BevelButton1->SetTextColor(fw::Color(0x000000));
-  BevelButton1->SetAcceptFocus(false);
+  BevelButton1->SetAccessibleName(Module1::Standard());  // reachable by Tab too
 
   CBponctuation = Put<fw::CheckBox>(*this, "CBponctuation", Canvas5, {6, 3, 47, 22}, "TR", 1);
   CBponctuation->SetTextSize(9);

@@ -289,6 +289,22 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFnomtroplong, "LFnomtroplong", "il dépasse 255 octets."},
     {&Module1::LFnomutilise, "LFnomutilise", "une liste porte déjà ce nom."},
 };
+
+// Names that assistive tools announce for controls without a caption.
+inline const ExpectedText kAccessibleNameTexts[] = {
+    {&Module1::LArecherchecaractere, "LArecherchecaractere", "Rechercher un caractère"},
+    {&Module1::LArecherchecode, "LArecherchecode", "Rechercher un code"},
+    {&Module1::LAresultats, "LAresultats", "Résultats"},
+    {&Module1::LAeffacerrecherches, "LAeffacerrecherches", "Effacer les recherches"},
+    {&Module1::LAprogression, "LAprogression", "Progression du comptage"},
+    {&Module1::LAlisteponctuation, "LAlisteponctuation", "Liste de ponctuation"},
+    {&Module1::LAcaracteresliste, "LAcaracteresliste", "Caractères de la liste"},
+    {&Module1::LAnomliste, "LAnomliste", "Nom de la liste"},
+    {&Module1::LAajouterligne, "LAajouterligne", "Ajouter un caractère"},
+    {&Module1::LAenleverligne, "LAenleverligne", "Enlever le caractère choisi"},
+    {&Module1::LAlistechoisie, "LAlistechoisie", "utiliser la liste choisie"},
+    {&Module1::LAlisteouverture, "LAlisteouverture", "Liste à l'ouverture"},
+};
 // clang-format on
 
 // Every text the table must hold.
@@ -297,5 +313,6 @@ inline std::vector<ExpectedText> AllExpectedTexts() {
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
+  all.insert(all.end(), std::begin(kAccessibleNameTexts), std::end(kAccessibleNameTexts));
   return all;
 }

@@ -44,7 +44,6 @@ TEST(NanoLayout, HiddenFloatingWindowWithItsControls) {
   EXPECT_TRUE(w.CBponctuation->Value());
   EXPECT_TRUE(w.STinfosr->MultiLine());
   EXPECT_EQ(w.STinfosr->TextAlign(), fw::Align::Right);
-  EXPECT_FALSE(w.BevelButton1->AcceptFocus());
   EXPECT_EQ(&fnano(), &w);
 }
 

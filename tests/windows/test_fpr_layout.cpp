@@ -79,8 +79,6 @@ TEST(FPRLayout, InitialState) {
   EXPECT_EQ(w.ListBox1->ListCount(), 0);
   EXPECT_EQ(w.ProgressBar1->Maximum(), 100);
   EXPECT_EQ(w.ProgressBar1->Value(), 0);
-  EXPECT_FALSE(w.BevelButton1->AcceptFocus());
-  EXPECT_TRUE(w.BevelButton2->AcceptFocus());
   EXPECT_TRUE(w.Canvas5->AcceptTabs);
   ASSERT_NE(w.t1, nullptr);
   EXPECT_EQ(w.t1->nbbrut, 0);
