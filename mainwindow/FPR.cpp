@@ -178,6 +178,7 @@ void FPRWindow::BindEvents() {
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
     return Canvas5_DragOver(x, y, item, action);
   };
+  LBcaracteres->Change = [this] { LBcaracteres_Change(); };
   ListBox1->CellBackgroundPaint = [this](fw::Graphics& g, int row, int column) {
     return ListBox1_CellBackgroundPaint(g, row, column);
   };
