@@ -124,7 +124,8 @@ void FPRWindow::CreateControls() {
   BBeffacer = Put<fw::BevelButton>(*this, "BBeffacer", Canvas5, {134, 580, 7, 23}, "LRB", 11);
   BBeffacer->SetAccessibleName(Module1::LAeffacerrecherches());
 
-  Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {360, 602, 11, 11}, "RB", 46);
+  // Inside the drop zone, in the window's bottom right corner.
+  Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {358, 601, 11, 11}, "RB", 46);
 
   STintrouvable =
       PutLabel(*this, "STintrouvable", Canvas5, {150, 580, 125, 23}, "RB", 47, "", LabelStyle{12, false});
@@ -150,7 +151,7 @@ void FPRWindow::CreateControls() {
   LAaccueil1 = PutLabel(*this, "LAaccueil1", Canvasaccueil1, {180, 25, 136, 81}, "LT", 0, Module1::LFcliquer(),
                         LabelStyle{0, true, kWelcomeText});
 
-  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 51}, "LB", 53,
+  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 34}, "LB", 53,
                              Module1::LFfenetreponct(), LabelStyle{10, true, fw::Color(0x858585)});
 
   BevelButton2 = Put<fw::BevelButton>(*this, "BevelButton2", Canvas5, {341, 576, 24, 24}, "LB", 55);
@@ -159,16 +160,17 @@ void FPRWindow::CreateControls() {
   BevelButton2->SetAcceptFocus(true);
   BevelButton2->SetAccessibleName(Module1::LMfenetreponctuation());
 
-  // The second welcome panel lies on the window itself, over the drop zone.
-  CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {27, 270, 360, 226}, "LTR", 20);
+  // The second welcome panel lies on the window itself, over the drop zone,
+  // centred: its picture is as wide as the drop zone's lists.
+  CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {5, 270, 360, 226}, "LTR", 20);
   CanvasAccueil2->SetBackdrop(bleu2());
 
-  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {55, 295, 262, 126}, "LT", 0,
+  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {33, 295, 262, 126}, "LT", 0,
                         Module1::LFselectionner(), LabelStyle{0, true, kWelcomeText});
 
-  CBneplus = Put<fw::CheckBox>(*this, "CBneplus", CanvasAccueil2, {55, 402, 45, 20}, "LT", 1);
+  CBneplus = Put<fw::CheckBox>(*this, "CBneplus", CanvasAccueil2, {33, 402, 45, 20}, "LT", 1);
 
-  LAneplus = PutLabel(*this, "LAneplus", CanvasAccueil2, {76, 404, 100, 20}, "LT", 2, Module1::LFneplusafficher(),
+  LAneplus = PutLabel(*this, "LAneplus", CanvasAccueil2, {54, 404, 100, 20}, "LT", 2, Module1::LFneplusafficher(),
                       LabelStyle{9, false, kWelcomeText});
 }
 
