@@ -99,7 +99,7 @@ void MenuBar1Class::Untitled5() {
   // The Aide title is a plain menu item: a nested menu bar would add nothing here.
   Add(*this, "aideMenu", kOn, Module1::LMaide(), kNone);
   fw::MenuItem& m = Menu(*this, "aideMenu");
-  Add(m, "aideatessarune", kOff, Module1::LMaideatessarune(), "Cmd+?");
+  Add(m, "aideatessarune", kOff, Module1::LMaideatessarune(), "Cmd+?", fw::MenuItem::Role::Help);
   Add(m, "UntitledSeparator0", kOn, "-", kNotSet);
   Add(m, "AideShowhelptags", kOff, Module1::LMafficherleshelptags(), kNone);
   Add(m, "AideHidehelptags", kOn, Module1::LMmasquerleshelptags(), kNone);

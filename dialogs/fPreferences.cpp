@@ -77,7 +77,7 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
   StaticText1 = PutText(*this, "StaticText1", nullptr, {20, 376, 449, 62}, tab++, Module1::LFpardefaut(), 12, true);
   GroupBox2 = PutGroup(*this, "GroupBox2", {70, 70, 349, 50}, tab++);
   RBstandard = PutRadio(*this, "RBstandard", GroupBox2, {90, 94, 150, 20}, tab++, Module1::LFstandard(), 12, true);
-  StaticText5 = PutText(*this, "StaticText5", GroupBox2, {90, 74, 429, 20}, tab++,
+  StaticText5 = PutText(*this, "StaticText5", GroupBox2, {90, 74, 320, 20}, tab++,
                         Module1::LFalouvertureafficher(), kDefaultSize, false);
   RBnano = PutRadio(*this, "RBnano", GroupBox2, {246, 94, 131, 20}, tab++, Module1::LFnano(), 12, false);
   StaticText4 = PutTitle(*this, "StaticText4", {0, 7, 489, 20}, tab++, Module1::fenetreprincipale());
@@ -90,15 +90,17 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
                           Module1::LFafficherleshelptags(), 12, true);
   StaticText3 = PutText(*this, "StaticText3", nullptr, {20, 35, 449, 36}, tab++, Module1::LFlechoixdelefenetre(),
                         12, true);
-  Separator1 = Put<fw::Separator>(*this, "Separator1", nullptr, {0, 339, 491, 4}, "LT", tab++);
-  StaticText6 = PutTitle(*this, "StaticText6", {0, 348, 491, 20}, tab++, Module1::LMremplacerajouter());
+  Separator1 = Put<fw::Separator>(*this, "Separator1", nullptr, {0, 339, 489, 4}, "LT", tab++);
+  StaticText6 = PutTitle(*this, "StaticText6", {0, 348, 489, 20}, tab++, Module1::LMremplacerajouter());
   StaticText8 = PutTitle(*this, "StaticText8", {0, 224, 489, 20}, tab++, "Helptags");
   Separator2 = Put<fw::Separator>(*this, "Separator2", nullptr, {0, 215, 489, 4}, "LT", tab++);
   StaticText2 = PutText(*this, "StaticText2", nullptr, {20, 252, 449, 19}, tab++, Module1::LFonpeutchoisir(), 12,
                         true);
   GroupBox4 = PutGroup(*this, "GroupBox4", {70, 150, 349, 50}, tab++);
-  RBnoir = PutRadio(*this, "RBnoir", GroupBox4, {90, 174, 100, 20}, tab++, Module1::LFnoir(), 12, true);
-  RBgris = PutRadio(*this, "RBgris", GroupBox4, {246, 174, 137, 20}, tab++, Module1::LFgris(), 12, false);
+  // The black scheme's caption is the longest of the window's: the grey
+  // scheme's button stands further right to leave it room.
+  RBnoir = PutRadio(*this, "RBnoir", GroupBox4, {90, 174, 226, 20}, tab++, Module1::LFnoir(), 12, true);
+  RBgris = PutRadio(*this, "RBgris", GroupBox4, {319, 174, 90, 20}, tab++, Module1::LFgris(), 12, false);
   StaticText10 = PutText(*this, "StaticText10", nullptr, {90, 156, 320, 20}, tab++,
                          Module1::LFalouverturecouleur(), kDefaultSize, false);
   StaticText11 = PutText(*this, "StaticText11", nullptr, {20, 128, 449, 19}, tab++, Module1::LFlacouleur(), 12,
@@ -110,6 +112,9 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
   StaticText12 = PutText(*this, "StaticText12", GroupBox5, {90, 622, 320, 20}, tab++,
                          Module1::LFalouvertureliste(), kDefaultSize, false);
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", GroupBox5, {267, 640, 143, 20}, "LT", tab++);
+  // The bare radio button and the popup beside it have no caption.
+  RBchoisirlisteponct->SetAccessibleName(Module1::LAlistechoisie());
+  PopupMenu1->SetAccessibleName(Module1::LAlisteouverture());
   StaticText13 = PutTitle(*this, "StaticText13", {0, 555, 489, 20}, tab++, Module1::LPonctuation());
   Separator3 = Put<fw::Separator>(*this, "Separator3", nullptr, {0, 546, 489, 4}, "LT", tab++);
   // The list section explains the start-up list (not the help tags again).

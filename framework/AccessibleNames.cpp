@@ -47,7 +47,7 @@ const Label* CaptionLabelOf(const Control& box) {
 void NameControlsByCaptionLabels(Window& window) {
   for (const auto& owned : window.Controls()) {
     const String* caption = CaptionOfToggle(*owned);
-    if (!caption) continue;
+    if (!caption || !owned->GivenAccessibleName().empty()) continue;
     QString name;  // empty: the caption names the control
     if (caption->empty()) {
       if (const Label* label = CaptionLabelOf(*owned)) name = DisplayText(label->Text());

@@ -73,9 +73,11 @@ class ShortcutFilter : public QObject {
     if (!bar) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     std::vector<MenuItem*> matches;
+    const bool helpKey = key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     bar->ForEach([&](MenuItem& item) {
-      if (&item != bar && item.Count() == 0 &&
-          detail::ShortcutMatches(item.impl()->shortcut, key->key(), key->modifiers(), key->text()))
+      if (&item == bar || item.Count() != 0) return;
+      if (detail::ShortcutMatches(item.impl()->shortcut, key->key(), key->modifiers(), key->text()) ||
+          (helpKey && item.ItemRole == MenuItem::Role::Help))
         matches.push_back(&item);
     });
     if (matches.empty()) return false;

@@ -250,6 +250,12 @@ String Control::AccessibleName() const {
   return a ? detail::FromQ(a->text(QAccessible::Name)) : String();
 }
 
+void Control::SetAccessibleName(const String& name) {
+  givenName_ = name;
+  widget_->setAccessibleName(detail::DisplayText(name));
+  detail::NameControlsByCaptionLabels(window_);  // "" gives the caption rule back
+}
+
 void Control::SetTextSize(double pixels) {
   textSize_ = pixels;
   ApplyTextSize();

@@ -55,11 +55,17 @@ class Control {
   // The help tag is also the description assistive tools read.
   const String& HelpTag() const { return helpTag_; }
   void SetHelpTag(const String& text);
-  // The name assistive tools announce: the caption, or for a check box or
-  // radio button without one, its caption label (see AccessibleNames.cpp).
+  // The name assistive tools announce: a name given here; else the caption,
+  // or for a check box or radio button without one, its caption label (see
+  // AccessibleNames.cpp). A control without caption or caption label (a
+  // field, a list, a popup, a button showing a sign) is given one here.
   String AccessibleName() const;
+  const String& GivenAccessibleName() const { return givenName_; }
+  void SetAccessibleName(const String& name);  // "": the caption rule again
   double TextSize() const { return textSize_; }
   void SetTextSize(double pixels);  // 0: the layer's default size
+  // As the layout gives it; the keyboard focus moves in reading order
+  // instead (top to bottom, left to right: see Window.cpp).
   int TabIndex = 0;
   MouseCursor Cursor() const { return cursor_; }
   void SetCursor(MouseCursor c);
@@ -99,6 +105,7 @@ class Control {
   String name_;
   QWidget* widget_;
   String helpTag_;
+  String givenName_;
   double textSize_ = 0;
   MouseCursor cursor_ = MouseCursor::None;
   std::unique_ptr<Geometry> geometry_;

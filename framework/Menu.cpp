@@ -32,12 +32,60 @@ QString EscapeMnemonic(const String& text) {
   return QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
 }
 
+bool IsMenuTitle(const MenuItem& item) { return dynamic_cast<const MenuBar*>(item.Parent()) != nullptr; }
+
+// A menu title with its mnemonic (Alt+letter opens the menu): the first
+// letter of the title that no title to its left has taken, without regard to
+// case; none when every letter is taken.
+QString TitleWithMnemonic(const MenuItem& title) {
+  const MenuItem& bar = *title.Parent();
+  QString taken;
+  for (int i = 0; i < bar.Count(); ++i) {
+    const MenuItem& sibling = bar.Item(i);
+    const QString text = QString::fromStdString(sibling.Text());
+    qsizetype at = -1;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+      // A letter or digit of the plain alphabet: one key on every keyboard.
+      const QChar ch = text.at(k).toLower();
+      const bool plain = (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9');
+      if (plain && !taken.contains(ch)) {
+        at = k;
+        taken += ch;
+        break;
+      }
+    }
+    if (&sibling != &title) continue;
+    QString marked = EscapeMnemonic(sibling.Text());
+    if (at >= 0) marked.insert(at + text.left(at).count(u'&'), u'&');
+    return marked;
+  }
+  return EscapeMnemonic(title.Text());
+}
+
+void SyncAction(MenuItem& item);
+
+// A title's text changed: the mnemonics of the titles to its right may move.
+void SyncTitlesAfter(const MenuItem& title) {
+  const MenuItem& bar = *title.Parent();
+  bool after = false;
+  for (int i = 0; i < bar.Count(); ++i) {
+    MenuItem& sibling = bar.Item(i);
+    if (after) {
+      MenuItem::Impl& impl = *sibling.impl();
+      if (impl.action) impl.action->setText(TitleWithMnemonic(sibling));
+      if (impl.menu) impl.menu->setTitle(TitleWithMnemonic(sibling));
+    }
+    if (&sibling == &title) after = true;
+  }
+}
+
 void SyncAction(MenuItem& item) {
   MenuItem::Impl& impl = *item.impl();
+  const bool title = IsMenuTitle(item);
   if (QAction* a = impl.action) {
     a->setSeparator(item.IsSeparator());
     // A separator with a text is drawn as a titled section: it keeps none.
-    QString text = item.IsSeparator() ? QString() : EscapeMnemonic(item.Text());
+    QString text = item.IsSeparator() ? QString() : title ? TitleWithMnemonic(item) : EscapeMnemonic(item.Text());
     // Shown only: QMenu draws what follows a tab as the shortcut column.
     const QString keys = detail::ShortcutDisplayText(impl.shortcut);
     if (!keys.isEmpty() && item.Count() == 0) text += u'\t' + keys;
@@ -47,7 +95,8 @@ void SyncAction(MenuItem& item) {
     a->setEnabled(item.Enabled());
     a->setVisible(item.Visible());
   }
-  if (QMenu* m = impl.menu) m->setTitle(EscapeMnemonic(item.Text()));
+  if (QMenu* m = impl.menu) m->setTitle(title ? TitleWithMnemonic(item) : EscapeMnemonic(item.Text()));
+  if (title) SyncTitlesAfter(item);
 }
 
 void ReleaseQtObjects(MenuItem::Impl& impl) {

@@ -15,7 +15,8 @@ namespace fw {
 
 class MenuItem {
  public:
-  enum class Role { Normal, Preferences, About };
+  // Help: the item that opens the help document; the F1 key chooses it too.
+  enum class Role { Normal, Preferences, About, Help };
 
   MenuItem();
   virtual ~MenuItem();

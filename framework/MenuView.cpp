@@ -2,6 +2,7 @@
 // actions, or the same menus on a right click for a window without a bar.
 #include "framework/detail/MenuView.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -74,6 +75,27 @@ void InstallContextMenu(QWidget* window) {
   const QString name = QString::fromLatin1(ContextMenuFilter::kName);
   if (window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
   window->installEventFilter(new ContextMenuFilter(window));
+}
+
+bool OpenMenusFromKeyboard(QWidget* window) {
+  if (!window) return false;
+  if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget()) {
+    auto* bar = qobject_cast<QMenuBar*>(main->menuWidget());
+    if (!bar || bar->isHidden()) return false;
+    RunEnablingPass();
+    for (QAction* a : bar->actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      bar->setFocus(Qt::MenuBarFocusReason);
+      bar->setActiveAction(a);  // opens its menu; the arrows go on from there
+      return true;
+    }
+    return false;
+  }
+  if (!window->findChild<QObject*>(QString::fromLatin1(ContextMenuFilter::kName), Qt::FindDirectChildrenOnly))
+    return false;
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), window->mapToGlobal(QPoint(0, 0)));
+  QApplication::sendEvent(window, &event);
+  return true;
 }
 
 }  // namespace fw::detail

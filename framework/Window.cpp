@@ -100,28 +100,40 @@ Canvas* DropCanvasOf(const Window& w) {
 
 namespace {
 
-// The controls in Tab order: by TabIndex among the controls of one parent,
-// each followed by its own children.
-void AppendInTabOrder(const Window& w, const Control* parent, std::vector<Control*>& out) {
-  std::vector<Control*> siblings;
-  for (const auto& c : w.Controls())
-    if (c->Parent() == parent) siblings.push_back(c.get());
-  std::stable_sort(siblings.begin(), siblings.end(),
-                   [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
-  for (Control* c : siblings) {
-    out.push_back(c);
-    AppendInTabOrder(w, c, out);
+// The controls in reading order, as a person scans the window: line by line
+// from the top, each line from the left. A control joins the line of the
+// control above it in this order when its vertical middle lies within that
+// control's height, so controls a few pixels apart on one row stay together.
+std::vector<Control*> InReadingOrder(std::vector<Control*> controls) {
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+  std::vector<Control*> out;
+  out.reserve(controls.size());
+  std::size_t start = 0;
+  while (start < controls.size()) {
+    const Control* first = controls[start];
+    std::size_t end = start + 1;
+    while (end < controls.size()) {
+      const Control* c = controls[end];
+      const int middle = c->Top() + c->Height() / 2;
+      if (middle >= first->Top() + first->Height()) break;
+      ++end;
+    }
+    std::stable_sort(controls.begin() + std::ptrdiff_t(start), controls.begin() + std::ptrdiff_t(end),
+                     [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
+    out.insert(out.end(), controls.begin() + std::ptrdiff_t(start), controls.begin() + std::ptrdiff_t(end));
+    start = end;
   }
+  return out;
 }
 
 }  // namespace
 
 bool FocusNextControl(Window& w, bool forward) {
-  std::vector<Control*> order;
-  AppendInTabOrder(w, nullptr, order);
-  std::erase_if(order, [](Control* c) {
-    return !c->AcceptFocus() || !c->widget()->isVisible() || !c->widget()->isEnabled();
-  });
+  std::vector<Control*> candidates;
+  for (const auto& c : w.Controls())
+    if (c->AcceptFocus() && c->widget()->isVisible() && c->widget()->isEnabled()) candidates.push_back(c.get());
+  const std::vector<Control*> order = InReadingOrder(std::move(candidates));
   if (order.empty()) return false;
   const QWidget* focus = QApplication::focusWidget();
   int at = -1;

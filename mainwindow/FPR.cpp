@@ -77,11 +77,13 @@ void FPRWindow::CreateControls() {
   ProgressBar1->SetMaximum(100);
   ProgressBar1->SetValue(0);
   ProgressBar1->SetVisible(false);
+  ProgressBar1->SetAccessibleName(Module1::LAprogression());
 
+  // Every button a mouse can press is reachable by Tab as well.
   BevelButton1 = Put<fw::BevelButton>(*this, "BevelButton1", nullptr, {341, 22, 24, 24}, "LT", 19);
   BevelButton1->SetCaption("-");
   BevelButton1->SetTextColor(kBlack);
-  BevelButton1->SetAcceptFocus(false);
+  BevelButton1->SetAccessibleName(Module1::Nano());
 
   // The drop zone lies under every other control, the two above included.
   Canvas5 = Put<fw::Canvas>(*this, "Canvas5", nullptr, {1, 1, 368, 611}, "LTRB", 18);
@@ -91,15 +93,18 @@ void FPRWindow::CreateControls() {
   ListBox1 = Put<fw::ListBox>(*this, "ListBox1", Canvas5, {5, 53, 360, 518}, "LTRB", 13);
   SetUpResultsList(*ListBox1, 14, "%     ");
   ListBox1->SetEnabled(false);
+  ListBox1->SetAccessibleName(Module1::LAresultats());
 
   textfield2 = Put<fw::TextField>(*this, "textfield2", Canvas5, {54, 580, 25, 23}, "LB", 45);
   SetUpSearchField(*textfield2, 16, fw::Align::Right);
+  textfield2->SetAccessibleName(Module1::LArecherchecaractere());
 
   Canvas3 = Put<fw::Canvas>(*this, "Canvas3", textfield2, {58, 584, 15, 16}, "LRB", 0);
   Canvas3->SetBackdrop(Loupegris());
 
   TextField3 = Put<fw::TextField>(*this, "TextField3", Canvas5, {82, 580, 49, 23}, "RB", 41);
   SetUpSearchField(*TextField3, 14, fw::Align::Center);
+  TextField3->SetAccessibleName(Module1::LArecherchecode());
 
   Canvas4 = Put<fw::Canvas>(*this, "Canvas4", TextField3, {86, 584, 15, 16}, "LT", 0);
 
@@ -117,9 +122,10 @@ void FPRWindow::CreateControls() {
   STencours = PutLabel(*this, "STencours", Canvas5, {95, 4, 270, 19}, "TR", 10, "", LabelStyle{12, false});
 
   BBeffacer = Put<fw::BevelButton>(*this, "BBeffacer", Canvas5, {134, 580, 7, 23}, "LRB", 11);
-  BBeffacer->SetAcceptFocus(false);
+  BBeffacer->SetAccessibleName(Module1::LAeffacerrecherches());
 
-  Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {360, 602, 11, 11}, "RB", 46);
+  // Inside the drop zone, in the window's bottom right corner.
+  Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {358, 601, 11, 11}, "RB", 46);
 
   STintrouvable =
       PutLabel(*this, "STintrouvable", Canvas5, {150, 580, 125, 23}, "RB", 47, "", LabelStyle{12, false});
@@ -134,6 +140,7 @@ void FPRWindow::CreateControls() {
 
   LBcaracteres = Put<fw::ListBox>(*this, "LBcaracteres", Canvas5, {5, 53, 360, 518}, "LTRB", 12);
   SetUpResultsList(*LBcaracteres, 13, "%      ");
+  LBcaracteres->SetAccessibleName(Module1::LAresultats());
 
   STinfos = PutLabel(*this, "STinfos", Canvas5, {92, 3, 200, 56}, "TR", 51, Module1::LFNombrebrutdecaracteres(),
                      LabelStyle{12, true});
@@ -144,24 +151,26 @@ void FPRWindow::CreateControls() {
   LAaccueil1 = PutLabel(*this, "LAaccueil1", Canvasaccueil1, {180, 25, 136, 81}, "LT", 0, Module1::LFcliquer(),
                         LabelStyle{0, true, kWelcomeText});
 
-  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 51}, "LB", 53,
+  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 34}, "LB", 53,
                              Module1::LFfenetreponct(), LabelStyle{10, true, fw::Color(0x858585)});
 
   BevelButton2 = Put<fw::BevelButton>(*this, "BevelButton2", Canvas5, {341, 576, 24, 24}, "LB", 55);
   BevelButton2->SetCaption("P");
   BevelButton2->SetTextColor(kBlack);
   BevelButton2->SetAcceptFocus(true);
+  BevelButton2->SetAccessibleName(Module1::LMfenetreponctuation());
 
-  // The second welcome panel lies on the window itself, over the drop zone.
-  CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {27, 270, 360, 226}, "LTR", 20);
+  // The second welcome panel lies on the window itself, over the drop zone,
+  // centred: its picture is as wide as the drop zone's lists.
+  CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {5, 270, 360, 226}, "LTR", 20);
   CanvasAccueil2->SetBackdrop(bleu2());
 
-  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {55, 295, 262, 126}, "LT", 0,
+  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {33, 295, 262, 126}, "LT", 0,
                         Module1::LFselectionner(), LabelStyle{0, true, kWelcomeText});
 
-  CBneplus = Put<fw::CheckBox>(*this, "CBneplus", CanvasAccueil2, {55, 402, 45, 20}, "LT", 1);
+  CBneplus = Put<fw::CheckBox>(*this, "CBneplus", CanvasAccueil2, {33, 402, 45, 20}, "LT", 1);
 
-  LAneplus = PutLabel(*this, "LAneplus", CanvasAccueil2, {76, 404, 100, 20}, "LT", 2, Module1::LFneplusafficher(),
+  LAneplus = PutLabel(*this, "LAneplus", CanvasAccueil2, {54, 404, 100, 20}, "LT", 2, Module1::LFneplusafficher(),
                       LabelStyle{9, false, kWelcomeText});
 }
 
@@ -171,6 +180,7 @@ void FPRWindow::BindEvents() {
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
     return Canvas5_DragOver(x, y, item, action);
   };
+  LBcaracteres->Change = [this] { LBcaracteres_Change(); };
   ListBox1->CellBackgroundPaint = [this](fw::Graphics& g, int row, int column) {
     return ListBox1_CellBackgroundPaint(g, row, column);
   };

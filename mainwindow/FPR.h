@@ -78,6 +78,7 @@ class FPRWindow : public fw::Window {
   bool LBcaracteres_CellTextPaint(fw::Graphics& g, int row, int column, int x, int y);
   bool LBcaracteres_HeaderPressed(int column);
   bool LBcaracteres_CellClick(int row, int column, int x, int y);
+  void LBcaracteres_Change();
   void textfield2_TextChange();
   void TextField3_TextChange();
   bool textfield2_MouseDown(int x, int y);
@@ -108,6 +109,8 @@ class FPRWindow : public fw::Window {
   // The row whose code reads as `code` (-1: none), and showing a found row.
   int TrouverCode(double code) const;
   void MontrerLigneTrouvee(int row);
+  // Searches the character of a row of the table, as a click on it does.
+  void ChercherLigne(int row);
 };
 
 // The standard main window, created from its layout on first use.

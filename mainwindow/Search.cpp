@@ -138,8 +138,9 @@ void FPRWindow::TextField3_LostFocus() {
 
 void FPRWindow::BBeffacer_Action() { Effacerrecherches(); }
 
-bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
-  if (row < 0 || row >= LBcaracteres->ListCount()) return true;
+// The row's character goes into the character search field, whose search
+// selects the row without scrolling: the row stays where the user sees it.
+void FPRWindow::ChercherLigne(int row) {
   const fw::String character = LBcaracteres->Cell(row, 1);
   cellcliquee = true;
   struct Reset {
@@ -147,5 +148,21 @@ bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
     ~Reset() { flag = false; }
   } reset{cellcliquee};
   textfield2->SetText(character);
+}
+
+bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
+  if (row < 0 || row >= LBcaracteres->ListCount()) return true;
+  ChercherLigne(row);
   return true;
+}
+
+// A selection the search fields do not show yet was made by the keyboard (or
+// an assistive tool): it is searched as a click on that row. The searches'
+// own selections already match the character field, and clearing one
+// selects nothing to search.
+void FPRWindow::LBcaracteres_Change() {
+  const int row = LBcaracteres->ListIndex();
+  if (row < 0 || row >= LBcaracteres->ListCount()) return;
+  if (LBcaracteres->Cell(row, 1) == textfield2->Text()) return;
+  ChercherLigne(row);
 }

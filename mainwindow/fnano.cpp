@@ -44,24 +44,28 @@ fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
   ProgressBar1->SetMaximum(100);
   ProgressBar1->SetValue(0);
   ProgressBar1->SetVisible(false);
+  ProgressBar1->SetAccessibleName(Module1::LAprogression());
 
   BevelButton1 = Put<fw::BevelButton>(*this, "BevelButton1", Canvas5, {176, 22, 24, 24}, "LT", 3);
   BevelButton1->SetCaption("+");
   BevelButton1->SetTextColor(fw::Color(0x000000));
-  BevelButton1->SetAcceptFocus(false);
+  BevelButton1->SetAccessibleName(Module1::Standard());  // reachable by Tab too
 
   CBponctuation = Put<fw::CheckBox>(*this, "CBponctuation", Canvas5, {6, 3, 47, 22}, "TR", 1);
   CBponctuation->SetTextSize(9);
   CBponctuation->SetValue(true);
 
-  STinfosr = PutLabel(*this, "STinfosr", nullptr, {74, 3, 95, 56}, "T", 2, "",
+  // The totals' three lines end at the window's bottom edge.
+  STinfosr = PutLabel(*this, "STinfosr", nullptr, {74, 3, 95, 49}, "T", 2, "",
                       LabelStyle{12, true, fw::Color(0x000000), fw::Align::Right});
-  STCBponctuation = PutLabel(*this, "STCBponctuation", nullptr, {26, 3, 284, 22}, "LT", 9, Module1::LPonct(),
+  // The box's caption ends where the status label begins, which lies on the
+  // window beside it rather than inside it.
+  STCBponctuation = PutLabel(*this, "STCBponctuation", nullptr, {26, 3, 36, 22}, "LT", 9, Module1::LPonct(),
                              LabelStyle{9, false});
-  STencours = PutLabel(*this, "STencours", STCBponctuation, {62, 4, 116, 19}, "TR", 0, "", LabelStyle{12, false});
+  STencours = PutLabel(*this, "STencours", nullptr, {62, 4, 116, 19}, "TR", 0, "", LabelStyle{12, false});
   STCBinvisibles = PutLabel(*this, "STCBinvisibles", nullptr, {26, 26, 132, 20}, "LT", 10, Module1::LFinv(),
                             LabelStyle{9, false});
-  STinfos = PutLabel(*this, "STinfos", nullptr, {62, 3, 34, 54}, "LT", 1, Module1::LFbrutnetdiff(),
+  STinfos = PutLabel(*this, "STinfos", nullptr, {62, 3, 34, 49}, "LT", 1, Module1::LFbrutnetdiff(),
                      LabelStyle{12, true});
 
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {

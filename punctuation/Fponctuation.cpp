@@ -44,6 +44,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   SetBackColor(fw::Color(0xFFFFFF));
 
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", nullptr, {5, 12, 200, 20}, "LT", 17);
+  PopupMenu1->SetAccessibleName(Module1::LAlisteponctuation());
 
   Listbox1 = Put<fw::ListBox>(*this, "Listbox1", nullptr, {5, 75, 200, 309}, "LTB", 0);
   Listbox1->SetColumnCount(2);
@@ -53,23 +54,27 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   Listbox1->SetGridLinesHorizontal(2);
   Listbox1->SetGridLinesVertical(2);
   Listbox1->SetDefaultRowHeight(-1);  // automatic: from the font
+  Listbox1->SetAccessibleName(Module1::LAcaracteresliste());
 
   TextField2 = Put<fw::TextField>(*this, "TextField2", nullptr, {5, 393, 90, 21}, "LB", 7);
   SetUpSearchField(*TextField2);
+  TextField2->SetAccessibleName(Module1::LArecherchecaractere());
   Canvas1 = Put<fw::Canvas>(*this, "Canvas1", TextField2, {9, 397, 15, 16}, "LB", 0);
   Canvas1->SetBackdrop(Loupegris());
 
   TextField3 = Put<fw::TextField>(*this, "TextField3", nullptr, {99, 393, 90, 21}, "LB", 8);
   SetUpSearchField(*TextField3);
+  TextField3->SetAccessibleName(Module1::LArecherchecode());
   Canvas2 = Put<fw::Canvas>(*this, "Canvas2", TextField3, {103, 397, 15, 16}, "LB", 0);
   Canvas2->SetBackdrop(Loupegris());
 
   BBPlus = Put<fw::BevelButton>(*this, "BBPlus", nullptr, {5, 46, 24, 22}, "LT", 11);
+  // Both reachable by Tab, as every button a mouse can press.
   BBPlus->SetCaption("+");
-  BBPlus->SetAcceptFocus(false);
+  BBPlus->SetAccessibleName(Module1::LAajouterligne());
   BBMoins = Put<fw::BevelButton>(*this, "BBMoins", nullptr, {32, 46, 24, 22}, "LT", 12);
   BBMoins->SetCaption("-");
-  BBMoins->SetAcceptFocus(false);
+  BBMoins->SetAccessibleName(Module1::LAenleverligne());
 
   PBValider = Put<fw::PushButton>(*this, "PBValider", nullptr, {138, 46, 67, 20}, "LT", 14);
   PBValider->SetCaption(Module1::LFvalider());
@@ -81,6 +86,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   TextField1->SetTextColor(fw::Color(0x000000));
   TextField1->SetBackColor(fw::Color(0xFFFFFF));
   TextField1->SetVisible(false);
+  TextField1->SetAccessibleName(Module1::LAnomliste());
 
   PBAnnuler = Put<fw::PushButton>(*this, "PBAnnuler", nullptr, {68, 46, 67, 20}, "LT", 18);
   PBAnnuler->SetCaption(Module1::LFAnnuler());

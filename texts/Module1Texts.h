@@ -226,6 +226,19 @@
   X(LTcasepourcent, " %.")                                                                           \
   X(LTimpASCII, " ASCII")                                                                            \
   X(LTimpOcc, "     Occ.")                                                                           \
+  /* Names that assistive tools announce for controls without a caption. */                          \
+  X(LArecherchecaractere, "Rechercher un caractère")                                                 \
+  X(LArecherchecode, "Rechercher un code")                                                           \
+  X(LAresultats, "Résultats")                                                                        \
+  X(LAeffacerrecherches, "Effacer les recherches")                                                   \
+  X(LAprogression, "Progression du comptage")                                                        \
+  X(LAlisteponctuation, "Liste de ponctuation")                                                      \
+  X(LAcaracteresliste, "Caractères de la liste")                                                     \
+  X(LAnomliste, "Nom de la liste")                                                                   \
+  X(LAajouterligne, "Ajouter un caractère")                                                          \
+  X(LAenleverligne, "Enlever le caractère choisi")                                                   \
+  X(LAlistechoisie, "utiliser la liste choisie")                                                     \
+  X(LAlisteouverture, "Liste à l'ouverture")                                                         \
   /* The platform's Quit command. */                                                                 \
   X(LFQuitter, "Quitter")                                                                            \
   /* Punctuation lists: failures and refused names. */                                              \

@@ -19,7 +19,7 @@ const Label* CaptionLabelOf(const Control& box);
 
 // Gives every captionless check box and radio button of the window its
 // caption label's text as accessible name (a control with a caption is
-// named by it). Run whenever a control is added, a label's text or a
+// named by it, one given a name by the program keeps that name). Run whenever a control is added, a label's text or a
 // caption changes, or a control is placed by code.
 void NameControlsByCaptionLabels(Window& window);
 

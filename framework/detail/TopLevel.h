@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QWindowStateChangeEvent>
 
+#include "framework/detail/MenuView.h"
 #include "framework/detail/WindowImpl.h"
 
 namespace fw::detail {
@@ -59,6 +60,10 @@ class TopLevel : public Base, public TopLevelLink {
   void keyPressEvent(QKeyEvent* e) override {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (owner && mods == Qt::NoModifier && HandleButtonKey(*owner, e->key(), isDialog_)) {
+      e->accept();
+      return;
+    }
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_F10 && OpenMenusFromKeyboard(this)) {
       e->accept();
       return;
     }

@@ -47,8 +47,9 @@ bool KeepWhileQuitting(Window* w);
 // Destroys every window the accessors built (test programs).
 void DestroyImplicitWindows();
 
-// Moves the keyboard focus to the next (previous) control in the order of
-// their TabIndex. False when no control can take it.
+// Moves the keyboard focus to the next (previous) control in reading order
+// (top to bottom, left to right, in window coordinates), whatever control
+// each lies in. False when no control can take it.
 bool FocusNextControl(Window& w, bool forward);
 
 // Presses the window's default (Return) or cancel (Escape) push button, as

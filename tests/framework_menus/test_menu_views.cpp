@@ -60,7 +60,9 @@ TEST_F(MenuViews, BarsShowTheMenusInOrder) {
     ASSERT_NE(a->menu(), nullptr) << "top-level items are menus";
     titles << a->text();
   }
-  EXPECT_EQ(titles, (QStringList{"Fichier", "Edition", "Fenêtre", "Aide"}));
+  // Each title marks the letter that opens it with Alt: its first one that
+  // no title to its left has taken.
+  EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "Fe&nêtre", "&Aide"}));
   QAction* couleur = FindAction(BarOf(first), "couleur");
   ASSERT_NE(couleur, nullptr);
   ASSERT_NE(couleur->menu(), nullptr);
@@ -289,7 +291,9 @@ TEST_F(MenuKeys, ARightClickOffersTheMenusOutsideTextFields) {
   ASSERT_NE(popup, nullptr);
   QStringList titles;
   for (QAction* a : popup->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"Fichier", "Edition", "Fenêtre", "Aide"}));
+  // Each title marks the letter that opens it with Alt: its first one that
+  // no title to its left has taken.
+  EXPECT_EQ(titles, (QStringList{"&Fichier", "&Edition", "Fe&nêtre", "&Aide"}));
   EXPECT_EQ(popup->actions().front(), FindAction(BarOf(first), "fileMenu"));
   EXPECT_EQ(app.passes, 1) << "the pass runs when the menu opens";
   popup->close();

@@ -338,10 +338,29 @@ TEST(AccessibleNameChanges, TheNameFollowsTheLabelAndTheCaption) {
       {"label moved back", [&] { label->SetTop(3); }, "Ponct.\n(M)"},
       {"caption given", [&] { box->SetCaption("Inclure"); }, "Inclure"},
       {"caption removed", [&] { box->SetCaption(""); }, "Ponct.\n(M)"},
+      {"name given", [&] { box->SetAccessibleName("Inclure la ponctuation"); }, "Inclure la ponctuation"},
+      {"label changed while named", [&] { label->SetText("Ponct."); }, "Inclure la ponctuation"},
+      {"given name taken back", [&] { box->SetAccessibleName(""); }, "Ponct."},
   };
   for (const Step& s : steps) {
     s.apply();
     EXPECT_EQ(Accessible(*box)->text(QAccessible::Name), QString::fromUtf8(s.expected)) << s.what;
+  }
+}
+
+// A control without a caption (a field, a list, a popup, a button showing a
+// sign) is named by the program.
+TEST(AccessibleNameChanges, AControlWithoutCaptionTakesTheNameGiven) {
+  fw::Window w{fw::WindowKind::Document};
+  std::vector<fw::Control*> controls = {
+      w.Add<fw::TextField>("tf", nullptr, {0, 0, 80, 20}), w.Add<fw::ListBox>("lb", nullptr, {0, 30, 120, 80}),
+      w.Add<fw::PopupMenu>("pm", nullptr, {0, 120, 80, 20}), w.Add<fw::BevelButton>("bb", nullptr, {0, 150, 24, 24}),
+      w.Add<fw::ProgressBar>("pb", nullptr, {0, 180, 80, 20})};
+  for (fw::Control* c : controls) {
+    c->SetAccessibleName("Rechercher un caract\xC3\xA8re");
+    EXPECT_EQ(Accessible(*c)->text(QAccessible::Name), QString::fromUtf8("Rechercher un caract\xC3\xA8re"))
+        << c->Name();
+    EXPECT_EQ(c->AccessibleName(), "Rechercher un caract\xC3\xA8re") << c->Name();
   }
 }
 

@@ -200,25 +200,30 @@ TEST_F(Windows, GeometryIsTheClientAreaAndTitlesShowOnOneLine) {
   w.Hide();
 }
 
-TEST_F(Windows, TabMovesThroughTheControlsInTabIndexOrderAndFocusEventsFollow) {
+// Tab follows reading order, whatever control each field lies in and
+// whatever tab index the layout gave: line by line from the top (fields a
+// few pixels apart on one row make one line), each line from the left.
+TEST_F(Windows, TabMovesThroughTheControlsInReadingOrderAndFocusEventsFollow) {
   fw::Window w(fw::WindowKind::Document);
-  auto* third = w.Add<fw::TextField>("third", nullptr, {0, 0, 50, 20});
-  auto* first = w.Add<fw::TextField>("first", nullptr, {0, 30, 50, 20});
-  auto* second = w.Add<fw::TextField>("second", nullptr, {0, 60, 50, 20});
-  third->TabIndex = 2;
-  first->TabIndex = 0;
-  second->TabIndex = 1;
-  auto* off = w.Add<fw::TextField>("off", nullptr, {0, 90, 50, 20});
-  off->TabIndex = 1;
+  auto* group = w.Add<fw::GroupBox>("group", nullptr, {0, 0, 100, 100});
+  auto* d = w.Add<fw::TextField>("d", group, {10, 60, 50, 20});
+  auto* c = w.Add<fw::TextField>("c", nullptr, {160, 12, 50, 20});
+  auto* a = w.Add<fw::TextField>("a", group, {10, 10, 50, 20});
+  auto* b = w.Add<fw::TextField>("b", nullptr, {105, 14, 50, 20});
+  auto* off = w.Add<fw::TextField>("off", nullptr, {105, 40, 50, 20});
   off->SetEnabled(false);  // skipped
+  d->TabIndex = 0;
+  c->TabIndex = 1;
+  a->TabIndex = 2;
+  b->TabIndex = 3;
   w.Show();
   w.widget()->activateWindow();
   ASSERT_TRUE(fw::ProcessEventsUntil([&] { return w.widget()->isActiveWindow(); }, 2000));
-  third->SetFocus();
+  d->SetFocus();
   std::vector<std::string> focusLog;
-  first->GotFocus = [&] { focusLog.push_back("first got"); };
-  third->LostFocus = [&] { focusLog.push_back("third lost"); };
-  const fw::TextField* expected[] = {first, second, third, first};
+  a->GotFocus = [&] { focusLog.push_back("a got"); };
+  d->LostFocus = [&] { focusLog.push_back("d lost"); };
+  const fw::TextField* expected[] = {a, b, c, d, a};
   for (const fw::TextField* f : expected) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(QApplication::focusWidget(), &tab);
@@ -226,8 +231,8 @@ TEST_F(Windows, TabMovesThroughTheControlsInTabIndexOrderAndFocusEventsFollow) {
   }
   QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
   QCoreApplication::sendEvent(QApplication::focusWidget(), &back);
-  EXPECT_TRUE(third->HasFocus());
-  EXPECT_EQ(focusLog, (std::vector<std::string>{"third lost", "first got", "third lost", "first got"}));
+  EXPECT_TRUE(d->HasFocus());
+  EXPECT_EQ(focusLog, (std::vector<std::string>{"d lost", "a got", "d lost", "a got"}));
   w.Hide();
 }
 

@@ -293,6 +293,22 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFrangeehorslimites, "LFrangeehorslimites",
      "ce code ne désigne aucun caractère (les codes vont de 0 à 1 114 111, sauf 55 296 à 57 343)."},
 };
+
+// Names that assistive tools announce for controls without a caption.
+inline const ExpectedText kAccessibleNameTexts[] = {
+    {&Module1::LArecherchecaractere, "LArecherchecaractere", "Rechercher un caractère"},
+    {&Module1::LArecherchecode, "LArecherchecode", "Rechercher un code"},
+    {&Module1::LAresultats, "LAresultats", "Résultats"},
+    {&Module1::LAeffacerrecherches, "LAeffacerrecherches", "Effacer les recherches"},
+    {&Module1::LAprogression, "LAprogression", "Progression du comptage"},
+    {&Module1::LAlisteponctuation, "LAlisteponctuation", "Liste de ponctuation"},
+    {&Module1::LAcaracteresliste, "LAcaracteresliste", "Caractères de la liste"},
+    {&Module1::LAnomliste, "LAnomliste", "Nom de la liste"},
+    {&Module1::LAajouterligne, "LAajouterligne", "Ajouter un caractère"},
+    {&Module1::LAenleverligne, "LAenleverligne", "Enlever le caractère choisi"},
+    {&Module1::LAlistechoisie, "LAlistechoisie", "utiliser la liste choisie"},
+    {&Module1::LAlisteouverture, "LAlisteouverture", "Liste à l'ouverture"},
+};
 // clang-format on
 
 // Every text the table must hold.
@@ -301,5 +317,6 @@ inline std::vector<ExpectedText> AllExpectedTexts() {
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
+  all.insert(all.end(), std::begin(kAccessibleNameTexts), std::end(kAccessibleNameTexts));
   return all;
 }

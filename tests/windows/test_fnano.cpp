@@ -21,11 +21,11 @@ const layout_table::Row kNano[] = {
   {"ProgressBar1",    Kind::ProgressBar, {62, 25, 109, 21}, "Canvas5",         "TR",   1,  false, -1, nullptr},
   {"BevelButton1",    Kind::BevelButton, {176, 22, 24, 24}, "Canvas5",         "LT",   3,  true,  -1, "+"},
   {"CBponctuation",   Kind::CheckBox,    {6, 3, 47, 22},    "Canvas5",         "TR",   1,  true,  9,  ""},
-  {"STinfosr",        Kind::Label,       {74, 3, 95, 56},   nullptr,           "T",    2,  true,  12, ""},
-  {"STCBponctuation", Kind::Label,       {26, 3, 284, 22},  nullptr,           "LT",   9,  true,  9,  "Ponct."},
-  {"STencours",       Kind::Label,       {62, 4, 116, 19},  "STCBponctuation", "TR",   0,  true,  12, ""},
+  {"STinfosr",        Kind::Label,       {74, 3, 95, 49},   nullptr,           "T",    2,  true,  12, ""},
+  {"STCBponctuation", Kind::Label,       {26, 3, 36, 22},   nullptr,           "LT",   9,  true,  9,  "Ponct."},
+  {"STencours",       Kind::Label,       {62, 4, 116, 19},  nullptr,           "TR",   0,  true,  12, ""},
   {"STCBinvisibles",  Kind::Label,       {26, 26, 132, 20}, nullptr,           "LT",   10, true,  9,  "Inv."},
-  {"STinfos",         Kind::Label,       {62, 3, 34, 54},   nullptr,           "LT",   1,  true,  12, "Brut :\rNet :\rDiff. :"},
+  {"STinfos",         Kind::Label,       {62, 3, 34, 49},   nullptr,           "LT",   1,  true,  12, "Brut :\rNet :\rDiff. :"},
 };
 // clang-format on
 
@@ -44,7 +44,6 @@ TEST(NanoLayout, HiddenFloatingWindowWithItsControls) {
   EXPECT_TRUE(w.CBponctuation->Value());
   EXPECT_TRUE(w.STinfosr->MultiLine());
   EXPECT_EQ(w.STinfosr->TextAlign(), fw::Align::Right);
-  EXPECT_FALSE(w.BevelButton1->AcceptFocus());
   EXPECT_EQ(&fnano(), &w);
 }
 

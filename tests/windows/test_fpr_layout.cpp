@@ -26,7 +26,7 @@ const layout_table::Row kFPR[] = {
   {"CBponctuation",   Kind::CheckBox,    {6, 3, 79, 22},      "Canvas5",        "TR",   4,  true,  9,  ""},
   {"STencours",       Kind::Label,       {95, 4, 270, 19},    "Canvas5",        "TR",   10, true,  12, ""},
   {"BBeffacer",       Kind::BevelButton, {134, 580, 7, 23},   "Canvas5",        "LRB",  11, true,  -1, ""},
-  {"Canvas6",         Kind::Canvas,      {360, 602, 11, 11},  "Canvas5",        "RB",   46, true,  -1, nullptr},
+  {"Canvas6",         Kind::Canvas,      {358, 601, 11, 11},  "Canvas5",        "RB",   46, true,  -1, nullptr},
   {"STintrouvable",   Kind::Label,       {150, 580, 125, 23}, "Canvas5",        "RB",   47, true,  12, ""},
   {"STinfosr",        Kind::Label,       {144, 3, 190, 56},   "Canvas5",        "TR",   50, true,  12, ""},
   {"Canvas7",         Kind::Canvas,      {44, 588, 6, 6},     "Canvas5",        "LB",   48, true,  -1, nullptr},
@@ -37,14 +37,14 @@ const layout_table::Row kFPR[] = {
   {"Canvasaccueil1",  Kind::Canvas,      {152, 4, 186, 132},  "Canvas5",        "LTR",  54, true,  -1, nullptr},
   {"LAaccueil1",      Kind::Label,       {180, 25, 136, 81},  "Canvasaccueil1", "LT",   0,  true,  0,
       "                   ----->\rCliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
-  {"LABfenetreponct", Kind::Label,       {280, 578, 70, 51},  "Canvas5",        "LB",   53, true,  10, "Fenêtre\rPonctuation"},
+  {"LABfenetreponct", Kind::Label,       {280, 578, 70, 34},  "Canvas5",        "LB",   53, true,  10, "Fenêtre\rPonctuation"},
   {"BevelButton2",    Kind::BevelButton, {341, 576, 24, 24},  "Canvas5",        "LB",   55, true,  -1, "P"},
-  {"CanvasAccueil2",  Kind::Canvas,      {27, 270, 360, 226}, nullptr,          "LTR",  20, true,  -1, nullptr},
-  {"LAaccueil2",      Kind::Label,       {55, 295, 262, 126}, "CanvasAccueil2", "LT",   0,  true,  0,
+  {"CanvasAccueil2",  Kind::Canvas,      {5, 270, 360, 226},  nullptr,          "LTR",  20, true,  -1, nullptr},
+  {"LAaccueil2",      Kind::Label,       {33, 295, 262, 126}, "CanvasAccueil2", "LT",   0,  true,  0,
       "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire glisser sur cette fenêtre.\r"
       "(Ou le copier, puis cliquer ici et faire menu Fichier / Compter le contenu du presse-papiers.)"},
-  {"CBneplus",        Kind::CheckBox,    {55, 402, 45, 20},   "CanvasAccueil2", "LT",   1,  true,  -1, ""},
-  {"LAneplus",        Kind::Label,       {76, 404, 100, 20},  "CanvasAccueil2", "LT",   2,  true,  9,  "Ne plus afficher."},
+  {"CBneplus",        Kind::CheckBox,    {33, 402, 45, 20},   "CanvasAccueil2", "LT",   1,  true,  -1, ""},
+  {"LAneplus",        Kind::Label,       {54, 404, 100, 20},  "CanvasAccueil2", "LT",   2,  true,  9,  "Ne plus afficher."},
 };
 // clang-format on
 
@@ -79,8 +79,6 @@ TEST(FPRLayout, InitialState) {
   EXPECT_EQ(w.ListBox1->ListCount(), 0);
   EXPECT_EQ(w.ProgressBar1->Maximum(), 100);
   EXPECT_EQ(w.ProgressBar1->Value(), 0);
-  EXPECT_FALSE(w.BevelButton1->AcceptFocus());
-  EXPECT_TRUE(w.BevelButton2->AcceptFocus());
   EXPECT_TRUE(w.Canvas5->AcceptTabs);
   ASSERT_NE(w.t1, nullptr);
   EXPECT_EQ(w.t1->nbbrut, 0);

@@ -1,0 +1,73 @@
+#include "UserKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+
+namespace userkeys {
+
+bool ShowActive(fw::Window& w) {
+  w.Show();
+  QWidget* top = w.widget()->window();
+  top->raise();
+  top->activateWindow();
+  return QTest::qWaitForWindowActive(top);
+}
+
+void Press(const std::string& keys) {
+  const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+  if (seq.isEmpty()) return;
+  const QKeyCombination combo = seq[0];
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target) target = QApplication::focusWidget();
+  if (!target) target = QApplication::activeWindow();
+  if (!target) return;
+  QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
+  fw::ProcessEvents();
+}
+
+fw::Control* Focused(const fw::Window& w) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) return nullptr;
+  fw::Control* best = nullptr;
+  for (const auto& c : w.Controls()) {
+    QWidget* cw = c->widget();
+    // The innermost control holding the focus widget.
+    if (cw == focus || cw->isAncestorOf(focus)) {
+      if (!best || best->widget()->isAncestorOf(cw)) best = c.get();
+    }
+  }
+  return best;
+}
+
+std::string OpenMenuTitle() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {};
+  QString title = menu->title();
+  return title.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
+}
+
+std::string OpenMenuItems() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return {};
+  QStringList texts;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) texts << a->text().section(u'\t', 0, 0).remove(u'&');
+  return texts.join(u'|').toStdString();
+}
+
+void CloseMenus() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    fw::ProcessEvents();
+  }
+}
+
+}  // namespace userkeys

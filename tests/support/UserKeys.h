@@ -1,0 +1,29 @@
+// Keys as a person presses them on the active window, and what the keyboard
+// user then sees (the control that has the focus, the menu open), for the
+// tests of application windows, which use no toolkit type themselves.
+#pragma once
+
+#include <string>
+
+#include "framework/Window.h"
+
+namespace userkeys {
+
+// Makes the window shown and active, as when the user brings it forward;
+// false when it does not become active.
+bool ShowActive(fw::Window& w);
+// Presses and releases keys named as in "Tab", "Shift+Tab", "Down", "Space",
+// "F10", "Alt+F", "F1", through the toolkit's shortcut handling first, as a
+// key from the window system goes: to the control that has the focus, or to
+// the active window.
+void Press(const std::string& keys);
+// The control of the window that has the keyboard focus (nullptr: none).
+fw::Control* Focused(const fw::Window& w);
+// The title of the menu open (a pop-up menu), without its mnemonic mark; ""
+// when none is open. Its items' texts, joined by "|", when asked.
+std::string OpenMenuTitle();
+std::string OpenMenuItems();
+// Closes every open menu.
+void CloseMenus();
+
+}  // namespace userkeys
