@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -220,6 +221,17 @@ void Window::Impl::PrepareShow() {
   ApplyFlags();
   InstallMenusIfNone();
   FitTopLevel();
+  KeepPlace();
+}
+
+void Window::Impl::KeepPlace() {
+  // Qt asks the window manager for a position only once the program has set
+  // one that differs from the last known; otherwise a window mapped again is
+  // placed as a new one (openbox centres it), and a window moved by the user,
+  // or placed by the program where it already was, jumps. Setting the
+  // native window's geometry, even unchanged, makes the place a requested one.
+  if (!top || top->isVisible() || !shownBefore) return;
+  if (QWindow* native = top->windowHandle()) native->setGeometry(top->geometry());
 }
 
 void Window::Impl::ContentResized(int w, int h) {
@@ -439,6 +451,7 @@ void Window::SetVisible(bool v) {
   if (v) {
     impl_->PrepareShow();
     impl_->top->show();
+    impl_->shownBefore = true;
     if (kind_ == WindowKind::Floating) impl_->top->raise();
   } else {
     impl_->top->hide();

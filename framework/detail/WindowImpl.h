@@ -71,6 +71,7 @@ struct Window::Impl {
   bool fitting = false;             // the layer itself is resizing the widgets
   int modalDepth = 0;               // ShowModal calls running on this window
   bool destroyPending = false;      // closed while a modal show was running
+  bool shownBefore = false;         // shown at least once: it has a place of its own
   std::vector<QEventLoop*> loops;   // nested loops of the modal shows
 
   // Height of the menu bar above the client area (0 when there is none).
@@ -79,8 +80,10 @@ struct Window::Impl {
   void FitTopLevel();
   // Applies the frame kind and the title-bar buttons (while hidden).
   void ApplyFlags();
-  // Before the window shows: flags, size, menus.
+  // Before the window shows: flags, size, menus, place.
   void PrepareShow();
+  // A window shown again asks the window manager for the place it has.
+  void KeepPlace();
   void InstallMenusIfNone();
   // The client area changed size (the user, or the window system).
   void ContentResized(int w, int h);

@@ -1,0 +1,79 @@
+// The program's windows under a real window manager, used as a person uses
+// them: forms that stay where they were put, the nano form's stacking, a
+// refused quit that shows why, the print sheet closed by its frame, About.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "dialogs/Fimpression.h"
+#include "dialogs/fapropos.h"
+#include "dialogs/favertissement.h"
+#include "framework/Application.h"
+#include "framework/Placement.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+
+namespace {
+
+using desktop::Box;
+using desktop::ClientOnScreen;
+using desktop::IdOf;
+using desktop::WaitShown;
+
+class FormsOnDisplay : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(WaitShown(FPR()));
+  }
+};
+
+// "-" then "+" after the user moved the standard form: the nano form takes
+// its top right corner, and the standard form comes back where it was.
+TEST_F(FormsOnDisplay, FormSwitchBringsTheStandardFormBack) {
+  desktop::MoveByUser(FPR(), 400, 260);
+  const Box standard = ClientOnScreen(FPR());
+
+  FPR().BevelButton1->Push();  // "-"
+  ASSERT_TRUE(WaitShown(fnano()));
+  EXPECT_FALSE(FPR().Visible());
+  const Box nano = ClientOnScreen(fnano());
+  EXPECT_EQ(nano.x + nano.width, standard.x + standard.width);
+  EXPECT_EQ(nano.y, FPR().Top());
+
+  fnano().BevelButton1->Push();  // "+"
+  ASSERT_TRUE(WaitShown(FPR()));
+  EXPECT_FALSE(fnano().Visible());
+  EXPECT_EQ(ClientOnScreen(FPR()), standard);
+}
+
+// The nano form shown as at opening (no form on screen yet), moved by the
+// user, stays there through every replace/add question it is hidden and
+// shown again around.
+TEST_F(FormsOnDisplay, NanoFormStaysWhereMovedAcrossTheQuestions) {
+  FPR().SetVisible(false);
+  FenetreStandard().SetChecked(false);
+  FenetreNano().SetChecked(false);
+  App().Nano();
+  ASSERT_TRUE(WaitShown(fnano()));
+  desktop::MoveByUser(fnano(), 900, 520);
+  const Box moved = ClientOnScreen(fnano());
+  ASSERT_EQ(moved.x, 900);
+
+  DropText("aaaa", true);
+  App().versdonnerlechoix();
+  fw::testing::SetModalHandler([](fw::Window&) { favertissement().pbajouter->Push(); });
+  for (const char* text : {"bb", "c"}) {
+    DropText(text, true);
+    ASSERT_TRUE(WaitShown(fnano()));
+    EXPECT_EQ(ClientOnScreen(fnano()), moved) << "after " << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Windows of the layer under a real window manager: a window hidden and shown
+// again comes back where it was, the title-bar buttons follow the window's
+// boxes, a floating window floats above the program's own windows only, and
+// activating a window gives no control the keyboard focus.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/Application.h"
+#include "framework/Controls.h"
+#include "framework/Window.h"
+#include "tests/display/Desktop.h"
+
+namespace {
+
+std::unique_ptr<fw::Window> MakeWindow(fw::WindowKind kind, int width, int height) {
+  auto w = std::make_unique<fw::Window>(kind);
+  w->SetTitle("essai");
+  w->SetWidth(width);
+  w->SetHeight(height);
+  return w;
+}
+
+struct KindCase {
+  const char* name;
+  fw::WindowKind kind;
+};
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class HideShowTest : public ::testing::TestWithParam<KindCase> {};
+
+// Moved by the user, hidden, shown: the same place, twice over.
+TEST_P(HideShowTest, ComesBackWhereTheUserLeftIt) {
+  auto w = MakeWindow(GetParam().kind, 300, 120);
+  w->Show();
+  ASSERT_TRUE(desktop::WaitShown(*w));
+  desktop::MoveByUser(*w, 420, 333);
+  const desktop::Box moved = desktop::ClientOnScreen(*w);
+  ASSERT_EQ(moved.x, 420);
+  ASSERT_EQ(moved.y, 333);
+  const int left = w->Left(), top = w->Top();
+  for (int round = 0; round < 2; ++round) {
+    w->Hide();
+    ASSERT_TRUE(desktop::WaitHidden(*w));
+    w->Show();
+    ASSERT_TRUE(desktop::WaitShown(*w));
+    EXPECT_EQ(desktop::ClientOnScreen(*w), moved) << "round " << round;
+    EXPECT_EQ(w->Left(), left);
+    EXPECT_EQ(w->Top(), top);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HideShowTest,
+                         ::testing::Values(KindCase{"Document", fw::WindowKind::Document},
+                                           KindCase{"Floating", fw::WindowKind::Floating}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Placed by the program at the place it already has, while hidden: shown
+// there, not where the window manager would put a new window.
+TEST(PlacedWhileHidden, ShownAtThePlaceSetEvenWhenUnchanged) {
+  auto w = MakeWindow(fw::WindowKind::Document, 300, 120);
+  w->Show();
+  ASSERT_TRUE(desktop::WaitShown(*w));
+  desktop::MoveByUser(*w, 150, 640);
+  w->Hide();
+  ASSERT_TRUE(desktop::WaitHidden(*w));
+  w->SetLeft(150);
+  w->SetTop(640);
+  w->Show();
+  ASSERT_TRUE(desktop::WaitShown(*w));
+  EXPECT_EQ(desktop::ClientOnScreen(*w).x, 150);
+  EXPECT_EQ(desktop::ClientOnScreen(*w).y, 640);
+}
+
+}  // namespace
