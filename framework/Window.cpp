@@ -314,6 +314,7 @@ Window::Window(WindowKind kind) : kind_(kind), impl_(std::make_unique<Impl>(*thi
   if (kind == WindowKind::MovableModal) d.top->setWindowModality(Qt::ApplicationModal);
   d.ApplyFlags();
   d.FitTopLevel();
+  ClearFocus();  // no control has the focus until the program gives it one
 }
 
 Window::~Window() {
@@ -539,7 +540,10 @@ void Window::BringToFront() {
 }
 
 void Window::ClearFocus() {
-  if (QWidget* f = impl_->top->focusWidget()) f->clearFocus();
+  // The client area itself holds the focus: Qt gives an activated window's
+  // focus back to the widget that had it last, and with none to the first
+  // control, which the window did not ask for.
+  impl_->content->setFocus(Qt::OtherFocusReason);
 }
 
 int Window::MouseX() const { return impl_->content->mapFromGlobal(QCursor::pos()).x(); }

@@ -72,4 +72,32 @@ TEST(PlacedWhileHidden, ShownAtThePlaceSetEvenWhenUnchanged) {
   EXPECT_EQ(desktop::ClientOnScreen(*w).y, 640);
 }
 
+// Activation alone gives no control the focus (Space would toggle a box the
+// user did not choose); a control the program gave the focus keeps it.
+TEST(Activation, NoControlTakesTheFocusUnlessGivenIt) {
+  for (fw::WindowKind kind : {fw::WindowKind::Document, fw::WindowKind::Floating}) {
+    auto w = MakeWindow(kind, 260, 100);
+    auto* box = w->Add<fw::CheckBox>("box", nullptr, {10, 10, 100, 22});
+    box->SetCaption("Inv.");
+    auto* field = w->Add<fw::TextField>("field", nullptr, {10, 40, 100, 22});
+    w->Show();
+    ASSERT_TRUE(desktop::WaitShown(*w));
+    desktop::ActivateByUser(desktop::IdOf(*w));
+    EXPECT_FALSE(box->HasFocus());
+    EXPECT_FALSE(field->HasFocus());
+    // Away and back: still nothing.
+    auto other = MakeWindow(fw::WindowKind::Document, 100, 100);
+    other->Show();
+    ASSERT_TRUE(desktop::WaitShown(*other));
+    desktop::ActivateByUser(desktop::IdOf(*other));
+    desktop::ActivateByUser(desktop::IdOf(*w));
+    EXPECT_FALSE(box->HasFocus());
+    EXPECT_FALSE(field->HasFocus());
+    field->SetFocus();
+    desktop::ActivateByUser(desktop::IdOf(*other));
+    desktop::ActivateByUser(desktop::IdOf(*w));
+    EXPECT_TRUE(field->HasFocus());
+  }
+}
+
 }  // namespace
