@@ -195,7 +195,10 @@ void Window::Impl::ApplyFlags() {
       flags |= Qt::Window;
       break;
     case WindowKind::Floating:
-      flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
+      // A tool window of the program: the window manager keeps it above the
+      // program's own windows (it is transient for the program's group), not
+      // above other programs' windows.
+      flags |= Qt::Tool;
       break;
     case WindowKind::MovableModal:
     case WindowKind::Sheet:
@@ -453,7 +456,10 @@ void Window::SetVisible(bool v) {
     impl_->PrepareShow();
     impl_->top->show();
     impl_->shownBefore = true;
-    if (kind_ == WindowKind::Floating) impl_->top->raise();
+    if (kind_ == WindowKind::Floating) {
+      detail::MakeTransientForGroup(impl_->top);
+      impl_->top->raise();
+    }
   } else {
     impl_->top->hide();
   }

@@ -39,6 +39,10 @@ class ContentArea : public QWidget {
 // canvas, in creation order, that accepts any drop), or nullptr.
 Canvas* DropCanvasOf(const Window& w);
 
+// Makes a shown top-level window transient for the program's window group
+// (X11), so that the window manager keeps it above the program's windows.
+void MakeTransientForGroup(QWidget* top);
+
 // Whether the registry of implicit instances owns this window.
 bool IsImplicit(const Window* w);
 // While the program quits, an implicit window that closes stays registered

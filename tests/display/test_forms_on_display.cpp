@@ -76,4 +76,32 @@ TEST_F(FormsOnDisplay, NanoFormStaysWhereMovedAcrossTheQuestions) {
   }
 }
 
+// The nano form: above the punctuation window even when that one is active,
+// never above another program's window; no iconify or maximize; activated,
+// no control holds the focus.
+TEST_F(FormsOnDisplay, NanoFormFloatsAboveTheProgramOnly) {
+  App().Nano();
+  ASSERT_TRUE(WaitShown(fnano()));
+  EXPECT_FALSE(desktop::HasState(fnano(), "_NET_WM_STATE_ABOVE"));
+  EXPECT_FALSE(desktop::AllowsAction(fnano(), "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  desktop::IconifyByUser(fnano());
+  desktop::Settle(300);
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return desktop::ShownNormally(fnano()); }, 3000));
+
+  App().OuvrirFponctuation();
+  ASSERT_TRUE(WaitShown(Fponctuation()));
+  desktop::ActivateByUser(IdOf(Fponctuation()));
+  EXPECT_TRUE(desktop::Above(IdOf(fnano()), IdOf(Fponctuation())));
+
+  desktop::ActivateByUser(IdOf(fnano()));
+  EXPECT_FALSE(fnano().CBinvisibles->HasFocus());
+  EXPECT_FALSE(fnano().CBponctuation->HasFocus());
+
+  const Box nano = ClientOnScreen(fnano());
+  desktop::OtherProgram other(nano.x - 20, nano.y - 20);
+  desktop::ActivateByUser(other.Id());
+  EXPECT_TRUE(desktop::Above(other.Id(), IdOf(fnano())));
+  App().fermerfponctuation();
+}
+
 }  // namespace

@@ -72,6 +72,76 @@ TEST(PlacedWhileHidden, ShownAtThePlaceSetEvenWhenUnchanged) {
   EXPECT_EQ(desktop::ClientOnScreen(*w).y, 640);
 }
 
+struct BoxesCase {
+  const char* name;
+  fw::WindowKind kind;
+  bool minimize, maximize, resizeable;
+  bool expectMaximize;
+};
+void PrintTo(const BoxesCase& c, std::ostream* os) { *os << c.name; }
+
+class TitleBarTest : public ::testing::TestWithParam<BoxesCase> {};
+
+// What the window manager offers follows the boxes the window has. Some
+// managers (openbox) offer iconify to every window whatever it asks: a window
+// without that box comes straight back, since a floating window, which has
+// no task-bar entry, could never be brought back.
+TEST_P(TitleBarTest, OffersTheBoxesTheWindowHas) {
+  const BoxesCase& c = GetParam();
+  auto w = MakeWindow(c.kind, 200, 60);
+  w->MinimizeButton = c.minimize;
+  w->MaximizeButton = c.maximize;
+  w->SetResizeable(c.resizeable);
+  w->Show();
+  ASSERT_TRUE(desktop::WaitShown(*w));
+  EXPECT_EQ(desktop::AllowsAction(*w, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.expectMaximize);
+  EXPECT_TRUE(desktop::AllowsAction(*w, "_NET_WM_ACTION_CLOSE"));
+
+  const desktop::Box before = desktop::ClientOnScreen(*w);
+  desktop::IconifyByUser(*w);
+  desktop::Settle(300);
+  if (c.minimize) {
+    EXPECT_FALSE(desktop::ShownNormally(*w));
+  } else {
+    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return desktop::ShownNormally(*w); }, 3000));
+    ASSERT_TRUE(desktop::WaitShown(*w));
+    EXPECT_EQ(desktop::ClientOnScreen(*w), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TitleBarTest,
+    ::testing::Values(BoxesCase{"DocumentWithBoth", fw::WindowKind::Document, true, true, true, true},
+                      BoxesCase{"DocumentFixedSize", fw::WindowKind::Document, true, true, false, false},
+                      BoxesCase{"DocumentWithout", fw::WindowKind::Document, false, false, false, false},
+                      BoxesCase{"FloatingWithout", fw::WindowKind::Floating, false, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Above the program's own document window even when that one is active;
+// below another program's window that the user brings forward; never in the
+// window manager's "always above" state.
+TEST(FloatingWindow, FloatsAboveTheProgramsWindowsOnly) {
+  auto doc = MakeWindow(fw::WindowKind::Document, 500, 300);
+  doc->Show();
+  ASSERT_TRUE(desktop::WaitShown(*doc));
+  desktop::MoveByUser(*doc, 200, 200);
+  auto floating = MakeWindow(fw::WindowKind::Floating, 205, 52);
+  floating->SetLeft(300);
+  floating->SetTop(250);
+  floating->Show();
+  ASSERT_TRUE(desktop::WaitShown(*floating));
+  EXPECT_FALSE(desktop::HasState(*floating, "_NET_WM_STATE_ABOVE"));
+
+  desktop::ActivateByUser(desktop::IdOf(*doc));
+  EXPECT_TRUE(desktop::Above(desktop::IdOf(*floating), desktop::IdOf(*doc)));
+
+  desktop::OtherProgram other(250, 230);
+  ASSERT_NE(other.Id(), 0u);
+  desktop::ActivateByUser(other.Id());
+  EXPECT_TRUE(desktop::Above(other.Id(), desktop::IdOf(*floating)));
+  EXPECT_TRUE(desktop::Above(other.Id(), desktop::IdOf(*doc)));
+}
+
 // Activation alone gives no control the focus (Space would toggle a box the
 // user did not choose); a control the program gave the focus keeps it.
 TEST(Activation, NoControlTakesTheFocusUnlessGivenIt) {
