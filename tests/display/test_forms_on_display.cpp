@@ -104,4 +104,27 @@ TEST_F(FormsOnDisplay, NanoFormFloatsAboveTheProgramOnly) {
   App().fermerfponctuation();
 }
 
+// Ctrl+Q with a row being typed in the punctuation window and the standard
+// form in front: the quit is refused and the punctuation window comes to the
+// front, active, so that the user sees why.
+TEST_F(FormsOnDisplay, RefusedQuitBringsThePunctuationWindowForward) {
+  App().OuvrirFponctuation();
+  FponctuationWindow& p = Fponctuation();
+  ASSERT_TRUE(WaitShown(p));
+  p.BBPlus_Action();  // a new row under way
+  ASSERT_TRUE(p.PBAnnuler->Enabled());
+  desktop::ActivateByUser(IdOf(FPR()));
+  ASSERT_TRUE(desktop::Above(IdOf(FPR()), IdOf(p)));
+
+  desktop::PressKeys("ctrl+q");
+  fw::ProcessEventsUntil([&] { return desktop::ActiveWindow() == IdOf(p); }, 3000);
+  desktop::Settle();
+  EXPECT_TRUE(FPR().Visible());
+  EXPECT_EQ(desktop::ActiveWindow(), IdOf(p));
+  EXPECT_TRUE(desktop::Above(IdOf(p), IdOf(FPR())));
+
+  p.PBAnnuler_Action();
+  App().fermerfponctuation();
+}
+
 }  // namespace
