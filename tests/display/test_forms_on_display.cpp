@@ -127,4 +127,33 @@ TEST_F(FormsOnDisplay, RefusedQuitBringsThePunctuationWindowForward) {
   App().fermerfponctuation();
 }
 
+// The print sheet's frame closed (its close button, Alt+F4) is Annuler: the
+// same sheet, hidden, with the columns the user chose.
+TEST_F(FormsOnDisplay, PrintSheetClosedByItsFrameKeepsItsColumns) {
+  FimpressionWindow* sheet = &Fimpression();
+  bool closedByFrame = false;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ASSERT_EQ(&w, sheet);
+    ASSERT_TRUE(WaitShown(w));
+    sheet->CheckBox3->SetValue(false);
+    desktop::CloseByUser(w);
+    closedByFrame = fw::ProcessEventsUntil([&] { return !w.Visible(); }, 3000);
+  });
+  App()._fichierImprimerlesrésultats_Action();
+  EXPECT_TRUE(closedByFrame);
+  desktop::Settle();
+  ASSERT_EQ(fw::ExistingInstance<FimpressionWindow>(), sheet);
+  EXPECT_FALSE(sheet->Closed());
+  EXPECT_FALSE(sheet->Visible());
+
+  bool ticked = true;
+  fw::testing::SetModalHandler([&](fw::Window&) {
+    ticked = sheet->CheckBox3->Value();
+    sheet->PushButton2->Push();  // Annuler
+  });
+  App()._fichierImprimerlesrésultats_Action();
+  EXPECT_FALSE(ticked);
+  sheet->CheckBox3->SetValue(true);
+}
+
 }  // namespace
