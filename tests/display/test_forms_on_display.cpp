@@ -156,4 +156,17 @@ TEST_F(FormsOnDisplay, PrintSheetClosedByItsFrameKeepsItsColumns) {
   sheet->CheckBox3->SetValue(true);
 }
 
+// About is centred on the screen of the form shown, wherever that form is.
+TEST_F(FormsOnDisplay, AboutIsCentredOnTheScreen) {
+  desktop::MoveByUser(FPR(), 30, 60);
+  App()._menuapropos_Action();
+  faproposWindow& about = fapropos();
+  ASSERT_TRUE(WaitShown(about));
+  const Box client = ClientOnScreen(about);
+  const fw::Rect area = fw::placement::AvailableAreaAt(FPR().Left(), FPR().Top());
+  EXPECT_NEAR(client.x + client.width / 2, area.left + area.width / 2, 1);
+  EXPECT_NEAR(client.y + client.height / 2, area.top + area.height / 2, 1);
+  about.Close();
+}
+
 }  // namespace
