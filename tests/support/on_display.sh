@@ -15,13 +15,16 @@ for tool in Xvfb openbox wmctrl; do
 done
 
 work=$(mktemp -d)
-xvfb_pid="" wm_pid=""
+xvfb_pid="" wm_pid="" test_pid=""
 cleanup() {
+  [[ -n "$test_pid" ]] && kill "$test_pid" 2>/dev/null
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A test run stopped from outside (ctest's timeout) leaves no server behind.
+trap 'exit 143' TERM INT HUP
 
 # The server writes the display number it took to the pipe once it listens.
 mkfifo "$work/fd"
@@ -42,6 +45,10 @@ done
 wmctrl -m >/dev/null 2>&1 || { echo "on_display.sh: no window manager came up" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
+# In the background, so that a signal reaches the trap at once.
+"$@" &
+test_pid=$!
 status=0
-"$@" || status=$?
+wait "$test_pid" || status=$?
+test_pid=""
 exit "$status"
