@@ -36,7 +36,13 @@ function(tessarune_add_test)
   if(T_GUI)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.
-    add_test(NAME ${T_NAME}.shuffled COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=2)
+    # Display tests wait on a window manager: once over is enough there.
+    set(repeat 2)
+    if(T_DISPLAY)
+      set(repeat 1)
+    endif()
+    add_test(NAME ${T_NAME}.shuffled
+      COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=${repeat})
     set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial} TIMEOUT 600)
   endif()
 endfunction()
