@@ -91,12 +91,15 @@ class PrintTest : public PrefsAppTest {
     EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0);
   }
   // A text of n distinct characters, the k-th one present n - k times plus one.
+  // Cyrillic letters: the fonts the tests run with draw them, so the PDF's
+  // text reads back the same whatever fallback the machine's fonts offer.
   static fw::String Distinct(int n) {
     fw::String text;
     for (int k = 0; k < n; ++k)
-      for (int i = 0; i < n - k; ++i) text += fw::Chr(0x4E00 + k);
+      for (int i = 0; i < n - k; ++i) text += fw::Chr(kFirstLetter + k);
     return text;
   }
+  static constexpr int kFirstLetter = 0x0410;
 };
 
 TEST_F(PrintTest, MenuPrintsThePageHeaderTheColumnsAndTheFooter) {
@@ -135,9 +138,9 @@ TEST_F(PrintTest, ShortcutInTheNanoFormPrintsAllRowsOverPages) {
   EXPECT_NE(page1.find("Page 1"), std::string::npos);
   EXPECT_NE(page2.find("Page 2"), std::string::npos);
   // The last character is alone on page 2, with no page header there.
-  EXPECT_NE(page2.find(fw::Chr(0x4E00 + 103)), std::string::npos);
-  EXPECT_EQ(page1.find(fw::Chr(0x4E00 + 103)), std::string::npos);
-  EXPECT_NE(page1.find(fw::Chr(0x4E00 + 102)), std::string::npos);
+  EXPECT_NE(page2.find(fw::Chr(kFirstLetter + 103)), std::string::npos);
+  EXPECT_EQ(page1.find(fw::Chr(kFirstLetter + 103)), std::string::npos);
+  EXPECT_NE(page1.find(fw::Chr(kFirstLetter + 102)), std::string::npos);
   EXPECT_EQ(page2.find("Nombre brut"), std::string::npos);
   std::remove(pdf.c_str());
 }
