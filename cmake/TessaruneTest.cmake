@@ -1,19 +1,30 @@
-# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING])
+# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING] [DISPLAY])
 # One GoogleTest program, registered with CTest. GUI tests run on Qt's
 # offscreen platform with a temporary configuration folder. TIMING programs
 # measure how long the event loop waits: they run alone, so that other tests
-# running beside them cannot stretch what they measure.
+# running beside them cannot stretch what they measure. DISPLAY programs (GUI
+# implied) run each test on a private X server with a window manager
+# (tests/support/on_display.sh), for what only a window manager shows.
 include(GoogleTest)
 function(tessarune_add_test)
-  cmake_parse_arguments(T "GUI;TIMING" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  set(launcher "")
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(T_DISPLAY)
+    set(T_GUI TRUE)
+    # Used by gtest_discover_tests for every run; the script lists the tests
+    # without a display.
+    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
+    set(environment "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE tessarune_test_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   set(serial FALSE)
   if(T_TIMING)
     set(serial TRUE)
@@ -25,7 +36,13 @@ function(tessarune_add_test)
   if(T_GUI)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.
-    add_test(NAME ${T_NAME}.shuffled COMMAND ${T_NAME} --gtest_shuffle --gtest_repeat=2)
+    # Display tests wait on a window manager: once over is enough there.
+    set(repeat 2)
+    if(T_DISPLAY)
+      set(repeat 1)
+    endif()
+    add_test(NAME ${T_NAME}.shuffled
+      COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=${repeat})
     set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial} TIMEOUT 600)
   endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include "dialogs/Fimpression.h"
 #include "dialogs/fPreferences.h"
 #include "dialogs/fapropos.h"
+#include "framework/Placement.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
@@ -21,6 +22,12 @@ bool AppClass::_fenetrecouleurgris_Action() {
 }
 
 bool AppClass::_menuapropos_Action() {
+  // Centred on the screen of the form shown (the one the user looks at);
+  // left where it is when already shown.
+  if (!fapropos().Visible()) {
+    fw::Window& forme = FenetreNano().Checked() ? static_cast<fw::Window&>(fnano()) : FPR();
+    fw::placement::CentreOnScreenOf(fapropos(), forme);
+  }
   fapropos().Show();
   return false;
 }

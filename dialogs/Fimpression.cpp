@@ -60,6 +60,13 @@ FimpressionWindow::FimpressionWindow() : fw::Window(fw::WindowKind::Sheet) {
 
   PushButton1->Action = [this] { PushButton1_Action(); };
   PushButton2->Action = [this] { PushButton2_Action(); };
+  // The window manager's close (its button, Alt+F4) is Annuler: the sheet
+  // stays, with the columns chosen, until the program ends.
+  CancelClose = [this](bool appQuitting) {
+    if (appQuitting) return false;
+    PushButton2_Action();
+    return true;
+  };
   SetVisible(false);
 }
 

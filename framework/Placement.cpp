@@ -50,4 +50,17 @@ void KeepOnScreen(Window& w) {
   if (kept.top != frame.top) w.SetTop(w.Top() + kept.top - frame.top);
 }
 
+Rect CentreIn(Rect r, Rect area) {
+  r.left = area.left + (area.width - r.width) / 2;
+  r.top = area.top + (area.height - r.height) / 2;
+  return KeepInside(r, area);
+}
+
+void CentreOnScreenOf(Window& w, const Window& reference) {
+  const Rect area = AvailableAreaAt(reference.Left() + reference.Width() / 2, reference.Top() + reference.Height() / 2);
+  const Rect placed = CentreIn(Rect{w.Left(), w.Top(), w.Width(), w.Height()}, area);
+  w.SetLeft(placed.left);
+  w.SetTop(placed.top);
+}
+
 }  // namespace fw::placement

@@ -53,5 +53,12 @@ Rect AvailableAreaAt(int x, int y);
 // Moves the window so that its frame lies inside the available area of the
 // screen it is on.
 void KeepOnScreen(Window& w);
+// The rectangle r (screen coordinates) moved, not resized, so that its centre
+// is the area's (a rectangle larger than the area keeps its top-left corner
+// inside).
+Rect CentreIn(Rect r, Rect area);
+// Places the window's client area at the centre of the available area of the
+// screen that holds the centre of the reference window.
+void CentreOnScreenOf(Window& w, const Window& reference);
 
 }  // namespace fw::placement

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -206,7 +207,10 @@ void Window::Impl::ApplyFlags() {
       flags |= Qt::Window;
       break;
     case WindowKind::Floating:
-      flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
+      // A tool window of the program: the window manager keeps it above the
+      // program's own windows (it is transient for the program's group), not
+      // above other programs' windows.
+      flags |= Qt::Tool;
       break;
     case WindowKind::MovableModal:
     case WindowKind::Sheet:
@@ -232,6 +236,17 @@ void Window::Impl::PrepareShow() {
   ApplyFlags();
   InstallMenusIfNone();
   FitTopLevel();
+  KeepPlace();
+}
+
+void Window::Impl::KeepPlace() {
+  // Qt asks the window manager for a position only once the program has set
+  // one that differs from the last known; otherwise a window mapped again is
+  // placed as a new one (openbox centres it), and a window moved by the user,
+  // or placed by the program where it already was, jumps. Setting the
+  // native window's geometry, even unchanged, makes the place a requested one.
+  if (!top || top->isVisible() || !shownBefore) return;
+  if (QWindow* native = top->windowHandle()) native->setGeometry(top->geometry());
 }
 
 void Window::Impl::ContentResized(int w, int h) {
@@ -314,6 +329,7 @@ Window::Window(WindowKind kind) : kind_(kind), impl_(std::make_unique<Impl>(*thi
   if (kind == WindowKind::MovableModal) d.top->setWindowModality(Qt::ApplicationModal);
   d.ApplyFlags();
   d.FitTopLevel();
+  ClearFocus();  // no control has the focus until the program gives it one
 }
 
 Window::~Window() {
@@ -451,7 +467,11 @@ void Window::SetVisible(bool v) {
   if (v) {
     impl_->PrepareShow();
     impl_->top->show();
-    if (kind_ == WindowKind::Floating) impl_->top->raise();
+    impl_->shownBefore = true;
+    if (kind_ == WindowKind::Floating) {
+      detail::MakeTransientForGroup(impl_->top);
+      impl_->top->raise();
+    }
   } else {
     impl_->top->hide();
   }
@@ -538,7 +558,10 @@ void Window::BringToFront() {
 }
 
 void Window::ClearFocus() {
-  if (QWidget* f = impl_->top->focusWidget()) f->clearFocus();
+  // The client area itself holds the focus: Qt gives an activated window's
+  // focus back to the widget that had it last, and with none to the first
+  // control, which the window did not ask for.
+  impl_->content->setFocus(Qt::OtherFocusReason);
 }
 
 int Window::MouseX() const { return impl_->content->mapFromGlobal(QCursor::pos()).x(); }

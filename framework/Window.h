@@ -22,7 +22,7 @@ class MenuBar;
 
 enum class WindowKind {
   Document,      // a main window with a menu bar, close, minimise and zoom boxes
-  Floating,      // a tool window that stays in front
+  Floating,      // a tool window kept above the program's own windows only
   MovableModal,  // an application-modal dialog
   Sheet,         // a dialog modal to its parent window
 };

@@ -233,7 +233,7 @@ void FponctuationWindow::Event_Close() {
 
 void FponctuationWindow::Pourcancelclose() {
   if (PBAnnuler->Enabled()) {
-    Show();  // a row or a name is being typed: the window stays
+    BringToFront();  // a row or a name is being typed: the window stays, in front
     return;
   }
   if (!changementsnonenregistres) {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "framework/detail/MenuView.h"
@@ -43,7 +44,16 @@ class TopLevel : public Base, public TopLevelLink {
     } else if (e->type() == QEvent::WindowStateChange) {
       const auto* se = static_cast<QWindowStateChangeEvent*>(e);
       const bool nowMinimized = this->windowState() & Qt::WindowMinimized;
-      if (nowMinimized && !(se->oldState() & Qt::WindowMinimized) && owner->Minimize) owner->Minimize();
+      if (nowMinimized && !(se->oldState() & Qt::WindowMinimized)) {
+        if (!owner->MinimizeButton) {
+          // Iconified by the window manager although the window has no such
+          // box (some managers offer it to every window): back at once, since
+          // a window without a task-bar entry could never be brought back.
+          QTimer::singleShot(0, this, [this] { this->showNormal(); });
+          return;
+        }
+        if (owner->Minimize) owner->Minimize();
+      }
     }
   }
 

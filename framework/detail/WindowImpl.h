@@ -39,6 +39,10 @@ class ContentArea : public QWidget {
 // canvas, in creation order, that accepts any drop), or nullptr.
 Canvas* DropCanvasOf(const Window& w);
 
+// Makes a shown top-level window transient for the program's window group
+// (X11), so that the window manager keeps it above the program's windows.
+void MakeTransientForGroup(QWidget* top);
+
 // Whether the registry of implicit instances owns this window.
 bool IsImplicit(const Window* w);
 // While the program quits, an implicit window that closes stays registered
@@ -72,6 +76,7 @@ struct Window::Impl {
   bool fitting = false;             // the layer itself is resizing the widgets
   int modalDepth = 0;               // ShowModal calls running on this window
   bool destroyPending = false;      // closed while a modal show was running
+  bool shownBefore = false;         // shown at least once: it has a place of its own
   std::vector<QEventLoop*> loops;   // nested loops of the modal shows
 
   // Height of the menu bar above the client area (0 when there is none).
@@ -80,8 +85,10 @@ struct Window::Impl {
   void FitTopLevel();
   // Applies the frame kind and the title-bar buttons (while hidden).
   void ApplyFlags();
-  // Before the window shows: flags, size, menus.
+  // Before the window shows: flags, size, menus, place.
   void PrepareShow();
+  // A window shown again asks the window manager for the place it has.
+  void KeepPlace();
   void InstallMenusIfNone();
   // The client area changed size (the user, or the window system).
   void ContentResized(int w, int h);

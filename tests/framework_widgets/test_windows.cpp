@@ -196,7 +196,9 @@ TEST_F(Windows, GeometryIsTheClientAreaAndTitlesShowOnOneLine) {
   EXPECT_EQ(w.Height(), 52);
   EXPECT_EQ(w.Left(), 40);
   EXPECT_EQ(w.Top(), 60);
-  EXPECT_TRUE(w.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+  // A tool window of the program, not one above every program's windows.
+  EXPECT_EQ(w.widget()->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_FALSE(w.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
   w.Hide();
 }
 

@@ -1,0 +1,172 @@
+// The program's windows under a real window manager, used as a person uses
+// them: forms that stay where they were put, the nano form's stacking, a
+// refused quit that shows why, the print sheet closed by its frame, About.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "dialogs/Fimpression.h"
+#include "dialogs/fapropos.h"
+#include "dialogs/favertissement.h"
+#include "framework/Application.h"
+#include "framework/Placement.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+
+namespace {
+
+using desktop::Box;
+using desktop::ClientOnScreen;
+using desktop::IdOf;
+using desktop::WaitShown;
+
+class FormsOnDisplay : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(WaitShown(FPR()));
+  }
+};
+
+// "-" then "+" after the user moved the standard form: the nano form takes
+// its top right corner, and the standard form comes back where it was.
+TEST_F(FormsOnDisplay, FormSwitchBringsTheStandardFormBack) {
+  desktop::MoveByUser(FPR(), 400, 260);
+  const Box standard = ClientOnScreen(FPR());
+
+  FPR().BevelButton1->Push();  // "-"
+  ASSERT_TRUE(WaitShown(fnano()));
+  EXPECT_FALSE(FPR().Visible());
+  const Box nano = ClientOnScreen(fnano());
+  EXPECT_EQ(nano.x + nano.width, standard.x + standard.width);
+  EXPECT_EQ(nano.y, FPR().Top());
+
+  fnano().BevelButton1->Push();  // "+"
+  ASSERT_TRUE(WaitShown(FPR()));
+  EXPECT_FALSE(fnano().Visible());
+  EXPECT_EQ(ClientOnScreen(FPR()), standard);
+}
+
+// The nano form shown as at opening (no form on screen yet), moved by the
+// user, stays there through every replace/add question it is hidden and
+// shown again around.
+TEST_F(FormsOnDisplay, NanoFormStaysWhereMovedAcrossTheQuestions) {
+  FPR().SetVisible(false);
+  FenetreStandard().SetChecked(false);
+  FenetreNano().SetChecked(false);
+  App().Nano();
+  ASSERT_TRUE(WaitShown(fnano()));
+  desktop::MoveByUser(fnano(), 900, 520);
+  const Box moved = ClientOnScreen(fnano());
+  ASSERT_EQ(moved.x, 900);
+
+  DropText("aaaa", true);
+  App().versdonnerlechoix();
+  fw::testing::SetModalHandler([](fw::Window&) { favertissement().pbajouter->Push(); });
+  for (const char* text : {"bb", "c"}) {
+    DropText(text, true);
+    ASSERT_TRUE(WaitShown(fnano()));
+    EXPECT_EQ(ClientOnScreen(fnano()), moved) << "after " << text;
+  }
+}
+
+// The nano form: above the punctuation window even when that one is active,
+// never above another program's window; no iconify or maximize; activated,
+// no control holds the focus.
+TEST_F(FormsOnDisplay, NanoFormFloatsAboveTheProgramOnly) {
+  App().Nano();
+  ASSERT_TRUE(WaitShown(fnano()));
+  EXPECT_FALSE(desktop::HasState(fnano(), "_NET_WM_STATE_ABOVE"));
+  EXPECT_FALSE(desktop::AllowsAction(fnano(), "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  desktop::IconifyByUser(fnano());
+  desktop::Settle(300);
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return desktop::ShownNormally(fnano()); }, 3000));
+
+  App().OuvrirFponctuation();
+  ASSERT_TRUE(WaitShown(Fponctuation()));
+  desktop::ActivateByUser(IdOf(Fponctuation()));
+  EXPECT_TRUE(desktop::Above(IdOf(fnano()), IdOf(Fponctuation())));
+
+  desktop::ActivateByUser(IdOf(fnano()));
+  EXPECT_FALSE(fnano().CBinvisibles->HasFocus());
+  EXPECT_FALSE(fnano().CBponctuation->HasFocus());
+
+  const Box nano = ClientOnScreen(fnano());
+  desktop::OtherProgram other(nano.x - 20, nano.y - 20);
+  desktop::ActivateByUser(other.Id());
+  EXPECT_TRUE(desktop::Above(other.Id(), IdOf(fnano())));
+  App().fermerfponctuation();
+}
+
+// Ctrl+Q with a row being typed in the punctuation window and the standard
+// form in front: the quit is refused and the punctuation window comes to the
+// front, active, so that the user sees why.
+TEST_F(FormsOnDisplay, RefusedQuitBringsThePunctuationWindowForward) {
+  App().OuvrirFponctuation();
+  FponctuationWindow& p = Fponctuation();
+  ASSERT_TRUE(WaitShown(p));
+  p.BBPlus_Action();  // a new row under way
+  ASSERT_TRUE(p.PBAnnuler->Enabled());
+  desktop::ActivateByUser(IdOf(FPR()));
+  ASSERT_TRUE(desktop::Above(IdOf(FPR()), IdOf(p)));
+
+  desktop::PressKeys("ctrl+q");
+  fw::ProcessEventsUntil([&] { return desktop::ActiveWindow() == IdOf(p); }, 3000);
+  desktop::Settle();
+  EXPECT_TRUE(FPR().Visible());
+  EXPECT_EQ(desktop::ActiveWindow(), IdOf(p));
+  EXPECT_TRUE(desktop::Above(IdOf(p), IdOf(FPR())));
+
+  p.PBAnnuler_Action();
+  App().fermerfponctuation();
+}
+
+// The print sheet's frame closed (its close button, Alt+F4) is Annuler: the
+// same sheet, hidden, with the columns the user chose.
+TEST_F(FormsOnDisplay, PrintSheetClosedByItsFrameKeepsItsColumns) {
+  FimpressionWindow* sheet = &Fimpression();
+  bool closedByFrame = false;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ASSERT_EQ(&w, sheet);
+    ASSERT_TRUE(WaitShown(w));
+    sheet->CheckBox3->SetValue(false);
+    desktop::CloseByUser(w);
+    closedByFrame = fw::ProcessEventsUntil([&] { return !w.Visible(); }, 3000);
+  });
+  App()._fichierImprimerlesrésultats_Action();
+  EXPECT_TRUE(closedByFrame);
+  desktop::Settle();
+  ASSERT_EQ(fw::ExistingInstance<FimpressionWindow>(), sheet);
+  EXPECT_FALSE(sheet->Closed());
+  EXPECT_FALSE(sheet->Visible());
+
+  bool ticked = true;
+  fw::testing::SetModalHandler([&](fw::Window&) {
+    ticked = sheet->CheckBox3->Value();
+    sheet->PushButton2->Push();  // Annuler
+  });
+  App()._fichierImprimerlesrésultats_Action();
+  EXPECT_FALSE(ticked);
+  sheet->CheckBox3->SetValue(true);
+}
+
+// About is centred on the screen of the form shown, wherever that form is.
+TEST_F(FormsOnDisplay, AboutIsCentredOnTheScreen) {
+  desktop::MoveByUser(FPR(), 30, 60);
+  App()._menuapropos_Action();
+  faproposWindow& about = fapropos();
+  ASSERT_TRUE(WaitShown(about));
+  const Box client = ClientOnScreen(about);
+  const fw::Rect area = fw::placement::AvailableAreaAt(FPR().Left(), FPR().Top());
+  EXPECT_NEAR(client.x + client.width / 2, area.left + area.width / 2, 1);
+  EXPECT_NEAR(client.y + client.height / 2, area.top + area.height / 2, 1);
+  about.Close();
+}
+
+}  // namespace
