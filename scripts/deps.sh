@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tessarune needs to build, run and test.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
           qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
