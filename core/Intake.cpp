@@ -94,13 +94,18 @@ void AppClass::pourajouter() {
 bool AppClass::_fichierCompterlecontenudup_Action() {
   if (!PeutRecevoir()) return false;
   fw::Clipboard presse;
-  fw::TextBuffer texte = presse.TextBytes();  // fetched once: it may be large
+  fw::ClipboardText texte = presse.TextBytes();  // fetched once: it may be large
   presse.Close();
-  if (texte.empty()) {
+  // A text offered but not taken whole is not an empty clipboard.
+  if (texte.incomplete) {
+    fw::MsgBox(Module1::LFpressepapierstropgrand());
+    return false;
+  }
+  if (texte.text.empty()) {
     fw::MsgBox(Module1::lepressepapiersnecontient());
     return false;
   }
-  FPR().t1->tt = std::move(texte);
+  FPR().t1->tt = std::move(texte.text);
   arriveetexte();
   annuler = false;
   return false;

@@ -7,6 +7,7 @@
 
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/X11Selection.h"
 
 namespace fw {
 
@@ -15,13 +16,27 @@ const QMimeData* Offered() {
   if (!QGuiApplication::instance()) return nullptr;
   return QGuiApplication::clipboard()->mimeData();
 }
+
+// Another X11 program's text is taken over the layer's own transfer: the
+// toolkit's breaks past 2 GiB. The program's own text is held here already.
+bool TakenOverX11() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard();
+}
 }  // namespace
 
-String Clipboard::Text() const { return String(TextBytes().View()); }
+String Clipboard::Text() const { return String(TextBytes().text.View()); }
 
-TextBuffer Clipboard::TextBytes() const {
+ClipboardText Clipboard::TextBytes() const {
+  if (!QGuiApplication::instance()) return {};
+  if (TakenOverX11()) {
+    detail::SelectionText got = detail::TakeX11ClipboardText();
+    if (got.outcome != detail::SelectionOutcome::NotOffered) detail::NoteTextFetch();
+    if (got.outcome == detail::SelectionOutcome::Taken) return ClipboardText{std::move(got.text), false};
+    if (got.outcome == detail::SelectionOutcome::Incomplete) return ClipboardText{{}, true};
+    // Offered in none of the UTF-8 forms: the toolkit converts the others.
+  }
   const QMimeData* mime = Offered();
-  return mime ? detail::TextOfMime(*mime) : TextBuffer();
+  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), false};
 }
 
 bool Clipboard::TextAvailable() const {

@@ -15,8 +15,10 @@ const QString kPlainText = QStringLiteral("text/plain");
 
 bool OffersText(const QMimeData& mime) { return mime.hasText() || mime.hasFormat(kUtf8Text); }
 
+void NoteTextFetch() { ++g_fetches; }
+
 TextBuffer TextOfMime(const QMimeData& mime) {
-  ++g_fetches;
+  NoteTextFetch();
   // Qt takes a plain text without a charset as UTF-8 as well.
   for (const QString& format : {kUtf8Text, kPlainText}) {
     if (!mime.hasFormat(format)) continue;

@@ -81,6 +81,9 @@ SaveResult SaveFile(const String& path, std::string_view bytes) {
 
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
+  // A FIFO, a device or a socket is never replaced by a regular file, nor
+  // opened (a FIFO would block): the user chose a node, not a file to write.
+  if (exists && !S_ISREG(old.st_mode)) return Failure(FileError::NotRegularFile);
   // A file the user may not write is not replaced behind his back.
   if (exists && ::access(target.c_str(), W_OK) != 0) return FailureFromErrno(errno);
 

@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
           qt6-translations-l10n libxcb1-dev
           # Tests on a real display: a private X server, a window manager, and
-          # the tools that look at and drive its windows as a person would.
-          xvfb openbox xdotool wmctrl x11-utils)
+          # the tools that look at and drive its windows as a person would; xclip
+          # owns the clipboard for the clipboard transfer tests.
+          xvfb openbox xdotool wmctrl x11-utils xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -215,6 +215,12 @@
   X(LElectureseule, "Le disque est en lecture seule.")                                               \
   X(LEnomtroplong, "Le nom du fichier est trop long.")                                               \
   X(LEerreurES, "Une erreur d'entrée-sortie s'est produite.")                                        \
+  X(LFpressepapierstropgrand, "Le texte du presse-papiers n'a pas pu être pris en entier : "         \
+    "la mémoire manque pour un texte aussi grand, ou le programme qui le détient a cessé "           \
+    "de l'envoyer.\r"                                                                                \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis "           \
+    "recommencez.")                                                                                  \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \
   X(LTcolonneASCII, "ASCII ")                                                                        \

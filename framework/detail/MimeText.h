@@ -16,6 +16,9 @@ bool OffersText(const QMimeData& mime);
 // when no form of it comes as bytes. Empty when it offers no text.
 TextBuffer TextOfMime(const QMimeData& mime);
 
+// Counts one fetch of a text, by whichever transfer.
+void NoteTextFetch();
+
 // Text fetches since the start (a test reads it to see that a path does not
 // fetch the text).
 long TextFetches();

@@ -1,8 +1,9 @@
 // Files that cannot be read or written, on the paths a user takes: a FIFO,
 // a folder or a missing file dropped, chosen in the open dialog or named on
 // the command line is refused at once with a French message that says why;
-// a save that the disk refuses says so and changes neither the earlier
-// archive nor the title.
+// a save that the disk refuses, or that would replace something that is not
+// a regular file, says so and changes neither the earlier archive, nor the
+// node, nor the title.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -243,5 +245,44 @@ TEST_F(AppTest, ASaveOnAFullDiskKeepsTheEarlierArchiveAndTheTitle) {
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_EQ(fnano().Title(), title);
 }
+
+// A FIFO chosen in the save dialog, directly or through a link from another
+// folder: the save is refused at once with the reason, nothing blocks, the
+// FIFO stays a FIFO and the title keeps naming the results.
+struct SpecialTarget {
+  const char* name;
+  bool throughLink;
+};
+
+void PrintTo(const SpecialTarget& t, std::ostream* os) { *os << t.name; }
+
+class SaveOverSpecialTest : public AppTest, public ::testing::WithParamInterface<SpecialTarget> {};
+
+TEST_P(SaveOverSpecialTest, IsRefusedAndChangesNothing) {
+  DropText("e ");
+  const auto title = FPR().Title();
+  const fw::FolderItem fifo = Fifo(TempFolder());
+  fw::FolderItem chosen = fifo;
+  if (GetParam().throughLink) {
+    chosen = TempFolder().Child("lien.vlk");
+    std::filesystem::create_symlink(fifo.Path(), chosen.Path());
+  }
+  {
+    Deadline deadline;
+    SaveAs(chosen);
+  }
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{NotSaved(chosen.Name(), kNotRegular)});
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.Path().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fifo.Parent().Path()), {}), 1);
+  EXPECT_EQ(std::filesystem::is_symlink(chosen.Path()), GetParam().throughLink);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_EQ(fnano().Title(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SaveOverSpecialTest,
+                         ::testing::Values(SpecialTarget{"fifo", false}, SpecialTarget{"link_to_fifo", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "TempDir.h"
@@ -218,6 +223,88 @@ TEST(SaveFile, KeepsPermissionsAndLinks) {
   ASSERT_TRUE(fw::SaveFile(tmp / "lien", "through the link"));
   EXPECT_TRUE(fs::is_symlink(tmp / "lien"));
   EXPECT_EQ(TempDir::ReadFile(path), "through the link");
+}
+
+// Something that is not a regular file, reached directly or through a link
+// from another folder, is never replaced: the save is refused, the node
+// stays what it was and no temporary file is left in either folder. A FIFO
+// with no reader must not block the save either (the test would hang).
+struct SpecialCase {
+  const char* name;
+  // Makes the node in `nodes`; false where this system cannot make it.
+  std::function<bool(const std::string& node)> make;
+  bool throughLink;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+bool MakeFifo(const std::string& node) { return ::mkfifo(node.c_str(), 0600) == 0; }
+// The null device's numbers, made in the test's own folder (root only).
+bool MakeDevice(const std::string& node) { return ::mknod(node.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; }
+bool MakeSocket(const std::string& node) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (fd < 0 || node.size() >= sizeof(address.sun_path)) return false;
+  std::memcpy(address.sun_path, node.c_str(), node.size() + 1);
+  const bool made = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  ::close(fd);
+  return made;
+}
+
+mode_t KindOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+class SaveFileSpecial : public ::testing::TestWithParam<SpecialCase> {};
+
+TEST_P(SaveFileSpecial, IsRefusedAndLeftAsItWas) {
+  TempDir nodes;
+  TempDir links;
+  const std::string node = nodes / "noeud";
+  if (!GetParam().make(node)) GTEST_SKIP() << "this node cannot be made here";
+  const mode_t kind = KindOf(node);
+  std::string path = node;
+  if (GetParam().throughLink) {
+    path = links / "lien.vlk";
+    fs::create_symlink(node, path);
+  }
+  ::alarm(20);  // a blocked open ends the test program instead of hanging it
+  const fw::SaveResult r = fw::SaveFile(path, "x");
+  ::alarm(0);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.failure, fw::FileError::NotRegularFile);
+  EXPECT_EQ(KindOf(node), kind) << "the node was replaced";
+  EXPECT_EQ(EntryCount(nodes.path()), 1);
+  if (GetParam().throughLink) {
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(EntryCount(links.path()), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, SaveFileSpecial,
+                         ::testing::Values(SpecialCase{"fifo", MakeFifo, false},
+                                           SpecialCase{"link_to_fifo", MakeFifo, true},
+                                           SpecialCase{"device", MakeDevice, false},
+                                           SpecialCase{"link_to_device", MakeDevice, true},
+                                           SpecialCase{"socket", MakeSocket, false},
+                                           SpecialCase{"link_to_socket", MakeSocket, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link through a link to a regular file is followed to the end: the file
+// is replaced, both links stay.
+TEST(SaveFile, FollowsAChainOfLinksToTheFile) {
+  TempDir tmp;
+  const std::string file = tmp / "prefs";
+  TempDir::WriteFile(file, "old");
+  fs::create_symlink(file, tmp / "lien1");
+  fs::create_symlink(tmp / "lien1", tmp / "lien2");
+  ASSERT_TRUE(fw::SaveFile(tmp / "lien2", "new"));
+  EXPECT_EQ(TempDir::ReadFile(file), "new");
+  EXPECT_TRUE(fs::is_symlink(tmp / "lien1"));
+  EXPECT_TRUE(fs::is_symlink(tmp / "lien2"));
+  EXPECT_EQ(EntryCount(tmp.path()), 3);
 }
 
 // A real full file system: a small tmpfs mounted in a mount namespace of a

@@ -1,6 +1,13 @@
 // The preferences window: OK writes the file and applies the help tags, the
 // next start follows every choice, the close box discards edits and never
 // loses the saved preferences.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "dialogs/fPreferences.h"
@@ -140,23 +147,70 @@ TEST_F(PrefsAppTest, ALongerThenAShorterListNameLeavesNoTraceInTheFile) {
   }
 }
 
-TEST_F(PrefsAppTest, AFailedWriteIsToldAndNothingElseHappens) {
-  // A folder where the file should be: the write cannot replace it.
-  ASSERT_TRUE(Folder().Child("tessaruneprefs").CreateAsFolder());
+// What stands where the preferences file should be, so that OK cannot
+// replace it: a folder, a FIFO, or a link to a FIFO in another folder. A
+// FIFO must not block the save.
+struct Obstacle {
+  const char* name;
+  // Puts the obstacle at `path` (false if it cannot), and sees it still there.
+  std::function<bool(const std::string& path, const std::string& elsewhere)> make;
+  std::function<bool(const std::string& path, const std::string& elsewhere)> intact;
+  fw::String (*reason)();
+};
+
+void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
+
+bool IsFifo(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+const Obstacle kObstacles[] = {
+    {"folder", [](const std::string& p, const std::string&) { return std::filesystem::create_directory(p); },
+     [](const std::string& p, const std::string&) { return std::filesystem::is_directory(p); },
+     &Module1::LEdossier},
+    {"fifo", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0600) == 0; },
+     [](const std::string& p, const std::string&) { return IsFifo(p); }, &Module1::LEpasunfichier},
+    {"link_to_fifo",
+     [](const std::string& p, const std::string& e) {
+       std::filesystem::create_symlink(e + "/tube", p);
+       return ::mkfifo((e + "/tube").c_str(), 0600) == 0;
+     },
+     [](const std::string& p, const std::string& e) {
+       return std::filesystem::is_symlink(p) && IsFifo(e + "/tube");
+     },
+     &Module1::LEpasunfichier},
+};
+
+class PrefsSaveRefused : public PrefsAppTest, public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(PrefsSaveRefused, IsToldAndNothingElseHappens) {
+  const std::string path = Folder().Child("tessaruneprefs").Path();
+  const std::string elsewhere = TempPath("ailleurs");
+  std::filesystem::remove_all(elsewhere);
+  ASSERT_TRUE(std::filesystem::create_directory(elsewhere));
+  ASSERT_TRUE(GetParam().make(path, elsewhere));
   auto& p = fPreferences();
   p.SetVisible(true);
   p.RBcacherHT->SetValue(true);
+  ::alarm(20);  // a blocked open ends the test program instead of hanging it
   p.PushButton1->Push();
+  ::alarm(0);
   auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind(Module1::LFpreferencesnonenregistrees(), 0), 0u);
+  EXPECT_NE(messages[0].find(GetParam().reason()), fw::String::npos) << messages[0];
   EXPECT_NE(messages[0].find(Module1::LFpreferencesprecedentes()), fw::String::npos);
   EXPECT_TRUE(p.Visible());                       // the user's choices are still there
   EXPECT_TRUE(AideShowhelptags().Checked());      // not applied
-  EXPECT_TRUE(Folder().Child("tessaruneprefs").Directory());
+  EXPECT_TRUE(GetParam().intact(path, elsewhere));
   p.Close();
   EXPECT_FALSE(p.RBcacherHT->Value());
+  std::filesystem::remove_all(elsewhere);
 }
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, PrefsSaveRefused, ::testing::ValuesIn(kObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsAppTest, ButtonsOfTheWindow) {
   auto& p = fPreferences();

@@ -1,6 +1,9 @@
 // Punctuation lists through the window: the popup and its command rows,
 // saving under a new name and starting again, hostile names, refused files,
 // switching lists with unsaved changes, row editing, new lists and deletes.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -430,6 +433,46 @@ TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
   EXPECT_FALSE(ReadList("Nouvelle"));
   w.PBAnnuler->Push();
 }
+
+// The file of the list shown became a FIFO, or a link to a FIFO in another
+// folder: "Enregistrer" is refused with the reason, without blocking; the
+// FIFO stays and the changes stay unsaved.
+class ListSaveOverFifo : public ListsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ListSaveOverFifo, IsRefusedAndKeepsTheChanges) {
+  const bool throughLink = GetParam();
+  WriteList("A", {33});
+  Reload();
+  auto& w = Fponctuation();
+  Choose(listnames::Find("A"));
+  TypeRow("?");
+  const std::filesystem::path file = std::filesystem::path(DossierListes().Path()) / "A";
+  std::string elsewhere = (std::filesystem::temp_directory_path() / "tessarune-fifo-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(elsewhere.data()), nullptr);
+  const std::filesystem::path fifo = throughLink ? std::filesystem::path(elsewhere) / "tube" : file;
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  if (throughLink) std::filesystem::create_symlink(fifo, file);
+  fw::testing::TakeMessages();
+
+  ::alarm(20);  // a blocked open ends the test program instead of hanging it
+  Choose(w.PopupMenu1->ListCount() - 3);  // "Enregistrer"
+  ::alarm(0);
+  const auto messages = fw::testing::TakeMessages();
+  struct stat st {};
+  const bool stillFifo = ::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  const bool linkKept = std::filesystem::is_symlink(file) == throughLink;
+  std::filesystem::remove(file);
+  std::filesystem::remove_all(elsewhere);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(Module1::LEpasunfichier()), std::string::npos) << messages[0];
+  EXPECT_TRUE(stillFifo) << "the FIFO was replaced";
+  EXPECT_TRUE(linkKept);
+  EXPECT_TRUE(w.changementsnonenregistres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ListSaveOverFifo, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "link_to_fifo" : "fifo"); });
 
 TEST_F(ListsTest, SearchFields) {
   auto& w = Fponctuation();

@@ -256,6 +256,11 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LElectureseule, "LElectureseule", "Le disque est en lecture seule."},
     {&Module1::LEnomtroplong, "LEnomtroplong", "Le nom du fichier est trop long."},
     {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
+    {&Module1::LFpressepapierstropgrand, "LFpressepapierstropgrand",
+     "Le texte du presse-papiers n'a pas pu être pris en entier : la mémoire manque pour un texte aussi "
+     "grand, ou le programme qui le détient a cessé de l'envoyer.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis recommencez."},
 };
 
 // Fixed headings and captions, kept in the table with every other text.
