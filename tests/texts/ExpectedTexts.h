@@ -258,6 +258,22 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
 };
 
+// The command line: the usage text of --help and the refusal of an unknown
+// option, around the option.
+inline const ExpectedText kCommandLineTexts[] = {
+    {&Module1::LFutilisation, "LFutilisation",
+     "Utilisation : tessarune [OPTION] [FICHIER]...\r"
+     "Compte les caractères d'un texte et les classe par fréquence.\r"
+     "Chaque FICHIER est une archive de résultats Tessarune (.vlk) à ouvrir ;\r"
+     "si Tessarune est déjà ouvert, il la reçoit.\r"
+     "\r"
+     "Options :\r"
+     "  -h, --help     afficher cette aide et quitter\r"
+     "  -v, --version  afficher la version et quitter"},
+    {&Module1::LFoptioninconnue, "LFoptioninconnue", "tessarune : option inconnue « "},
+    {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
+};
+
 // Fixed headings and captions, kept in the table with every other text.
 inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTcolonneC, "LTcolonneC", "C."},
@@ -295,6 +311,7 @@ inline const ExpectedText kPunctuationListTexts[] = {
 inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
+  all.insert(all.end(), std::begin(kCommandLineTexts), std::end(kCommandLineTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   return all;
