@@ -194,7 +194,7 @@
     "dernière liste utilisée, ou la liste choisie ci-dessous.")                                      \
   X(LFpreferencesnonenregistrees, "Les préférences n'ont pas pu être enregistrées.")                 \
   X(LFpreferencesprecedentes, "Le fichier des préférences précédentes n'a pas été modifié.")         \
-  X(LFversion, "Version 3.2")                                                                         \
+  X(LFversion, "Version ")                                                                            \
   X(LFpage, "Page ")                                                                                 \
   /* The command line: the usage text, and the refusal around an option.  */                        \
   X(LFutilisation, "Utilisation : tessarune [OPTION] [FICHIER]...\r"                                 \

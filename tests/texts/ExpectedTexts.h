@@ -229,7 +229,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "Les préférences n'ont pas pu être enregistrées."},
     {&Module1::LFpreferencesprecedentes, "LFpreferencesprecedentes",
      "Le fichier des préférences précédentes n'a pas été modifié."},
-    {&Module1::LFversion, "LFversion", "Version 3.2"},
+    {&Module1::LFversion, "LFversion", "Version "},
     {&Module1::LFpage, "LFpage", "Page "},
     {&Module1::LFQuitter, "LFQuitter", "Quitter"},
 };
