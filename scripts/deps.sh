@@ -2,7 +2,7 @@
 # Installs the Debian packages Tessarune needs to build, run and test.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
-          qt6-translations-l10n strace)
+          qt6-translations-l10n strace shared-mime-info desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
