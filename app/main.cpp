@@ -3,8 +3,15 @@
 #include "core/Startup.h"
 #include "framework/Application.h"
 #include "framework/SingleInstance.h"
+#include "texts/Module1.h"
 
 int main(int argc, char** argv) {
+  fw::CommandLineTexts texts;
+  texts.usage = Module1::LFutilisation();
+  texts.version = fw::String("Tessarune ") + TESSARUNE_VERSION;
+  texts.unknownOption = [](const fw::String& option) {
+    return Module1::LFoptioninconnue() + option + Module1::LFoptioninconnuefin();
+  };
   fw::RunAsSingleInstance("tessarune");
-  return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); });
+  return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); }, texts);
 }

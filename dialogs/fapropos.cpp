@@ -48,7 +48,8 @@ faproposWindow::faproposWindow() : fw::Window(fw::WindowKind::Floating) {
                          LabelStyle{12, true, fw::Color(0x000000), fw::Align::Center});
   StaticText2 = PutLabel(*this, "StaticText2", nullptr, {0, 92, 228, 20}, "LT", 2, "Tessarune",
                          LabelStyle{18, false, fw::Color(0x000000), fw::Align::Center});
-  StaticText3 = PutLabel(*this, "StaticText3", nullptr, {0, 113, 228, 17}, "LT", 3, Module1::LFversion(), centre12);
+  StaticText3 = PutLabel(*this, "StaticText3", nullptr, {0, 113, 228, 17}, "LT", 3,
+                         Module1::LFversion() + TESSARUNE_VERSION, centre12);
   StaticText4 = PutLabel(*this, "StaticText4", nullptr, {0, 245, 228, 16}, "LT", 4, AdresseMail(),
                          LabelStyle{12, true, fw::Color(0x000000), fw::Align::Center});
   StaticText5 = PutLabel(*this, "StaticText5", nullptr, {0, 261, 228, 16}, "LT", 5, AdresseWeb(), centre12);

@@ -122,11 +122,23 @@ Application* TheApplication();
 // out) and no window accessor builds a window (see QuitInProgress).
 bool Quitting();
 
-// Runs the program: initialises the toolkit, calls startup (which creates
-// the application object and the first windows), raises Event_Open, opens the
-// documents of the command line, then runs the event loop. Returns the exit
-// status.
-int RunApplication(int argc, char** argv, const std::function<Application*()>& startup);
+// What the command line answers with; the application gives the texts.
+struct CommandLineTexts {
+  String usage;    // printed on standard output by --help (-h)
+  String version;  // printed on standard output by --version (-v)
+  // The refusal of an unknown option, printed on standard error; given the
+  // option as it was typed.
+  std::function<String(const String& option)> unknownOption;
+};
+
+// Runs the program. --help and --version print their text and end (status 0)
+// before the toolkit starts; an unknown option is refused (status 2) before
+// any window or contact with a running instance. Otherwise: initialises the
+// toolkit, calls startup (which creates the application object and the first
+// windows), raises Event_Open, opens the documents of the command line (every
+// other argument), then runs the event loop. Returns the exit status.
+int RunApplication(int argc, char** argv, const std::function<Application*()>& startup,
+                   const CommandLineTexts& texts = {});
 
 // Processes pending events (tests, and loops that wait for a thread).
 void ProcessEvents();

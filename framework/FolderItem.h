@@ -60,8 +60,9 @@ struct SpecialFolder {
   static FolderItem Preferences();
   // The user's documents folder.
   static FolderItem Documents();
-  // The installed data folder (pictures, help documents), found from the
-  // executable (../share/tessarune), else the source tree's data folder.
+  // The data folder (pictures, help documents), found from the executable:
+  // ../share/tessarune, whether it exists or not. The build folder has one
+  // for the program built there.
   static FolderItem Resources();
   // The running executable.
   static FolderItem Executable();

@@ -203,7 +203,15 @@ std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args) 
 
 }  // namespace detail
 
-int RunApplication(int argc, char** argv, const std::function<Application*()>& startup) {
+int RunApplication(int argc, char** argv, const std::function<Application*()>& startup,
+                   const CommandLineTexts& texts) {
+  // Help and version need no display: they answer before the toolkit starts.
+  // A refusal waits for the toolkit, which takes its own options out first.
+  const detail::CommandLineRequest early = detail::ReadCommandLine(
+      argc > 1 ? std::vector<String>(argv + 1, argv + argc) : std::vector<String>{});
+  if (early.kind == detail::CommandLineRequest::Help || early.kind == detail::CommandLineRequest::Version)
+    return detail::AnswerCommandLine(early, texts);
+
   // Destroyed after the toolkit, so that it outlives every window.
   std::unique_ptr<Application> app;
   int qtArgc = argc;
@@ -217,7 +225,9 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   std::vector<String> args;
   const QStringList arguments = QCoreApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
-  const std::vector<FolderItem> documents = detail::DocumentsFromArguments(args);
+  const detail::CommandLineRequest request = detail::ReadCommandLine(args);
+  if (request.kind != detail::CommandLineRequest::Run) return detail::AnswerCommandLine(request, texts);
+  const std::vector<FolderItem> documents = detail::DocumentsFromArguments(request.documents);
 
   // A program that runs once per session hands its documents to the running
   // instance, if there is one, before it makes any window.

@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "framework/FolderItem.h"
+#include "framework/detail/Seams.h"
 
 namespace fs = std::filesystem;
 
@@ -48,15 +50,12 @@ FolderItem SpecialFolder::Executable() {
 }
 
 FolderItem SpecialFolder::Resources() {
-  // Installed: <prefix>/bin/tessarune beside <prefix>/share/tessarune.
+  if (const std::optional<FolderItem> chosen = detail::ResourcesFolderForTests()) return *chosen;
+  // <prefix>/bin/tessarune beside <prefix>/share/tessarune: installed, or in
+  // the build folder, where share/tessarune links to the source data.
   const FolderItem exe = Executable();
-  if (!exe.IsNull()) {
-    const fs::path installed = (fs::path(exe.Path()).parent_path() / ".." / "share" / "tessarune").lexically_normal();
-    std::error_code ec;
-    if (fs::is_directory(installed, ec)) return FolderItem(installed.string());
-  }
-  // Run from the build folder: the source tree's data folder.
-  return FolderItem(TESSARUNE_SOURCE_DATA_DIR);
+  if (exe.IsNull()) return {};
+  return FolderItem((fs::path(exe.Path()).parent_path() / ".." / "share" / "tessarune").lexically_normal().string());
 }
 
 }  // namespace fw

@@ -49,6 +49,8 @@ SeamState& State() {
 // Switched on by the test programs' own start (Enable), never by the
 // environment: the program a user runs shows every message.
 bool g_enabled = false;
+// The data folder a test program chose; outlives Reset.
+std::optional<FolderItem> g_resources;
 
 template <class T>
 std::vector<T> TakeAll(std::vector<T>& v) {
@@ -85,6 +87,7 @@ std::string MakeDir(const std::string& path) {
 namespace detail {
 
 bool TestMode() { return g_enabled; }
+std::optional<FolderItem> ResourcesFolderForTests() { return g_resources; }
 bool RealFileDialogs() { return State().realFileDialogs; }
 
 void RecordMessage(const String& text) {
@@ -157,6 +160,8 @@ void InitToolkit(int& argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   detail::SetUpToolkitLook();
 }
+
+void UseResourcesFolder(const FolderItem& folder) { g_resources = folder; }
 
 void Enable() { g_enabled = true; }
 

@@ -20,6 +20,9 @@ namespace fw::testing {
 // Creates the toolkit for a test program (offscreen platform, fixed locale,
 // a temporary configuration folder). Call once, before anything else.
 void InitToolkit(int& argc, char** argv);
+// The data folder (SpecialFolder::Resources) of a test program, which lies
+// where no data is installed beside it. Kept for the whole program.
+void UseResourcesFolder(const FolderItem& folder);
 // Switches the seams on: from then on no dialog waits for a person, what
 // would be shown is recorded and the queued answers are used. The program
 // itself never does; a test program's start does, once.

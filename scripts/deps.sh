@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
           qt6-translations-l10n libxcb1-dev
+          # The install test: what the installed program opens, and the desktop's
+          # MIME and application databases.
+          strace shared-mime-info desktop-file-utils
           # Tests on a real display: a private X server, a window manager, and
           # the tools that look at and drive its windows as a person would; xclip
           # owns the clipboard for the clipboard transfer tests.

@@ -194,8 +194,19 @@
     "dernière liste utilisée, ou la liste choisie ci-dessous.")                                      \
   X(LFpreferencesnonenregistrees, "Les préférences n'ont pas pu être enregistrées.")                 \
   X(LFpreferencesprecedentes, "Le fichier des préférences précédentes n'a pas été modifié.")         \
-  X(LFversion, "Version 3.2")                                                                         \
+  X(LFversion, "Version ")                                                                            \
   X(LFpage, "Page ")                                                                                 \
+  /* The command line: the usage text, and the refusal around an option.  */                        \
+  X(LFutilisation, "Utilisation : tessarune [OPTION] [FICHIER]...\r"                                 \
+    "Compte les caractères d'un texte et les classe par fréquence.\r"                                \
+    "Chaque FICHIER est une archive de résultats Tessarune (.vlk) à ouvrir ;\r"                      \
+    "si Tessarune est déjà ouvert, il la reçoit.\r"                                                  \
+    "\r"                                                                                             \
+    "Options :\r"                                                                                    \
+    "  -h, --help     afficher cette aide et quitter\r"                                              \
+    "  -v, --version  afficher la version et quitter")                                               \
+  X(LFoptioninconnue, "tessarune : option inconnue « ")                                              \
+  X(LFoptioninconnuefin, " »\rEssayez « tessarune --help » pour en savoir plus.")                    \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
   X(LFlarchive, "L'archive \"")                                                                      \

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 
@@ -35,5 +36,17 @@ bool BusyCursorShown();
 // and folders are kept, so that the application can say why it cannot open
 // them; only empty arguments are left out.
 std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args);
+
+// What the command line (the arguments after the program's name) asks for:
+// help and version before a refusal, a refusal before running.
+struct CommandLineRequest {
+  enum Kind { Run, Help, Version, Refuse } kind = Run;
+  std::vector<String> documents;  // Run: every argument that is no option
+  String refused;                 // Refuse: the unknown option as typed
+};
+CommandLineRequest ReadCommandLine(const std::vector<String>& args);
+// Prints what a Help, Version or Refuse request calls for; returns the exit
+// status (0, or 2 for a refusal).
+int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts& texts);
 
 }  // namespace fw::detail

@@ -36,6 +36,9 @@ std::optional<FolderItem> NextSaveDialogAnswer();
 // The PDF file the next print job goes to ("": cancelled), if a test set one.
 std::optional<String> NextPrintToPdf();
 
+// The data folder a test program chose for SpecialFolder::Resources(), if any.
+std::optional<FolderItem> ResourcesFolderForTests();
+
 // The handler that replaces a modal loop (empty: none).
 const std::function<void(Window&)>& ModalHandler();
 

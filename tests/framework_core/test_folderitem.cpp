@@ -256,25 +256,14 @@ TEST(SpecialFolder, ExecutableAndDocuments) {
   EXPECT_FALSE(fw::SpecialFolder::Documents().IsNull());
 }
 
-TEST(SpecialFolder, ResourcesPreferTheInstalledFolder) {
-  // The test program lies in <build>/tests/framework_core: an installed
-  // layout beside it is <build>/tests/share/tessarune, made here for a moment.
+TEST(SpecialFolder, ResourcesLieBesideTheExecutableInstalledOrNot) {
+  // <prefix>/bin/program beside <prefix>/share/tessarune, whether that folder
+  // exists or not: never a folder of the source tree as a way out.
   const fs::path exeDir = fs::path(fw::SpecialFolder::Executable().Path()).parent_path();
-  const fs::path share = exeDir.parent_path() / "share";
-  struct Cleanup {
-    fs::path path;
-    ~Cleanup() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-  } cleanup{share};
-  std::error_code ec;
-  fs::remove_all(share, ec);
-  EXPECT_EQ(fw::SpecialFolder::Resources().Path(), TESSARUNE_SOURCE_DATA_DIR);
-
-  fs::create_directories(share / "tessarune", ec);
-  ASSERT_FALSE(ec);
-  EXPECT_EQ(fw::SpecialFolder::Resources().Path(), (share / "tessarune").lexically_normal().string());
+  const fs::path expected = (exeDir / ".." / "share" / "tessarune").lexically_normal();
+  ASSERT_FALSE(fs::exists(expected)) << "no data lies beside a test program";
+  EXPECT_EQ(fw::SpecialFolder::Resources().Path(), expected.string());
+  EXPECT_NE(fw::SpecialFolder::Resources().Path(), TESSARUNE_SOURCE_DATA_DIR);
 }
 
 }  // namespace

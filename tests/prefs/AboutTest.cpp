@@ -52,7 +52,8 @@ TEST_F(PrefsAppTest, AboutShowsTheCreditsAndItsLinksOpenTheAddresses) {
   EXPECT_EQ(a.Kind(), fw::WindowKind::Floating);
   EXPECT_EQ(a.StaticText1->Text(), Module1::Gratuiciel());
   EXPECT_EQ(a.StaticText2->Text(), "Tessarune");
-  EXPECT_EQ(a.StaticText3->Text(), Module1::LFversion());
+  // The one version number of the build, the one --version prints.
+  EXPECT_EQ(a.StaticText3->Text(), "Version " TESSARUNE_VERSION);
   EXPECT_EQ(a.StaticText4->Text(), faproposWindow::AdresseMail());
   EXPECT_EQ(a.StaticText5->Text(), faproposWindow::AdresseWeb());
   EXPECT_NE(faproposWindow::AdresseMail().find('@'), fw::String::npos);

@@ -16,6 +16,9 @@ class SeamReset : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   fw::testing::InitToolkit(argc, argv);
+  // The program's data, from the source tree: test programs lie where no
+  // data is installed beside them.
+  fw::testing::UseResourcesFolder(fw::FolderItem(TESSARUNE_SOURCE_DATA_DIR));
   fw::testing::Enable();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SeamReset);

@@ -229,7 +229,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "Les préférences n'ont pas pu être enregistrées."},
     {&Module1::LFpreferencesprecedentes, "LFpreferencesprecedentes",
      "Le fichier des préférences précédentes n'a pas été modifié."},
-    {&Module1::LFversion, "LFversion", "Version 3.2"},
+    {&Module1::LFversion, "LFversion", "Version "},
     {&Module1::LFpage, "LFpage", "Page "},
     {&Module1::LFQuitter, "LFQuitter", "Quitter"},
 };
@@ -261,6 +261,22 @@ inline const ExpectedText kFileMessageTexts[] = {
      "grand, ou le programme qui le détient a cessé de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis recommencez."},
+};
+
+// The command line: the usage text of --help and the refusal of an unknown
+// option, around the option.
+inline const ExpectedText kCommandLineTexts[] = {
+    {&Module1::LFutilisation, "LFutilisation",
+     "Utilisation : tessarune [OPTION] [FICHIER]...\r"
+     "Compte les caractères d'un texte et les classe par fréquence.\r"
+     "Chaque FICHIER est une archive de résultats Tessarune (.vlk) à ouvrir ;\r"
+     "si Tessarune est déjà ouvert, il la reçoit.\r"
+     "\r"
+     "Options :\r"
+     "  -h, --help     afficher cette aide et quitter\r"
+     "  -v, --version  afficher la version et quitter"},
+    {&Module1::LFoptioninconnue, "LFoptioninconnue", "tessarune : option inconnue « "},
+    {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
 };
 
 // Fixed headings and captions, kept in the table with every other text.
@@ -320,6 +336,7 @@ inline const ExpectedText kAccessibleNameTexts[] = {
 inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
+  all.insert(all.end(), std::begin(kCommandLineTexts), std::end(kCommandLineTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   all.insert(all.end(), std::begin(kAccessibleNameTexts), std::end(kAccessibleNameTexts));

@@ -1,0 +1,86 @@
+// The command line: the options the program answers by itself, and the
+// documents. Qt's parser reads it; the texts come from the application.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+
+#include "framework/Application.h"
+#include "framework/detail/QtText.h"
+#include "framework/detail/Run.h"
+
+namespace fw::detail {
+
+namespace {
+
+// The argument as the user typed it for an option the parser did not know
+// (the parser gives the name without its dashes or value).
+String TypedOption(const QStringList& args, const QString& name) {
+  for (const QString& arg : args) {
+    if (arg == QStringLiteral("--")) break;
+    if (!arg.startsWith(u'-') || arg == QStringLiteral("-")) continue;
+    QString bare = arg.mid(arg.startsWith(QStringLiteral("--")) ? 2 : 1);
+    bare = bare.section(u'=', 0, 0);
+    if (bare == name) return FromQ(arg.section(u'=', 0, 0));
+  }
+  return FromQ(QStringLiteral("--") + name);
+}
+
+// Writes a text of the texts table (carriage returns as line ends) and ends
+// its last line.
+void Write(std::FILE* stream, const String& text) {
+  QString lines = DisplayText(text);
+  if (!lines.endsWith(u'\n')) lines += u'\n';
+  std::fputs(lines.toUtf8().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLineRequest ReadCommandLine(const std::vector<String>& args) {
+  QStringList list{QStringLiteral("tessarune")};
+  for (const String& arg : args) list << ToQ(arg);
+  QCommandLineParser parser;
+  // "-help" is the option "help", not -h -e -l -p: Qt's own single-dash
+  // options ("-platform", "-reverse") must not read as a run of letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOption(help);
+  parser.addOption(version);
+  const bool known = parser.parse(list);
+
+  CommandLineRequest request;
+  if (parser.isSet(help)) {
+    request.kind = CommandLineRequest::Help;
+  } else if (parser.isSet(version)) {
+    request.kind = CommandLineRequest::Version;
+  } else if (!known) {
+    request.kind = CommandLineRequest::Refuse;
+    const QStringList unknown = parser.unknownOptionNames();
+    // An option given a value it does not take ("--help=x") is known but refused.
+    request.refused = unknown.isEmpty() ? FromQ(parser.errorText()) : TypedOption(list.mid(1), unknown.first());
+  } else {
+    for (const QString& arg : parser.positionalArguments()) request.documents.push_back(FromQ(arg));
+  }
+  return request;
+}
+
+int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts& texts) {
+  switch (request.kind) {
+    case CommandLineRequest::Help:
+      Write(stdout, texts.usage);
+      return 0;
+    case CommandLineRequest::Version:
+      Write(stdout, texts.version);
+      return 0;
+    case CommandLineRequest::Refuse:
+      Write(stderr, texts.unknownOption ? texts.unknownOption(request.refused) : request.refused);
+      return 2;
+    case CommandLineRequest::Run:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace fw::detail

@@ -1,0 +1,164 @@
+// The command line of the real program: --help and --version answer on
+// standard output and end, an unknown option is refused, anything else is a
+// document. An instance of the program is listening meanwhile (this test
+// process claims the single-instance socket), so that a start that contacts
+// it, as a document start does, shows.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "framework/FolderItem.h"
+#include "framework/detail/SingleInstance.h"
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  QString out;
+  QString err;
+};
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(runtime_.isValid());
+    ASSERT_TRUE(config_.isValid());
+    savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+    instance_ = fw::detail::ClaimInstance("tessarune", {}, [this](const std::vector<fw::String>& paths) {
+      received_.insert(received_.end(), paths.begin(), paths.end());
+      ++contacts_;
+    });
+    ASSERT_TRUE(instance_.server) << "this test listens as the running program";
+    before_ = Entries();
+  }
+  void TearDown() override {
+    fw::detail::ReleaseInstance(instance_);
+    qputenv("XDG_RUNTIME_DIR", savedRuntime_);
+  }
+
+  // What lies in the runtime folder: the socket and lock of an instance.
+  QStringList Entries() const {
+    return QDir(runtime_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  }
+
+  // Runs the program to its end, answering its hand-over meanwhile.
+  Outcome Start(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(config_.path());
+    p.start(QStringLiteral(TESSARUNE_PROGRAM), args);
+    EXPECT_TRUE(p.waitForStarted(10000));
+    QDeadlineTimer deadline(30000);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      p.waitForFinished(10);
+    }
+    if (p.state() != QProcess::NotRunning) {
+      ADD_FAILURE() << "the program did not end: it runs as a window";
+      p.kill();
+      p.waitForFinished(5000);
+    }
+    // A hand-over is confirmed before it is opened: let it arrive.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  QTemporaryDir runtime_;
+  QTemporaryDir config_;
+  QByteArray savedRuntime_;
+  fw::detail::InstanceClaim instance_;
+  QStringList before_;
+  std::vector<fw::String> received_;
+  int contacts_ = 0;
+};
+
+struct AnswerCase {
+  const char* name;
+  QStringList args;
+  QString outContains;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class Answers : public CommandLine, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Help and version print on standard output and end with 0, without
+// contacting the running program or making a socket or a lock of their own.
+TEST_P(Answers, PrintOnStandardOutputAndEndWithoutContact) {
+  const Outcome r = Start(GetParam().args);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.contains(GetParam().outContains)) << r.out.toStdString();
+  EXPECT_TRUE(r.out.endsWith('\n'));
+  EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+  EXPECT_EQ(contacts_, 0);
+  EXPECT_EQ(Entries(), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Answers,
+    ::testing::Values(AnswerCase{"Help", {"--help"}, "Utilisation : tessarune [OPTION] [FICHIER]..."},
+                      AnswerCase{"HelpShort", {"-h"}, "--version"},
+                      AnswerCase{"HelpAmongDocuments", {"a.txt", "--help", "b.vlk"}, "FICHIER"},
+                      AnswerCase{"HelpWithQtOption", {"-platform", "offscreen", "--help"}, "FICHIER"},
+                      AnswerCase{"Version", {"--version"}, "Tessarune " TESSARUNE_VERSION "\n"},
+                      AnswerCase{"VersionShort", {"-v"}, "Tessarune " TESSARUNE_VERSION "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLine, VersionIsTheOneNumberOfTheBuild) {
+  const Outcome r = Start({"--version"});
+  EXPECT_EQ(r.out, "Tessarune " TESSARUNE_VERSION "\n");
+}
+
+struct RefusalCase {
+  const char* name;
+  QStringList args;
+  QString option;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusals : public CommandLine, public ::testing::WithParamInterface<RefusalCase> {};
+
+// An unknown option is refused on standard error with status 2, before any
+// window or contact.
+TEST_P(Refusals, SayWhichOptionOnStandardErrorAndEndWithTwo) {
+  const Outcome r = Start(GetParam().args);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("option inconnue « %1 »").arg(GetParam().option))) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("tessarune --help")) << r.err.toStdString();
+  EXPECT_EQ(contacts_, 0);
+  EXPECT_EQ(Entries(), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Refusals,
+                         ::testing::Values(RefusalCase{"Long", {"--bogus"}, "--bogus"},
+                                           RefusalCase{"Short", {"-x"}, "-x"},
+                                           RefusalCase{"AfterADocument", {"a.txt", "--bogus"}, "--bogus"},
+                                           RefusalCase{"WithQtOption", {"-platform", "offscreen", "--nope"}, "--nope"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Any other argument is a document, handed to the running program as an
+// absolute path; after "--" even a name that looks like an option is one.
+TEST_F(CommandLine, OtherArgumentsAreDocumentsHandedToTheRunningProgram) {
+  const Outcome r = Start({"a.txt", "-", "--", "--help"});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty());
+  EXPECT_EQ(contacts_, 1);
+  const QDir cwd(config_.path());
+  EXPECT_EQ(received_, (std::vector<fw::String>{cwd.filePath("a.txt").toStdString(), cwd.filePath("-").toStdString(),
+                                                cwd.filePath("--help").toStdString()}));
+}
+
+}  // namespace

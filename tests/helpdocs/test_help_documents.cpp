@@ -1,0 +1,75 @@
+// The help documents name every menu command and every window's control a
+// user acts on, with the text the program shows, so that a reader finds each
+// one; the English document gives the French names as they appear on screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "texts/Module1.h"
+
+namespace {
+
+struct DocumentCase {
+  const char* name;
+  const char* file;
+  const char* lang;
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpDocument : public ::testing::TestWithParam<DocumentCase> {
+ protected:
+  // The document's text as a browser lays it out: each run of blanks and
+  // line ends is one space.
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string text;
+    for (const char c : all.str()) {
+      const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+      if (!blank)
+        text += c;
+      else if (!text.empty() && text.back() != ' ')
+        text += ' ';
+    }
+    return text;
+  }
+};
+
+TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
+  const std::string html = Read(std::string(TESSARUNE_SOURCE_DATA_DIR) + "/Textes/" + GetParam().file);
+  ASSERT_FALSE(html.empty()) << GetParam().file;
+  EXPECT_NE(html.find(std::string("<html lang=\"") + GetParam().lang + "\">"), std::string::npos);
+  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+
+  const fw::String shown[] = {
+      // Menus.
+      Module1::Compterlecontenudupressepapier(), Module1::Ouvrirunearchive(), Module1::Effacerlesresultats(),
+      Module1::Sauvegarderlesrésultats(), Module1::Imprimerlesresultats(), Module1::PréférencesTessarune(),
+      Module1::LMnouvelleliste(), Module1::LMenregistrerlaliste(), Module1::LMenregistrerlalistesous(),
+      Module1::LMsupprimerlalisteponctuation(), Module1::LMimprimerlalisteponctuation(), Module1::Toutselectionner(),
+      Module1::LMremplacerajouter(), Module1::LMremplacer(), Module1::LMajouter(), Module1::LMdonnerlechoix(),
+      Module1::Standard(), Module1::Nano(), Module1::LMfenetreponctuation(), Module1::LMgris(), Module1::LMnoir(),
+      Module1::LMaideatessarune(), Module1::LMafficherleshelptags(), Module1::LMmasquerleshelptags(),
+      Module1::LMapropos(), Module1::LFQuitter(),
+      // Main windows: the include boxes of both forms, the searches.
+      Module1::Caractèresinvisibles(), Module1::LPonctuationM(), Module1::LFinv(), Module1::LPonct(),
+      Module1::Caractèreintrouvable(), Module1::Codeintrouvable(),
+      // The replace/add question, the print sheet, the punctuation window
+      // and its save-changes question.
+      Module1::Remplacer(), Module1::LFAjouter(), Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(),
+      Module1::LFnouvelleliste(), Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(),
+      Module1::LFnepasenregistrer(), Module1::LFIntrouvable()};
+  for (const fw::String& text : shown) EXPECT_NE(html.find(text), std::string::npos) << "not named: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
+                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr"},
+                                           DocumentCase{"English", "Tessarune Help.html", "en"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
