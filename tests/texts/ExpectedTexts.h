@@ -258,6 +258,15 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
 };
 
+// The program's own message about a drop that holds nothing to count.
+inline const ExpectedText kInputMessageTexts[] = {
+    {&Module1::LFledepotnecontient, "LFledepotnecontient",
+     "L'élément déposé ne contient aucun texte.\r"
+     "\r"
+     "Le texte à compter doit être sélectionné dans une autre application, puis glissé "
+     "sur la fenêtre de Tessarune."},
+};
+
 // Fixed headings and captions, kept in the table with every other text.
 inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTcolonneC, "LTcolonneC", "C."},
@@ -295,6 +304,7 @@ inline const ExpectedText kPunctuationListTexts[] = {
 inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
+  all.insert(all.end(), std::begin(kInputMessageTexts), std::end(kInputMessageTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   return all;
