@@ -36,6 +36,8 @@ class AppClass : public fw::Application {
   void Event_Open() override;
   void Event_QuitRequested() override;
   void Event_ActivateRequested() override;
+  // Documents from outside wait while a count or another intake runs.
+  bool CanOpenDocuments() const override { return PeutRecevoir(); }
 
   // Menu actions.
   bool _fichierOuvrirunearchive_Action();

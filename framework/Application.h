@@ -32,14 +32,21 @@ class Application {
   // Events.
   virtual void Event_Open() {}
   virtual void Event_EnableMenuItems() {}
+  // A document handed over from outside (the command line, a later start of
+  // the program). Raised only when the program can take it: no dialog, sheet
+  // or message box up, the event loop at its top level and CanOpenDocuments
+  // true; until then documents wait in arrival order. Quitting drops them.
   virtual void Event_OpenDocument(const FolderItem& document) {}
+  // Whether the program can take a document now (not busy with other input).
+  virtual bool CanOpenDocuments() const { return true; }
   // A request to end the program from outside the program's windows: the
   // Quit item, the session ending, a termination signal. By default Quit(0);
   // a program whose main window decides whether it may close sends the
   // request there.
   virtual void Event_QuitRequested() { Quit(0); }
   // Another start of the program has handed over its documents (opened
-  // through Event_OpenDocument just before): the program comes to the front.
+  // through Event_OpenDocument just before, or waiting for the program to be
+  // free): the program comes to the front.
   virtual void Event_ActivateRequested() {}
 
   // The program's icon: every window that has none of its own carries it

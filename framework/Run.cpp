@@ -26,6 +26,7 @@
 #include "framework/detail/SingleInstance.h"
 #include "framework/detail/FiberGuard.h"
 #include "framework/detail/MenuItemImpl.h"
+#include "framework/detail/OutsideDocuments.h"
 #include "framework/detail/Run.h"
 #include "framework/detail/Toolkit.h"
 
@@ -231,31 +232,18 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
 
   // A program that runs once per session hands its documents to the running
   // instance, if there is one, before it makes any window.
-  // Documents handed over before the program has opened wait until it has.
-  bool opened = false;
-  std::vector<std::vector<String>> waiting;
-  const auto openHandedOver = [&app](const std::vector<String>& received) {
-    // Nothing more once the program has begun to end (a document's message
-    // may be up when it does).
-    const auto ending = [] { return g_quit.underWay || g_quit.ended; };
-    if (!app || ending()) return;
-    for (const String& path : received) {
-      app->Event_OpenDocument(FolderItem(path));
-      if (ending()) return;
-    }
-    app->Event_ActivateRequested();
+  // Documents handed over wait until the program can take them, behind those
+  // of the command line, which are opened as soon as the program has opened.
+  const auto handedOver = [&app](const std::vector<String>& received) {
+    std::vector<FolderItem> documents(received.begin(), received.end());
+    detail::ReceiveOutsideDocuments(documents);
+    if (app && !detail::QuitBegun()) app->Event_ActivateRequested();
   };
   detail::InstanceClaim instance;
   if (!detail::SingleInstanceName().empty()) {
     std::vector<String> paths;
     for (const FolderItem& d : documents) paths.push_back(d.Path());
-    instance = detail::ClaimInstance(detail::SingleInstanceName(), paths,
-                                     [&](const std::vector<String>& received) {
-                                       if (opened)
-                                         openHandedOver(received);
-                                       else
-                                         waiting.push_back(received);
-                                     });
+    instance = detail::ClaimInstance(detail::SingleInstanceName(), paths, handedOver);
     if (instance.handedOver) return EXIT_SUCCESS;
     if (instance.failed) {
       std::fputs("tessarune: the running instance does not answer\n", stderr);
@@ -265,6 +253,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
 
   app.reset(startup ? startup() : nullptr);
   if (!app) {
+    detail::StopOutsideDocuments();
     std::fputs("tessarune: the application object could not be created\n", stderr);
     return EXIT_FAILURE;
   }
@@ -272,9 +261,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   WatchSessionEnd(*app);
   app->Event_Open();
   for (const FolderItem& document : documents) app->Event_OpenDocument(document);
-  opened = true;
-  for (const auto& received : waiting) openHandedOver(received);
-  waiting.clear();
+  detail::StartOutsideDocuments(*app);
 
   int code = g_quit.code;
   if (!g_quit.done) {
@@ -283,6 +270,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
     g_quit.inLoop = false;
   }
   ProcessEvents();
+  detail::StopOutsideDocuments();
   detail::ReleaseInstance(instance);
   detail::ReleaseAllMenuViews();
   return code;

@@ -1,8 +1,10 @@
 #include "mainwindow/DropZone.h"
 
 #include "core/App.h"
+#include "framework/Dialogs.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
+#include "texts/Module1.h"
 
 namespace dropzone {
 
@@ -22,6 +24,12 @@ void Receive(fw::DragItem& item) {
   // file read when the text started no count).
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
+    // An empty text would only clear the results shown: it is refused with a
+    // word, as an empty clipboard is.
+    if (item.Text.empty()) {
+      fw::MsgBox(Module1::LFledepotnecontient());
+      return;
+    }
     FPR().t1->tt = std::move(item.Text);  // a long text is not copied
     App().arriveetexte();
   }

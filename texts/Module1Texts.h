@@ -81,6 +81,10 @@
     "\r"                                                                                             \
     "Le texte à compter doit être copié dans le presse-papiers avant de lancer le "                   \
     "comptage.")                                                                                     \
+  X(LFledepotnecontient, "L'élément déposé ne contient aucun texte.\r"                               \
+    "\r"                                                                                             \
+    "Le texte à compter doit être sélectionné dans une autre application, puis glissé "              \
+    "sur la fenêtre de Tessarune.")                                                                  \
   X(nestpas, " n'est pas une archive Tessarune.\r"                                                   \
     "\r"                                                                                             \
     "Tessarune ne peut ouvrir que les archives Tessarune.")                                          \

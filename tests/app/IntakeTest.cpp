@@ -132,6 +132,47 @@ TEST_F(AppTest, QuestionInTheNanoFormIsAskedThereAndTheFormComesBack) {
   EXPECT_EQ(FPR().t1->nbbrut, 5);
 }
 
+// A drag that offers an empty text, dropped as the system delivers it, is
+// told so, as an empty clipboard is, and changes nothing shown.
+struct EmptyDropCase {
+  const char* name;
+  bool onNano;
+  Mode mode;
+};
+
+void PrintTo(const EmptyDropCase& c, std::ostream* os) { *os << c.name; }
+
+class EmptyDropTest : public AppTest, public ::testing::WithParamInterface<EmptyDropCase> {};
+
+TEST_P(EmptyDropTest, IsToldAndKeepsTheResults) {
+  const EmptyDropCase& c = GetParam();
+  DropText("aaaa");
+  if (c.onNano) App().Nano();
+  SetMode(c.mode);
+  int asked = 0;
+  fw::testing::SetModalHandler([&](fw::Window&) { ++asked; });
+  fw::testing::TakeMessages();
+  fw::Window& form = c.onNano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
+  fw::Canvas& zone = c.onNano ? *fnano().Canvas5 : *FPR().Canvas5;
+  EXPECT_TRUE(fw::testing::DropUtf8Text(form, zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2, 0,
+                                        [](char*) {}));
+  WaitForCount();
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFledepotnecontient()});
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(FPR().Title(), " aaaa");
+  EXPECT_EQ(fnano().Title(), " aaaa");
+  EXPECT_EQ(FPR().t1->ttot['a'], 4);
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_TRUE(FPR().t1->result);
+  EXPECT_EQ(FPR().LBcaracteres->ListCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EmptyDropTest,
+                         ::testing::Values(EmptyDropCase{"StandardReplace", false, Mode::Replace},
+                                           EmptyDropCase{"NanoReplace", true, Mode::Replace},
+                                           EmptyDropCase{"StandardAsk", false, Mode::Ask}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppTest, ClearingReturnsBothFormsToTheEmptyUntitledState) {
   DropText("hello");
   FPR().textfield2->SetText("l");

@@ -538,8 +538,9 @@ TEST_F(AppTest, QuitItemClosesTheFormOnScreen) {
 
 // --- Documents handed over by a second start --------------------------------
 
-// They are opened as documents from outside: refused while a count runs, as
-// a drop is; the main form on screen then comes forward.
+// The layer raises them only when the program is free (two real processes:
+// tests/outside_documents); raised during a count all the same, a document
+// leaves the count alone. The main form on screen then comes forward.
 TEST_F(AppTest, HandedOverDocumentWaitsForNoCount) {
   const fw::FolderItem file = TempFolder().Child("r.vlk");
   ASSERT_TRUE(fw::SaveFile(file.Path(), std::string("\0\0\0\1\0\0\0\x41\0\0\0\1\1A", 14)));

@@ -203,8 +203,12 @@ TEST_F(CountingThread, CaptionsTurnShortFromABillionCharacters) {
 
 TEST_F(CountingThread, EmptyTextLeavesTheTableEmptyAndTheCaptionsAsTheyWere) {
   const fw::String captions = FPR().STinfos->Text();
-  Count("");
+  // No drop or clipboard brings an empty text (they refuse it with a word):
+  // it is handed to the intake directly.
   auto& t1 = *FPR().t1;
+  t1.tt.clear();
+  App().arriveetexte();
+  Wait();
   EXPECT_EQ(t1.l, 0);
   EXPECT_FALSE(t1.result);
   EXPECT_EQ(FPR().LBcaracteres->ListCount(), 0);

@@ -279,6 +279,15 @@ inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
 };
 
+// The program's own message about a drop that holds nothing to count.
+inline const ExpectedText kInputMessageTexts[] = {
+    {&Module1::LFledepotnecontient, "LFledepotnecontient",
+     "L'élément déposé ne contient aucun texte.\r"
+     "\r"
+     "Le texte à compter doit être sélectionné dans une autre application, puis glissé "
+     "sur la fenêtre de Tessarune."},
+};
+
 // Fixed headings and captions, kept in the table with every other text.
 inline const ExpectedText kFixedTexts[] = {
     {&Module1::LTcolonneC, "LTcolonneC", "C."},
@@ -337,6 +346,7 @@ inline std::vector<ExpectedText> AllExpectedTexts() {
   std::vector<ExpectedText> all(std::begin(kExpectedTexts), std::end(kExpectedTexts));
   all.insert(all.end(), std::begin(kFileMessageTexts), std::end(kFileMessageTexts));
   all.insert(all.end(), std::begin(kCommandLineTexts), std::end(kCommandLineTexts));
+  all.insert(all.end(), std::begin(kInputMessageTexts), std::end(kInputMessageTexts));
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   all.insert(all.end(), std::begin(kAccessibleNameTexts), std::end(kAccessibleNameTexts));

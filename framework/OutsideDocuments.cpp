@@ -1,0 +1,84 @@
+// Documents from outside wait for the program to be free. A document loaded
+// behind an open dialog would change what the dialog acts on (the save
+// dialog would write the new document's counts), and a busy program would
+// have to refuse it; so each one waits, in arrival order, until no dialog,
+// sheet or message box is up, the event loop is back at its top level and
+// the application says it can take one. While some wait, the queue looks
+// again every few milliseconds; an empty queue costs nothing.
+#include "framework/detail/OutsideDocuments.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <deque>
+
+#include "framework/Application.h"
+#include "framework/Thread.h"
+#include "framework/detail/Run.h"
+
+namespace fw::detail {
+
+namespace {
+
+constexpr int kRetryMs = 50;
+
+struct Queue {
+  Application* app = nullptr;  // null until the program has opened
+  std::deque<FolderItem> waiting;
+  QTimer* retry = nullptr;
+  bool opening = false;  // a document is being opened (it may run a nested loop)
+} g_queue;
+
+bool ProgramFree(const Application& app) {
+  // The top level of the event loop only: a nested loop belongs to something
+  // under way (a modal dialog, a pop-up menu, a drag).
+  return !InThread() && !QApplication::activeModalWidget() && QThread::currentThread()->loopLevel() <= 1 &&
+         app.CanOpenDocuments();
+}
+
+void OpenWaiting() {
+  Queue& q = g_queue;
+  if (!q.app || q.opening) return;
+  q.opening = true;
+  while (!q.waiting.empty()) {
+    // Quitting drops what waits, even when a window then refuses to close.
+    if (QuitBegun()) {
+      q.waiting.clear();
+      break;
+    }
+    if (!ProgramFree(*q.app)) break;
+    const FolderItem document = std::move(q.waiting.front());
+    q.waiting.pop_front();
+    q.app->Event_OpenDocument(document);
+  }
+  q.opening = false;
+  if (!q.retry) return;
+  if (q.waiting.empty())
+    q.retry->stop();
+  else if (!q.retry->isActive())
+    q.retry->start();
+}
+
+}  // namespace
+
+void ReceiveOutsideDocuments(const std::vector<FolderItem>& documents) {
+  g_queue.waiting.insert(g_queue.waiting.end(), documents.begin(), documents.end());
+  OpenWaiting();
+}
+
+void StartOutsideDocuments(Application& app) {
+  g_queue.app = &app;
+  if (!g_queue.retry && QCoreApplication::instance()) {
+    g_queue.retry = new QTimer(QCoreApplication::instance());
+    g_queue.retry->setInterval(kRetryMs);
+    QObject::connect(g_queue.retry, &QTimer::timeout, [] { OpenWaiting(); });
+  }
+  OpenWaiting();
+}
+
+void StopOutsideDocuments() {
+  delete g_queue.retry;
+  g_queue = Queue{};
+}
+
+}  // namespace fw::detail

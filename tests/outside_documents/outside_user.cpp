@@ -1,0 +1,116 @@
+// The program started as a user starts it (one instance per session), played
+// by commands read line by line from standard input, each answered on
+// standard output. Commands run from the event loop, so they also run while a
+// dialog, a sheet or a message box holds its own loop:
+//   drop TEXT       drops TEXT on the standard window, as another program does
+//   droplong MB     drops a text of MB megabytes
+//   ask / replace   the replace/add mode
+//   save            presses Ctrl+S
+//   prefs           opens the preferences window
+//   accept PATH     names PATH in the open file dialog and accepts it
+//   remplacer       answers Remplacer to the replace/add question
+//   close           closes the open dialog, message box or modal window
+//   state           prints "state title=...|counting=0/1|modal=-" (or, with a
+//                   modal window up, "modal=<class>:<title>")
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/Startup.h"
+#include "core/t.h"
+#include "dialogs/favertissement.h"
+#include "framework/Application.h"
+#include "framework/SingleInstance.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+
+namespace {
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void DropText(const std::string& text) {
+  fw::Canvas& zone = *FPR().Canvas5;
+  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2,
+                                                  zone.Top() + zone.Height() / 2, text.size(),
+                                                  [&](char* out) { text.copy(out, text.size()); });
+  Say(accepted ? "dropped" : "drop refused");
+}
+
+void Run(const std::string& line) {
+  const auto space = line.find(' ');
+  const std::string command = line.substr(0, space);
+  const std::string arg = space == std::string::npos ? "" : line.substr(space + 1);
+  QWidget* modal = QApplication::activeModalWidget();
+  if (command == "drop") {
+    DropText(arg);
+  } else if (command == "droplong") {
+    std::string text;
+    const std::size_t bytes = std::size_t(std::stoul(arg)) << 20;
+    while (text.size() < bytes) text += "Le cœur a ses raisons que la raison ne connaît point. ";
+    DropText(text);
+  } else if (command == "ask") {
+    App().versdonnerlechoix();
+  } else if (command == "replace") {
+    App().versremplacer();
+  } else if (command == "save") {
+    Say(App().TriggerShortcut("Cmd+S") ? "saved" : "save refused");
+  } else if (command == "prefs") {
+    App().ChooseMenuItem(PreferencesTessarune());
+  } else if (command == "accept") {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      dialog->selectFile(QString::fromStdString(arg));
+      QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+    }
+  } else if (command == "remplacer") {
+    favertissement().pbremplacer->Push();
+  } else if (command == "close") {
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+      box->buttons().first()->click();
+    else if (modal)
+      modal->close();
+  } else if (command == "state") {
+    Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") +
+        "|modal=" + (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString()
+                           : "-"));
+  }
+}
+
+// Lines from standard input, each run later from the event loop, so that
+// the reader is never held by a command that opens a dialog.
+void ReadCommands() {
+  static std::string pending;
+  char buffer[4096];
+  const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n <= 0) return;
+  pending.append(buffer, std::size_t(n));
+  for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+    std::string line = pending.substr(0, nl);
+    pending.erase(0, nl + 1);
+    QTimer::singleShot(0, qApp, [line] { Run(line); });
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fw::RunAsSingleInstance("tessarune");
+  return fw::RunApplication(argc, argv, []() -> fw::Application* {
+    AppClass* app = Startup();
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(input, &QSocketNotifier::activated, input, [] { ReadCommands(); });
+    QTimer::singleShot(0, qApp, [] { Say("ready"); });
+    return app;
+  });
+}

@@ -1,0 +1,235 @@
+// A document handed over by a second start of the program while the running
+// one cannot take it (a dialog, sheet or message box up, a count, the
+// replace/add question) waits, and opens once the program is free; the second
+// start exits 0 at once. Both are real processes; the first is played by the
+// commands of outside_user.cpp.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <string>
+
+#include "counting/Archive.h"
+
+namespace {
+
+class OutsideDocuments : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    for (const char* sub : {"runtime", "config", "files"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(sub));
+    QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    user_.setProcessEnvironment(Environment());
+    user_.start(OUTSIDE_USER, {});
+    ASSERT_TRUE(Line("ready"));
+  }
+  void TearDown() override {
+    if (user_.state() != QProcess::NotRunning) {
+      user_.kill();
+      user_.waitForFinished(5000);
+    }
+  }
+
+  QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", "C.UTF-8");
+    env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+    env.insert("XDG_CONFIG_HOME", Path("config"));
+    env.insert("HOME", Path("files"));
+    return env;
+  }
+
+  void Send(const std::string& command) {
+    user_.write((command + "\n").c_str());
+    user_.waitForBytesWritten(5000);
+  }
+
+  // The next line of the first program's output that starts with `start`.
+  bool Line(const std::string& start, std::string* line = nullptr, int ms = 60000) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+      while (user_.canReadLine()) {
+        const std::string l = user_.readLine().trimmed().toStdString();
+        if (l.rfind(start, 0) == 0) {
+          if (line) *line = l;
+          return true;
+        }
+      }
+      if (!user_.waitForReadyRead(100) && user_.state() == QProcess::NotRunning) return false;
+    }
+    return false;
+  }
+
+  std::string State() {
+    Send("state");
+    std::string line;
+    return Line("state ", &line) ? line.substr(6) : "(no answer)";
+  }
+
+  // Asks for the state until it holds `part`.
+  bool WaitForState(const std::string& part, int ms = 60000) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+      if (State().find(part) != std::string::npos) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  // An archive holding `count` times `letter`.
+  QString Archive(const QString& name, char letter, int count) {
+    ArchiveData data;
+    data.rawTotal = count;
+    data.records.push_back({letter, count, std::string(1, letter)});
+    const ArchiveSerializeResult bytes = SerializeArchive(data);
+    EXPECT_TRUE(bytes.ok);
+    QFile f(Path("files/" + name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.bytes.data(), qint64(bytes.bytes.size()));
+    return f.fileName();
+  }
+
+  // A second start of the real program with this document: it hands it over
+  // and exits 0.
+  void HandOver(const QString& document) {
+    QProcess second;
+    second.setProcessEnvironment(Environment());
+    second.start(TESSARUNE_PROGRAM, {document});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    // Time for the first program to do what it would with the document.
+    QThread::msleep(300);
+  }
+
+  QTemporaryDir dir_;
+  QProcess user_;  // the first program
+};
+
+// The counted text, saved while another document is handed over, is what the
+// archive holds; the other document opens once the save is done.
+TEST_F(OutsideDocuments, SaveDialogKeepsTheCountedTextAndTheDocumentOpensAfter) {
+  Send("drop zzz");
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
+  Send("save");
+  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+  HandOver(Archive("other.vlk", 'q', 5));
+  EXPECT_NE(State().find("title= zzz|"), std::string::npos) << "loaded behind the save dialog";
+
+  Send("accept " + Path("files/saved.vlk").toStdString());
+  ASSERT_TRUE(Line("saved"));
+  EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
+
+  QFile saved(Path("files/saved.vlk"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  const ArchiveParseResult read = ParseArchive(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.archive.rawTotal, 3);
+  ASSERT_EQ(read.archive.records.size(), 1u);
+  EXPECT_EQ(read.archive.records[0].code, 'z');
+  EXPECT_EQ(read.archive.records[0].count, 3);
+}
+
+// What holds the program up when the document arrives, and what frees it.
+struct Busy {
+  const char* name;
+  std::function<void(OutsideDocuments&)> hold;
+  const char* held;  // part of the state while it holds
+  std::function<void(OutsideDocuments&)> release;
+};
+
+void PrintTo(const Busy& b, std::ostream* os) { *os << b.name; }
+
+class OutsideDocumentsWait : public OutsideDocuments, public ::testing::WithParamInterface<Busy> {};
+
+TEST_P(OutsideDocumentsWait, DocumentOpensOnceTheProgramIsFree) {
+  const Busy& b = GetParam();
+  Send("drop zzz");
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
+  b.hold(*this);
+  ASSERT_TRUE(WaitForState(b.held)) << State();
+  HandOver(Archive("other.vlk", 'q', 5));
+  const std::string during = State();
+  EXPECT_EQ(during.find("other"), std::string::npos) << during;
+  ASSERT_NE(during.find(b.held), std::string::npos) << "freed before the hand-over, try again: " << during;
+  b.release(*this);
+  EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OutsideDocumentsWait,
+    ::testing::Values(
+        Busy{"MessageBox",
+             [](OutsideDocuments& t) {
+               QFile bad(t.Path("files/bad.vlk"));
+               ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+               bad.write("no");
+               bad.close();
+               t.HandOver(bad.fileName());
+             },
+             "|modal=QMessageBox:", [](OutsideDocuments& t) { t.Send("close"); }},
+        Busy{"PreferencesWindow", [](OutsideDocuments& t) { t.Send("prefs"); },
+             "|modal=QDialog:Préférences",
+             [](OutsideDocuments& t) { t.Send("close"); }},
+        Busy{"ReplaceAddQuestion",
+             [](OutsideDocuments& t) {
+               t.Send("ask");
+               t.Send("drop yy");
+             },
+             "|modal=QDialog:Ouverture d'archive",
+             [](OutsideDocuments& t) {
+               // Remplacer counts the text; the document then asks again.
+               t.Send("remplacer");
+               ASSERT_TRUE(t.Line("dropped"));
+               ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
+               t.Send("remplacer");
+             }}),
+    [](const ::testing::TestParamInfo<Busy>& info) { return std::string(info.param.name); });
+
+// A document handed over during a count opens once the count has ended. The
+// first program is stopped from the moment its count starts until the second
+// start has sent its document, so that the document is read at the first turn
+// of the event loop, long before a count of 100 MB ends, however fast the
+// machine counts.
+TEST_F(OutsideDocuments, DocumentHandedOverDuringACountOpensAfterIt) {
+  Send("droplong 100");
+  ASSERT_TRUE(Line("dropped"));
+  ::kill(pid_t(user_.processId()), SIGSTOP);
+  QProcess second;
+  second.setProcessEnvironment(Environment());
+  second.start(TESSARUNE_PROGRAM, {Archive("other.vlk", 'q', 5)});
+  EXPECT_FALSE(second.waitForFinished(1000));  // it waits for the first program's answer
+  ::kill(pid_t(user_.processId()), SIGCONT);
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
+}
+
+// Quitting while a document waits drops it; the program ends with code 0.
+TEST_F(OutsideDocuments, QuittingDropsWhatWaits) {
+  Send("drop zzz");
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
+  Send("save");
+  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+  HandOver(Archive("other.vlk", 'q', 5));
+  ::kill(pid_t(user_.processId()), SIGTERM);
+  ASSERT_TRUE(user_.waitForFinished(30000));
+  EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(user_.exitCode(), 0);
+}
+
+}  // namespace
