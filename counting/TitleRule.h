@@ -11,8 +11,6 @@
 
 #include "framework/Text.h"
 
-namespace counting {
-
 bool IsTitleBlank(char32_t code);
 
 // The units to append, in order: each a character (rebuilt from its code, so
@@ -20,5 +18,3 @@ bool IsTitleBlank(char32_t code);
 // while long runs of blanks are skipped.
 std::vector<fw::String> TitleUnits(std::string_view text,
                                    const std::function<void()>& yieldCheck = {});
-
-}  // namespace counting
