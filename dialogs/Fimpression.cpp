@@ -125,14 +125,21 @@ namespace {
 constexpr fw::Color kNoir{0x000000};
 constexpr fw::Color kGris{0xADADAD};
 
+// The heading after `spaces` spaces (appended: gcc 12 at -O3 warns on " " + heading).
+fw::String Indented(std::size_t spaces, const fw::String& heading) {
+  fw::String s(spaces, ' ');
+  s += heading;
+  return s;
+}
+
 fw::String TitreDeColonne(std::size_t i) {
   switch (i) {
-    case 0: return " " + Module1::Rangp();
-    case 1: return " " + Module1::LTcolonneC();
+    case 0: return Indented(1, Module1::Rangp());
+    case 1: return Indented(1, Module1::LTcolonneC());
     case 2: return Module1::LTimpASCII();
     case 3: return Module1::LTimpOcc();
     case 4: return "        %";
-    default: return "   " + Module1::cump();
+    default: return Indented(3, Module1::cump());
   }
 }
 
