@@ -75,24 +75,24 @@ std::string MakeText(const std::string& kind, std::size_t bytes) {
 // The count's work as Event_Run does it: the length, the title, the count.
 Figures CountCase(const std::string& kind, std::size_t bytes) {
   const std::string text = MakeText(kind, bytes);
-  std::vector<std::int64_t> ttot(counting::kTableSize, 0);
+  std::vector<std::int64_t> ttot(kTableSize, 0);
   std::map<std::int32_t, std::int64_t> sup;
-  std::vector<fw::String> s(counting::kTableSize);
+  std::vector<fw::String> s(kTableSize);
   std::map<std::int32_t, fw::String> ssup;
   std::int64_t steps = 0;
-  counting::CountHooks hooks;
+  CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
   hooks.beforeBlock = [&steps](std::int64_t) { ++steps; };
   const auto a = Clock::now();
-  const std::int64_t expected = counting::QuickLength(text, [] { fw::Yield(); });
-  const auto title = counting::TitleUnits(text, [] { fw::Yield(); });
+  const std::int64_t expected = QuickLength(text, [] { fw::Yield(); });
+  const auto title = TitleUnits(text, [] { fw::Yield(); });
   const auto b = Clock::now();
-  const std::int64_t n = counting::CountText(text, expected, {ttot, sup, s, ssup}, hooks);
+  const std::int64_t n = CountText(text, expected, {ttot, sup, s, ssup}, hooks);
   const auto c = Clock::now();
   std::int64_t total = 0;
   for (auto v : ttot) total += v;
   for (auto& [code, v] : sup) total += v;
-  if (total != n || n != counting::CharacterCount(text) || title.empty()) {
+  if (total != n || n != CharacterCount(text) || title.empty()) {
     std::fprintf(stderr, "count check failed: %lld of %lld\n", (long long)total, (long long)n);
     std::exit(1);
   }

@@ -29,7 +29,10 @@ function(tessarune_add_test)
   if(T_TIMING)
     set(serial TRUE)
   endif()
+  # Cases are named by their index or their own name, never by a printout of
+  # their value: the names stay the same from build to build.
   gtest_discover_tests(${T_NAME}
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial}
     TIMEOUT 300)

@@ -44,9 +44,9 @@ void AppClass::Event_EnableMenuItems() {
     FichierEffacerlesresultats().SetEnabled(true);
   }
 
-  fw::MenuItem* listes[] = {&nouvellelisteponctuation(), &enregistrerlaliste(), &enregistrerlalistesous(),
-                            &supprimerlaliste(), &imprimerlaliste()};
-  for (auto* item : listes) {
+  fw::MenuItem* listItems[] = {&nouvellelisteponctuation(), &enregistrerlaliste(), &enregistrerlalistesous(),
+                               &supprimerlaliste(), &imprimerlaliste()};
+  for (auto* item : listItems) {
     item->SetVisible(true);
     item->SetEnabled(false);
   }

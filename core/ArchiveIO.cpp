@@ -64,7 +64,7 @@ void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveData& archive) {
   f.Effacerrecherches();
   t1.nbbrut += archive.rawTotal;
   for (const ArchiveRecord& r : archive.records) {
-    if (r.code < counting::kTableSize) {
+    if (r.code < kTableSize) {
       t1.ttot[std::size_t(r.code)] += r.count;
       t1.s[std::size_t(r.code)] = r.text;
     } else {
@@ -78,7 +78,7 @@ void ChargerArchiveLue(const fw::FolderItem& file, const ArchiveData& archive) {
   if (t1.nbbrut == 0) {
     f.STinfos->SetText(Module1::LFNombrebrutdecaracteres());
     fnano().STinfos->SetText(Module1::LFbrutnetdiff());
-    f.STinfosr->SetText(counting::TotalsText(0, t1.lgtxtm, t1.l));
+    f.STinfosr->SetText(TotalsText(0, t1.lgtxtm, t1.l));
     fnano().STinfosr->SetText(f.STinfosr->Text());
   }
 }

@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/PrefsFolder.h"
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 #include "dialogs/fPreferences.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"

@@ -67,12 +67,12 @@ void ReleaseApart(fw::TextBuffer&& text) {
 
 }  // namespace
 
-t::t() : ttot(counting::kTableSize, 0), s(counting::kTableSize) {}
+t::t() : ttot(kTableSize, 0), s(kTableSize) {}
 
 t::~t() = default;
 
 std::int64_t t::Occurrences(std::int32_t code) const {
-  if (code >= 0 && code < counting::kTableSize) return ttot[std::size_t(code)];
+  if (code >= 0 && code < kTableSize) return ttot[std::size_t(code)];
   const auto it = ttotsup.find(code);
   return it == ttotsup.end() ? 0 : it->second;
 }
@@ -116,9 +116,9 @@ void t::Event_Run() {
   tt.clear();
   // The length is read at memory speed; the count itself finds the exact
   // number, which differs only for a text with invalid sequences.
-  const std::int64_t expected = counting::QuickLength(text.View(), [] { fw::Yield(); });
+  const std::int64_t expected = QuickLength(text.View(), [] { fw::Yield(); });
 
-  for (const fw::String& unit : counting::TitleUnits(text.View(), [] { fw::Yield(); })) {
+  for (const fw::String& unit : TitleUnits(text.View(), [] { fw::Yield(); })) {
     FPR().SetTitle(FPR().Title() + unit);
     fnano().SetTitle(FPR().Title());
   }
@@ -141,10 +141,10 @@ void t::Event_Run() {
   fnano().STinfosr->SetText("");
 
   Progress progress;
-  counting::CountHooks hooks;
+  CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
-  hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(counting::kBlockChars); };
-  const std::int64_t n = counting::CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
+  hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(kBlockChars); };
+  const std::int64_t n = CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
   if (n != expected) showLength(n);
   progress.Finish();
   ReleaseApart(std::move(text));
@@ -180,9 +180,9 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
 
   const std::vector<std::int32_t> punctuation =
       f.CBponctuation->Value() ? std::vector<std::int32_t>() : Fponctuation().CodesEnVigueur();
-  const counting::StatisticsInput input{ttot, ttotsup, f.CBinvisibles->Value(), f.CBponctuation->Value(),
+  const StatisticsInput input{ttot, ttotsup, f.CBinvisibles->Value(), f.CBponctuation->Value(),
                                         punctuation};
-  counting::StatisticsResult stats = counting::ComputeStatistics(input, [] { fw::Yield(); });
+  StatisticsResult stats = ComputeStatistics(input, [] { fw::Yield(); });
   lgtxtm = stats.net;
 
   // The rows go in already in their final order; the list is only told
@@ -213,14 +213,14 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
   fnano().STCBinvisibles->SetVisible(true);
   fnano().STCBponctuation->SetVisible(true);
   if (nbbrut > 0) {
-    if (!counting::UsesShortCaptions(nbbrut)) {
+    if (!UsesShortCaptions(nbbrut)) {
       FPR().STinfos->SetText(Module1::LFNombrebrutdecaracteres());
       fnano().STinfos->SetText(Module1::LFbrutnetdiff());
     } else {
       FPR().STinfos->SetText(Module1::LFNombrebrutdecaracterescourt());
       fnano().STinfos->SetText(Module1::LFbrutnetdiffcourt());
     }
-    FPR().STinfosr->SetText(counting::TotalsText(nbbrut, lgtxtm, l));
+    FPR().STinfosr->SetText(TotalsText(nbbrut, lgtxtm, l));
     fnano().STinfosr->SetText(FPR().STinfosr->Text());
   }
   FPR().textfield2->SetText("");

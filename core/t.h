@@ -12,7 +12,7 @@
 #include "framework/TextBuffer.h"
 #include "framework/Thread.h"
 
-// Counters cover the codes 0 to 65536 (counting::kTableSize); a character
+// Counters cover the codes 0 to 65536 (kTableSize); a character
 // above 65536 is counted apart (ttotsup) so that none is lost, and is listed
 // and stored like any other.
 class t : public fw::Thread {

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::int64_t kFieldMax = std::numeric_limits<std::int32_t>::max();
-using counting::kMaxCode;
-using counting::kTableSize;
 
 ArchiveParseResult Refused(fw::String why) {
   ArchiveParseResult r;

@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-namespace counting {
-
 // Codes 0..65536 have a counter in the table; higher codes are counted apart.
 constexpr std::int32_t kTableSize = 65537;
 // The highest character code.
 constexpr std::int32_t kMaxCode = 0x10FFFF;
-
-}  // namespace counting

@@ -27,7 +27,6 @@
 // group (invalid bytes) is decoded character by character, still leaving the
 // even two-byte characters to the pair table.
 
-namespace counting {
 namespace {
 
 using fw::utf8::DecodeOne;
@@ -514,5 +513,3 @@ std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables
   }
   return n;
 }
-
-}  // namespace counting

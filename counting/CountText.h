@@ -18,8 +18,6 @@
 #include "counting/Codes.h"
 #include "framework/Text.h"
 
-namespace counting {
-
 // Size of a progress step and of the blocks between yield checks.
 constexpr std::int64_t kBlockChars = 1024;
 
@@ -63,5 +61,3 @@ struct CaptureRange {
 };
 CaptureRange CaptureRangeLarge(std::int64_t n);  // the stretch of 16,384-blocks
 CaptureRange CaptureRangeSmall(std::int64_t n);  // the stretch of 1,024-blocks
-
-}  // namespace counting

@@ -5,7 +5,6 @@
 #include "counting/Pouralpha.h"
 #include "counting/Codes.h"
 
-namespace counting {
 namespace {
 
 constexpr int kYieldEvery = 1024;
@@ -127,5 +126,3 @@ fw::String TotalsText(std::int64_t raw, std::int64_t net, std::int64_t distinct)
 }
 
 bool UsesShortCaptions(std::int64_t raw) { return raw >= 1'000'000'000; }
-
-}  // namespace counting

@@ -11,8 +11,6 @@
 
 #include "framework/Text.h"
 
-namespace counting {
-
 // Left out of the net count unless invisible characters are included.
 const std::array<std::int32_t, 43>& InvisibleCodes();
 
@@ -47,5 +45,3 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in,
 fw::String TotalsText(std::int64_t raw, std::int64_t net, std::int64_t distinct);
 // The short captions take over from 1,000,000,000 characters.
 bool UsesShortCaptions(std::int64_t raw);
-
-}  // namespace counting

@@ -2,8 +2,6 @@
 
 #include "framework/Utf8.h"
 
-namespace counting {
-
 using fw::utf8::DecodeOne;
 namespace {
 
@@ -54,5 +52,3 @@ std::vector<fw::String> TitleUnits(std::string_view text, const std::function<vo
   }
   return units;
 }
-
-}  // namespace counting

@@ -11,8 +11,6 @@
 
 #include "framework/Text.h"
 
-namespace counting {
-
 bool IsTitleBlank(char32_t code);
 
 // A title without the blanks at its ends (the title begins with a space and
@@ -24,5 +22,3 @@ fw::String TrimTitleBlanks(std::string_view title);
 // while long runs of blanks are skipped.
 std::vector<fw::String> TitleUnits(std::string_view text,
                                    const std::function<void()>& yieldCheck = {});
-
-}  // namespace counting

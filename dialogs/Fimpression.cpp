@@ -3,7 +3,7 @@
 
 #include "core/MenuBar1.h"
 #include "core/t.h"
-#include "dialogs/PrintLayout.h"
+#include "counting/PrintLayout.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "framework/Placement.h"
@@ -132,14 +132,21 @@ namespace {
 constexpr fw::Color kNoir{0x000000};
 constexpr fw::Color kGris{0xADADAD};
 
+// The heading after `spaces` spaces (appended: gcc 12 at -O3 warns on " " + heading).
+fw::String Indented(std::size_t spaces, const fw::String& heading) {
+  fw::String s(spaces, ' ');
+  s += heading;
+  return s;
+}
+
 fw::String TitreDeColonne(std::size_t i) {
   switch (i) {
-    case 0: return " " + Module1::Rangp();
-    case 1: return " " + Module1::LTcolonneC();
+    case 0: return Indented(1, Module1::Rangp());
+    case 1: return Indented(1, Module1::LTcolonneC());
     case 2: return Module1::LTimpASCII();
     case 3: return Module1::LTimpOcc();
     case 4: return "        %";
-    default: return "   " + Module1::cump();
+    default: return Indented(3, Module1::cump());
   }
 }
 
@@ -160,14 +167,14 @@ void EnTete(fw::Graphics& g, const ResultatsAImprimer& r) {
   }
 }
 
-void DessinerBloc(fw::Graphics& g, const ResultatsAImprimer& r, const impression::Bloc& b) {
+void DessinerBloc(fw::Graphics& g, const ResultatsAImprimer& r, const Bloc& b) {
   const int x0 = b.x0, y0 = b.y0;
   const int n = int(b.lignes);
-  const int bas = y0 + 3 + impression::kPas * n;
+  const int bas = y0 + 3 + kPas * n;
   g.SetForeColor(kNoir);
   g.DrawLine(x0, y0 - 11, x0, bas);
   int c = x0;
-  const auto& colonnes = impression::Colonnes();
+  const auto& colonnes = Colonnes();
   for (std::size_t i = 0; i < colonnes.size(); ++i) {
     if (!r.colonnes[i]) continue;
     const auto& col = colonnes[i];
@@ -176,7 +183,7 @@ void DessinerBloc(fw::Graphics& g, const ResultatsAImprimer& r, const impression
     g.DrawLine(c + col.largeur, y0 - 11, c + col.largeur, y0 + 4);
     g.TextSize = col.taille;
     for (int k = 1; k <= n; ++k)
-      g.DrawString(r.lignes[std::size_t(b.premiere + k - 1)][i], c + col.celluleX, y0 + impression::kPas * k);
+      g.DrawString(r.lignes[std::size_t(b.premiere + k - 1)][i], c + col.celluleX, y0 + kPas * k);
     g.TextSize = 9;
     if (i < 5) {
       g.SetForeColor(kGris);
@@ -197,7 +204,7 @@ void DessinerBloc(fw::Graphics& g, const ResultatsAImprimer& r, const impression
     const auto& avant = r.lignes[std::size_t(b.premiere + k - 1)];
     const auto& apres = r.lignes[std::size_t(b.premiere + k)];
     if (r.colonneDeTri == 2 || apres[0] != avant[0]) {
-      const int y = y0 + 3 + impression::kPas * k;
+      const int y = y0 + 3 + kPas * k;
       g.DrawLine(x0 + 1, y, x1 - 1, y);
     }
   }
@@ -208,19 +215,19 @@ void PiedDePage(fw::Graphics& g, const ResultatsAImprimer& r, int page) {
   g.TextSize = 9;
   g.SetForeColor(kNoir);
   const fw::String numero = Module1::LFpage() + fw::Str(page);
-  g.DrawString(numero, impression::kPageX, impression::kPiedY);
+  g.DrawString(numero, kPageX, kPiedY);
   // The title stops short of the page number.
-  const double place = impression::kPageX - impression::kTitreX - 10;
-  g.DrawString(impression::Elider(r.titre, place, [&g](const fw::String& s) { return g.StringWidth(s); }),
-               impression::kTitreX, impression::kPiedY);
+  const double place = kPageX - kTitreX - 10;
+  g.DrawString(Elider(r.titre, place, [&g](const fw::String& s) { return g.StringWidth(s); }),
+               kTitreX, kPiedY);
 }
 
 }  // namespace
 
 void ImprimerResultats(fw::PrintJob& job, const ResultatsAImprimer& r) {
-  job.FitPage(impression::kLargeurPage, impression::kHauteurPage);
+  job.FitPage(kLargeurPage, kHauteurPage);
   const std::int64_t lignes = std::int64_t(r.lignes.size());
-  const auto blocs = impression::MiseEnPage(lignes, impression::LargeurBloc(r.colonnes));
+  const auto blocs = MiseEnPage(lignes, LargeurBloc(r.colonnes));
   int page = 1;
   job.Page().TextSize = 9;
   job.Page().SetForeColor(kNoir);

@@ -5,7 +5,7 @@
 // from its layout, so OK cannot write the layout's values over the file).
 #pragma once
 
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 #include "framework/Controls.h"
 #include "framework/Window.h"
 #include "punctuation/ListNames.h"

@@ -50,7 +50,8 @@ fs::path FileToReplace(const fs::path& path) {
 // ever written through a name that someone else made; -1 and errno on
 // failure. Its name goes to `made`.
 int CreateTemporary(const fs::path& target, std::string& made) {
-  std::string stem = "." + target.filename().string();
+  std::string stem = ".";
+  stem += target.filename().string();  // appended: gcc 12 at -O3 warns on "." + name
   constexpr std::size_t kSuffix = 7;  // "." and six random letters
   if (stem.size() + kSuffix > NAME_MAX) stem = ".save";
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "counting/ListFile.h"
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 #include "framework/Text.h"
 
 namespace {

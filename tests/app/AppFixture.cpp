@@ -77,7 +77,9 @@ const fw::String& TempRoot() {
 fw::FolderItem AppTest::TempFolder() {
   static std::atomic<int> n{0};
   fw::FolderItem root(TempRoot());
-  fw::FolderItem f = root.Child("t" + std::to_string(n++));
+  fw::String name = "t";
+  name += std::to_string(n++);
+  fw::FolderItem f = root.Child(name);
   f.CreateAsFolder();
   return f;
 }

@@ -25,6 +25,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -145,15 +146,22 @@ TEST_F(AppTest, OpenDialogOffersAgainAfterAFifoAndOpensTheNextArchive) {
 }
 
 TEST_F(AppTest, AnArchiveTheUserMayNotReadIsToldSo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const fw::FolderItem file = TempFolder().Child("prive.vlk");
   ASSERT_TRUE(fw::SaveFile(file.Path(), kArchive));
   ASSERT_EQ(::chmod(file.Path().c_str(), 0), 0);
-  DropFile(file);
-  EXPECT_EQ(fw::testing::TakeMessages(),
-            std::vector<fw::String>{CannotRead("prive.vlk", "Vous n'avez pas l'autorisation d'acc\xC3\xA9"
-                                                            "der \xC3\xA0 ce fichier.")});
-  EXPECT_FALSE(FPR().t1->result);
+  // Root reads every file: the drop is made by an ordinary user then.
+  const std::vector<fw::String> expected{
+      CannotRead("prive.vlk", "Vous n'avez pas l'autorisation d'acc\xC3\xA9"
+                              "der \xC3\xA0 ce fichier.")};
+  const int status = testsupport::ExitStatusInChild(
+      [&] {
+        DropFile(file);
+        const bool told = fw::testing::TakeMessages() == expected;
+        return told && !FPR().t1->result ? 0 : 1;
+      },
+      true, 30);
+  ASSERT_NE(status, testsupport::kNoOrdinaryUser) << "no ordinary user to drop as";
+  EXPECT_EQ(status, 0) << "the refusal was not told, or the archive was opened";
 }
 
 // ---------------------------------------------------------------------------

@@ -574,7 +574,7 @@ TEST_F(AppTest, EmptyArchiveReplacingResultsShowsZeroTotals) {
   DropFile(file);
   EXPECT_EQ(FPR().t1->nbbrut, 0);
   EXPECT_EQ(FPR().LBcaracteres->ListCount(), 0);
-  EXPECT_EQ(FPR().STinfosr->Text(), counting::TotalsText(0, 0, 0));
+  EXPECT_EQ(FPR().STinfosr->Text(), TotalsText(0, 0, 0));
   EXPECT_EQ(fnano().STinfosr->Text(), FPR().STinfosr->Text());
 }
 

@@ -3,6 +3,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "core/t.h"
+#include "counting/Ponct.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
 #include "framework/Testing.h"
@@ -45,11 +46,9 @@ TEST_F(AppTest, TheProgramsIconIsGivenToEveryWindow) {
 }
 
 TEST_F(AppTest, OpeningPutsTheBuiltInPunctuationSetInForce) {
-  ASSERT_EQ(App().ponct.size(), 69u);
-  EXPECT_EQ(App().ponct.front(), 0x21);
-  EXPECT_EQ(App().ponct.back(), 0xFF5E);
+  ASSERT_EQ(App().ponct, BuiltInPunctuation());
   auto& list = *Fponctuation().Listbox1;
-  ASSERT_EQ(list.ListCount(), 69);
+  ASSERT_EQ(std::size_t(list.ListCount()), App().ponct.size());
   EXPECT_EQ(list.Cell(0, 0), "!");
   EXPECT_EQ(list.Cell(0, 1), "     33");
   EXPECT_EQ(Fponctuation().CodesEnVigueur(), App().ponct);

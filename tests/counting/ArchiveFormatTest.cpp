@@ -41,10 +41,10 @@ TEST(ArchiveFormat, WritesTheGoldenFileFromTheTables) {
   std::vector<std::int64_t> ttot(65537, 0);
   std::vector<fw::String> s(65537);
   ttot[32] = 1;
-  s[32] = " ";
+  s[32] = fw::String(" ");
   ttot[101] = 1023;
-  s[101] = "e";
-  s[102] = "f";  // a text without a count is not stored
+  s[101] = fw::String("e");
+  s[102] = fw::String("f");  // a text without a count is not stored
   const std::map<std::int32_t, std::int64_t> sup{{0x1F600, 3}, {0x1F601, 0}};
   const auto w = SerializeArchive(1027, ttot, sup, s, {});
   ASSERT_TRUE(w.ok) << w.error;

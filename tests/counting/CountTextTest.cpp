@@ -15,14 +15,13 @@
 
 namespace {
 
-using counting::CountHooks;
 
 struct Tables {
-  std::vector<std::int64_t> ttot = std::vector<std::int64_t>(counting::kTableSize, 0);
+  std::vector<std::int64_t> ttot = std::vector<std::int64_t>(kTableSize, 0);
   std::map<std::int32_t, std::int64_t> ttotsup;
-  std::vector<fw::String> s = std::vector<fw::String>(counting::kTableSize);
+  std::vector<fw::String> s = std::vector<fw::String>(kTableSize);
   std::map<std::int32_t, fw::String> ssup;
-  counting::CountTables Refs() { return {ttot, ttotsup, s, ssup}; }
+  CountTables Refs() { return {ttot, ttotsup, s, ssup}; }
 };
 
 // Counts with the layer's own decoder, one character at a time.
@@ -33,7 +32,7 @@ Tables PlainPass(const std::string& text) {
   while (p < end) {
     char32_t cp;
     p += fw::DecodeUtf8(p, end, cp);
-    if (cp < char32_t(counting::kTableSize))
+    if (cp < char32_t(kTableSize))
       t.ttot[cp]++;
     else
       t.ttotsup[std::int32_t(cp)]++;
@@ -110,12 +109,12 @@ class LadderEffects : public ::testing::TestWithParam<std::int64_t> {};
 TEST_P(LadderEffects, CountsProgressStepsAndRecordedTexts) {
   const std::int64_t n = GetParam();
   const std::string text = DistinctText(n);
-  ASSERT_EQ(counting::CharacterCount(text), n);
+  ASSERT_EQ(CharacterCount(text), n);
   ASSERT_EQ(fw::Len(text), n);
 
   Tables t;
   Recorded rec;
-  counting::CountText(text, n, t.Refs(), Recording(rec));
+  CountText(text, n, t.Refs(), Recording(rec));
 
   const Tables plain = PlainPass(text);
   EXPECT_EQ(t.ttot, plain.ttot);
@@ -133,8 +132,8 @@ TEST_P(LadderEffects, CountsProgressStepsAndRecordedTexts) {
   EXPECT_EQ(rec.blockStarts, starts);
 
   // Texts recorded exactly for the positions of the two stretches.
-  const auto large = counting::CaptureRangeLarge(n);
-  const auto small = counting::CaptureRangeSmall(n);
+  const auto large = CaptureRangeLarge(n);
+  const auto small = CaptureRangeSmall(n);
   std::int64_t recorded = 0;
   for (std::int64_t i = 0; i < n; ++i) {
     const char32_t cp = DistinctCode(i);
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LadderEffects,
 TEST(LadderStretches, AreTheTiersOf16384And1024) {
   struct Case {
     std::int64_t n;
-    counting::CaptureRange large, small;
+    CaptureRange large, small;
   };
   const Case cases[] = {
       {1023, {0, 0}, {0, 0}},
@@ -164,8 +163,8 @@ TEST(LadderStretches, AreTheTiersOf16384And1024) {
       {100000, {65536, 98304}, {98304, 99328}},
   };
   for (const Case& c : cases) {
-    const auto large = counting::CaptureRangeLarge(c.n);
-    const auto small = counting::CaptureRangeSmall(c.n);
+    const auto large = CaptureRangeLarge(c.n);
+    const auto small = CaptureRangeSmall(c.n);
     EXPECT_EQ(large.begin, c.large.begin) << c.n;
     EXPECT_EQ(large.end, c.large.end) << c.n;
     EXPECT_EQ(small.begin, c.small.begin) << c.n;
@@ -188,17 +187,17 @@ TEST(LadderOrder, ProgressStepComesBeforeTheBlocksCharacters) {
     EXPECT_EQ(t.s[DistinctCode(pos - 1)], Utf8(DistinctCode(pos - 1))) << pos;
     ++checked;
   };
-  counting::CountText(text, n, t.Refs(), h);
+  CountText(text, n, t.Refs(), h);
   EXPECT_EQ(checked, 18);
 }
 
 TEST(LadderProse, CountsEqualAPlainPassAtEveryLength) {
   for (std::int64_t n : {0, 3, 21, 63, 64, 65, 1023, 1024, 5000, 20000, 65536, 65541, 300000}) {
     const std::string text = ProseText(n, unsigned(n));
-    ASSERT_EQ(counting::CharacterCount(text), n);
+    ASSERT_EQ(CharacterCount(text), n);
     Tables t;
     Recorded rec;
-    counting::CountText(text, n, t.Refs(), Recording(rec));
+    CountText(text, n, t.Refs(), Recording(rec));
     const Tables plain = PlainPass(text);
     EXPECT_EQ(t.ttot, plain.ttot) << n;
     EXPECT_EQ(t.ttotsup, plain.ttotsup) << n;
@@ -209,9 +208,9 @@ TEST(LadderProse, CountsEqualAPlainPassAtEveryLength) {
 TEST(CountScripts, AccentsCjkAndEmojiAreOneCharacterEach) {
   const std::string text = "é漢😀a😀\u00A0字𝄞";
   Tables t;
-  const std::int64_t n = counting::CharacterCount(text);
+  const std::int64_t n = CharacterCount(text);
   EXPECT_EQ(n, 8);
-  counting::CountText(text, n, t.Refs());
+  CountText(text, n, t.Refs());
   EXPECT_EQ(t.ttot[U'é'], 1);
   EXPECT_EQ(t.ttot[U'漢'], 1);
   EXPECT_EQ(t.ttot[U'字'], 1);
@@ -227,7 +226,7 @@ TEST(CountScripts, AccentsCjkAndEmojiAreOneCharacterEach) {
 TEST(CountScripts, CodeSixtyFiveThousandFiveHundredThirtySixHasACounter) {
   const std::string text = Utf8(0x10000) + Utf8(0x10001);
   Tables t;
-  counting::CountText(text, 2, t.Refs());
+  CountText(text, 2, t.Refs());
   EXPECT_EQ(t.ttot[65536], 1);
   EXPECT_EQ(t.ttotsup, (std::map<std::int32_t, std::int64_t>{{65537, 1}}));
 }
@@ -252,10 +251,10 @@ TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
       else if (mode == 2) text += char(rng() % 256);
       else text += k < 99 ? kPieces[rng() % 3] : kPieces[3 + rng() % (std::size(kPieces) - 3)];
     }
-    const std::int64_t n = counting::CharacterCount(text);
+    const std::int64_t n = CharacterCount(text);
     ASSERT_EQ(n, fw::Len(text)) << "iteration " << iter;
     Tables t;
-    counting::CountText(text, n, t.Refs());
+    CountText(text, n, t.Refs());
     const Tables plain = PlainPass(text);
     ASSERT_EQ(t.ttot, plain.ttot) << "iteration " << iter;
     ASSERT_EQ(t.ttotsup, plain.ttotsup) << "iteration " << iter;
@@ -278,11 +277,11 @@ TEST(CountInvalid, EverySequenceAtEveryOffsetMatchesThePlainPass) {
         text += seq;
         text += seq;
         for (int i = 0; i < 200; ++i) text += fill;
-        const std::int64_t n = counting::CharacterCount(text);
+        const std::int64_t n = CharacterCount(text);
         ASSERT_EQ(n, fw::Len(text)) << offset;
         std::fill(t.ttot.begin(), t.ttot.end(), 0);
         t.ttotsup.clear();
-        counting::CountText(text, n, t.Refs());
+        CountText(text, n, t.Refs());
         std::map<char32_t, std::int64_t> expected;
         for (char32_t cp : Codes(text)) expected[cp]++;
         std::int64_t inTable = 0;
@@ -322,7 +321,7 @@ TEST(CountHooksErrors, TablesAreCompleteWhenAHookThrows) {
   h.beforeBlock = [&](std::int64_t) {
     if (++blocks == 3) throw std::runtime_error("stop");
   };
-  EXPECT_THROW(counting::CountText(text, 5000, t.Refs(), h), std::runtime_error);
+  EXPECT_THROW(CountText(text, 5000, t.Refs(), h), std::runtime_error);
   // Everything counted before the third block is in the table.
   EXPECT_GE(t.ttot['x'], 1024);
   EXPECT_LE(t.ttot['x'], 2048);
@@ -353,11 +352,11 @@ TEST_P(CountAgreesWithTheTextFunctions, OnLengthCountsAndRecordedTexts) {
     for (int i = 0; i < copies; ++i) text += c.bytes;
     for (std::int64_t i = 30000; i < 33000; ++i) text += Utf8(DistinctCode(i));
 
-    const std::int64_t quick = counting::QuickLength(text);
+    const std::int64_t quick = QuickLength(text);
     Tables t;
-    const std::int64_t n = counting::CountText(text, quick, t.Refs());
+    const std::int64_t n = CountText(text, quick, t.Refs());
     ASSERT_EQ(n, fw::Len(text)) << copies;
-    EXPECT_EQ(n, counting::CharacterCount(text)) << copies;
+    EXPECT_EQ(n, CharacterCount(text)) << copies;
     EXPECT_LE(quick, n) << copies;
     const Tables plain = PlainPass(text);
     EXPECT_EQ(t.ttot, plain.ttot) << copies;
@@ -365,7 +364,7 @@ TEST_P(CountAgreesWithTheTextFunctions, OnLengthCountsAndRecordedTexts) {
 
     const std::vector<char32_t> codes = Codes(text);
     Tables expected;
-    for (const auto range : {counting::CaptureRangeLarge(n), counting::CaptureRangeSmall(n)})
+    for (const auto range : {CaptureRangeLarge(n), CaptureRangeSmall(n)})
       for (std::int64_t i = range.begin; i < range.end; ++i) {
         const char32_t cp = codes[std::size_t(i)];
         (cp < 65537 ? expected.s[cp] : expected.ssup[std::int32_t(cp)]) = Utf8(cp);
@@ -399,7 +398,7 @@ TEST(QuickLength, EqualsTheCountOnWellFormedTexts) {
   for (std::int64_t n : {0, 1, 15, 16, 17, 4079, 4080, 4081, 70000})
     for (unsigned seed : {1u, 2u}) {
       const std::string text = seed == 1 ? ProseText(n, seed) : DistinctText(n);
-      EXPECT_EQ(counting::QuickLength(text), n) << n;
+      EXPECT_EQ(QuickLength(text), n) << n;
     }
 }
 

@@ -15,18 +15,18 @@ struct Counts {
   std::map<std::int32_t, std::int64_t> sup;
   std::vector<std::int32_t> punctuation;
 
-  counting::StatisticsResult Run(bool invisibles, bool punct) const {
-    return counting::ComputeStatistics({ttot, sup, invisibles, punct, punctuation});
+  StatisticsResult Run(bool invisibles, bool punct) const {
+    return ComputeStatistics({ttot, sup, invisibles, punct, punctuation});
   }
 };
 
-std::vector<std::int32_t> CodesOf(const counting::StatisticsResult& r) {
+std::vector<std::int32_t> CodesOf(const StatisticsResult& r) {
   std::vector<std::int32_t> codes;
   for (const auto& row : r.rows) codes.push_back(row.code);
   return codes;
 }
 
-std::vector<fw::String> Column(const counting::StatisticsResult& r, int col) {
+std::vector<fw::String> Column(const StatisticsResult& r, int col) {
   std::vector<fw::String> out;
   for (const auto& row : r.rows) out.push_back(row.cells[std::size_t(col)]);
   return out;
@@ -76,15 +76,15 @@ TEST(Statistics, CodeZeroIsNeverListedNorCounted) {
 
 TEST(Statistics, InvisiblesAreLeftOutUnlessIncluded) {
   Counts c;
-  for (std::int32_t code : counting::InvisibleCodes()) c.ttot[std::size_t(code)] = 2;
+  for (std::int32_t code : InvisibleCodes()) c.ttot[std::size_t(code)] = 2;
   c.ttot['z'] = 1;
-  EXPECT_EQ(counting::InvisibleCodes().size(), 43u);
   const auto out = c.Run(false, true);
   EXPECT_EQ(out.net, 1);
   EXPECT_EQ(CodesOf(out), (std::vector<std::int32_t>{'z'}));
   const auto in = c.Run(true, true);
-  EXPECT_EQ(in.net, 1 + 2 * 42);  // all but code 0
-  EXPECT_EQ(in.rows.size(), 43u);
+  const std::size_t listed = InvisibleCodes().size() - 1;  // all but code 0
+  EXPECT_EQ(in.net, 1 + 2 * std::int64_t(listed));
+  EXPECT_EQ(in.rows.size(), listed + 1);
 }
 
 TEST(Statistics, OnlyBlanksLeaveNoRow) {
@@ -164,7 +164,7 @@ TEST(Statistics, EveryCodeOfTheTablePresent) {
   Counts c;
   for (std::size_t code = 0; code < c.ttot.size(); ++code) c.ttot[code] = std::int64_t(code % 1000) + 1;
   int yields = 0;
-  const auto r = counting::ComputeStatistics({c.ttot, c.sup, true, true, c.punctuation}, [&] { ++yields; });
+  const auto r = ComputeStatistics({c.ttot, c.sup, true, true, c.punctuation}, [&] { ++yields; });
   EXPECT_EQ(r.rows.size(), 65536u);
   EXPECT_GT(yields, 100);
   EXPECT_EQ(r.rows.back().cells[5], "  100.000 % ");
@@ -186,9 +186,9 @@ TEST(Statistics, RerunWithTheSameCountsIsIdentical) {
 }
 
 TEST(Totals, TextAndCaptionThreshold) {
-  EXPECT_EQ(counting::TotalsText(1234567, 1000, 12), "1,234,567\r1,000\r12");
-  EXPECT_FALSE(counting::UsesShortCaptions(999'999'999));
-  EXPECT_TRUE(counting::UsesShortCaptions(1'000'000'000));
+  EXPECT_EQ(TotalsText(1234567, 1000, 12), "1,234,567\r1,000\r12");
+  EXPECT_FALSE(UsesShortCaptions(999'999'999));
+  EXPECT_TRUE(UsesShortCaptions(1'000'000'000));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class TitleRule : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleRule, AppendsTheExpectedUnits) {
   const TitleCase& c = GetParam();
-  const auto units = counting::TitleUnits(c.text);
+  const auto units = TitleUnits(c.text);
   EXPECT_EQ(Joined(units), c.appended);
   EXPECT_EQ(units.size(), c.units);
 }
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TitleRuleYield, LongRunsOfBlanksAreWalkedWithYieldChecks) {
   int checks = 0;
   const std::string text = std::string(5000, ' ') + "fin";
-  EXPECT_EQ(Joined(counting::TitleUnits(text, [&] { ++checks; })), "fin");
+  EXPECT_EQ(Joined(TitleUnits(text, [&] { ++checks; })), "fin");
   EXPECT_GE(checks, 4);
 }
 

@@ -94,7 +94,7 @@ TEST_F(CountingThread, BothFormsShowTheResultsOnceTheCountEnds) {
   EXPECT_TRUE(n.STinfos->Visible());
   EXPECT_EQ(f.STinfos->Text(), Module1::LFNombrebrutdecaracteres());
   EXPECT_EQ(n.STinfos->Text(), Module1::LFbrutnetdiff());
-  EXPECT_EQ(f.STinfosr->Text(), counting::TotalsText(3, 3, 2));
+  EXPECT_EQ(f.STinfosr->Text(), TotalsText(3, 3, 2));
   EXPECT_EQ(n.STinfosr->Text(), f.STinfosr->Text());
   for (fw::Control* c : {static_cast<fw::Control*>(n.CBinvisibles), static_cast<fw::Control*>(n.CBponctuation),
                          static_cast<fw::Control*>(n.STCBinvisibles), static_cast<fw::Control*>(n.STCBponctuation),
@@ -197,7 +197,7 @@ TEST_F(CountingThread, CaptionsTurnShortFromABillionCharacters) {
   t1.stat_aff(0, t1.nbbrut, false);
   EXPECT_EQ(FPR().STinfos->Text(), Module1::LFNombrebrutdecaracterescourt());
   EXPECT_EQ(fnano().STinfos->Text(), Module1::LFbrutnetdiffcourt());
-  EXPECT_EQ(FPR().STinfosr->Text(), counting::TotalsText(1'000'000'000, 2, 2));
+  EXPECT_EQ(FPR().STinfosr->Text(), TotalsText(1'000'000'000, 2, 2));
   EXPECT_EQ(t1.nbbrut, 1'000'000'000);  // a rerun adds nothing to the raw total
 }
 
@@ -233,7 +233,7 @@ TEST_F(CountingThread, InvponcRerunsOnlyWhenAResultIsShown) {
   EXPECT_EQ(t1.l, 2);
   EXPECT_EQ(t1.lgtxtm, 2);
   EXPECT_EQ(t1.nbbrut, 6);
-  EXPECT_EQ(FPR().STinfosr->Text(), counting::TotalsText(6, 2, 2));
+  EXPECT_EQ(FPR().STinfosr->Text(), TotalsText(6, 2, 2));
   FPR().CBponctuation->SetValue(true);
   FPR().CBinvisibles->SetValue(true);
   Wait();

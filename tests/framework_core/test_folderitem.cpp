@@ -16,6 +16,7 @@
 
 #include "TempDir.h"
 #include "framework/FolderItem.h"
+#include "tests/support/AsOrdinaryUser.h"
 
 namespace {
 
@@ -102,17 +103,9 @@ TEST(FolderItem, ReadAllHonoursItsLimit) {
 
 // Runs `read` in a child process that a blocked read cannot outlive: its
 // exit status is the kind of failure, or kBlocked when it had to be ended.
-constexpr int kBlocked = 200;
+constexpr int kBlocked = testsupport::kChildEnded;
 int KindInChild(const std::function<fw::FileError()>& read, bool asAnotherUser = false) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::alarm(5);
-    if (asAnotherUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(kBlocked + 1);
-    ::_exit(static_cast<int>(read()));
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : kBlocked;
+  return testsupport::ExitStatusInChild([&] { return static_cast<int>(read()); }, asAnotherUser);
 }
 
 struct ReadCase {
@@ -186,7 +179,7 @@ TEST(ReadWholeFile, AFileTheUserMayNotReadSaysSo) {
   // Root reads every file: the read runs as an ordinary user then.
   if (::geteuid() == 0) fs::permissions(tmp.path(), fs::perms::all);
   const int kind = KindInChild([&] { return fw::ReadWholeFile(fw::FolderItem(path), 100).error; }, true);
-  ASSERT_NE(kind, kBlocked + 1) << "no ordinary user to read as";
+  ASSERT_NE(kind, testsupport::kNoOrdinaryUser) << "no ordinary user to read as";
   EXPECT_EQ(kind, static_cast<int>(fw::FileError::PermissionDenied));
 }
 

@@ -22,6 +22,7 @@
 
 #include "TempDir.h"
 #include "framework/SaveFile.h"
+#include "tests/support/AsOrdinaryUser.h"
 
 namespace {
 
@@ -86,15 +87,22 @@ TEST(SaveFile, AFolderThatTakesNoNewFileIsReported) {
 TEST(SaveFile, RefusesAnEmptyPath) { EXPECT_FALSE(fw::SaveFile("", "x")); }
 
 TEST(SaveFile, UnwritableFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir tmp;
   const std::string path = tmp / "Acc";
   TempDir::WriteFile(path, "old");
-  fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const fw::SaveResult r = fw::SaveFile(path, "new");
+  // Everyone may read the folder, no one may write in it; the save runs as
+  // an ordinary user, since permissions do not bind root.
+  fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int status = testsupport::ExitStatusInChild(
+      [&] {
+        const fw::SaveResult r = fw::SaveFile(path, "new");
+        return r.ok ? kSaved : static_cast<int>(r.failure);
+      },
+      true);
   fs::permissions(tmp.path(), fs::perms::owner_all);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.failure, fw::FileError::PermissionDenied);
+  ASSERT_NE(status, testsupport::kNoOrdinaryUser) << "no ordinary user to save as";
+  EXPECT_EQ(status, static_cast<int>(fw::FileError::PermissionDenied));
   EXPECT_EQ(TempDir::ReadFile(path), "old");
 }
 

@@ -19,7 +19,6 @@ struct ExpectedItem {
 };
 
 // The whole bar, depth first, in the order the items are shown.
-// clang-format off
 const ExpectedItem kMenu[] = {
     {"", "fileMenu", "Fichier", "", true},
     {"fileMenu", "FichierCompterlecontenudup", "Compter le contenu du presse-papiers", "", true},
@@ -63,7 +62,6 @@ const ExpectedItem kMenu[] = {
     {"aideMenu", "AideHidehelptags", "Masquer les helptags", "", true},
     {"aideMenu", "menuapropos", "À propos de Tessarune", "", true, Role::About},
 };
-// clang-format on
 
 TEST(MenuBar1, BuildsTheWholeTableInOrder) {
   MenuBar1Class& bar = MenuBar1();
@@ -118,7 +116,6 @@ struct Accessor {
   const char* name;
 };
 
-// clang-format off
 const Accessor kAccessors[] = {
     {&FichierCompterlecontenudup, "FichierCompterlecontenudup"},
     {&fichierOuvrirunearchive, "fichierOuvrirunearchive"},
@@ -146,7 +143,6 @@ const Accessor kAccessors[] = {
     {&AideShowhelptags, "AideShowhelptags"},
     {&AideHidehelptags, "AideHidehelptags"},
 };
-// clang-format on
 
 TEST(MenuBar1, AccessorsReturnTheirItemEveryTime) {
   for (const Accessor& a : kAccessors) {

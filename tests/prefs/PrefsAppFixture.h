@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 

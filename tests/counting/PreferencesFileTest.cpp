@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
-#include "dialogs/PrintLayout.h"
-
-namespace impression {
+#include "counting/PrintLayout.h"
 
 namespace {
 constexpr int kGauche = 20;
@@ -74,5 +72,3 @@ fw::String Elider(const fw::String& texte, double largeurMax,
   }
   return fw::Left(texte, bas) + points;
 }
-
-}  // namespace impression

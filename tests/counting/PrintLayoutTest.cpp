@@ -4,21 +4,19 @@
 
 #include <string>
 
-#include "dialogs/PrintLayout.h"
+#include "counting/PrintLayout.h"
 
 namespace {
 
-using impression::Bloc;
-using impression::MiseEnPage;
 
 constexpr std::array<bool, 6> kToutes{true, true, true, true, true, true};
 constexpr std::array<bool, 6> kRang{true, false, false, false, false, false};
 
 TEST(PrintLayout, BlockWidths) {
-  EXPECT_EQ(impression::LargeurBloc(kToutes), 229);
-  EXPECT_EQ(impression::LargeurBloc(kRang), 32);
-  EXPECT_EQ(impression::LargeurBloc({false, true, false, true, false, false}), 15 + 47);
-  EXPECT_EQ(impression::LargeurBloc({}), 0);
+  EXPECT_EQ(LargeurBloc(kToutes), 229);
+  EXPECT_EQ(LargeurBloc(kRang), 32);
+  EXPECT_EQ(LargeurBloc({false, true, false, true, false, false}), 15 + 47);
+  EXPECT_EQ(LargeurBloc({}), 0);
 }
 
 struct LayoutCase {
@@ -32,7 +30,7 @@ class PrintLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PrintLayoutCases, BlocksArePlacedAsExpected) {
   const auto& c = GetParam();
-  EXPECT_EQ(MiseEnPage(c.rows, impression::LargeurBloc(c.columns)), c.blocks);
+  EXPECT_EQ(MiseEnPage(c.rows, LargeurBloc(c.columns)), c.blocks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +68,7 @@ TEST(PrintLayout, EveryRowIsPrintedOnceWithoutGaps) {
       std::int64_t next = 0;
       for (const Bloc& b : MiseEnPage(rows, width)) {
         EXPECT_EQ(b.premiere, next);
-        EXPECT_LE(b.x0 + width, impression::kBordDroit);
+        EXPECT_LE(b.x0 + width, kBordDroit);
         // A full block of either height ends on the same bottom line.
         ASSERT_TRUE(b.y0 == 65 || b.y0 == 23);
         EXPECT_LE(b.lignes, b.y0 == 65 ? 50 : 53);
@@ -83,12 +81,12 @@ TEST(PrintLayout, EveryRowIsPrintedOnceWithoutGaps) {
 
 TEST(PrintLayout, LongTitlesAreElidedToFit) {
   auto width = [](const fw::String& s) { return double(fw::Len(s)) * 5; };  // 5 units per character
-  EXPECT_EQ(impression::Elider("court", 100, width), "court");
-  EXPECT_EQ(impression::Elider("abcdefghij", 50, width), "abcdefghij");
-  const fw::String elided = impression::Elider("abcdefghijé", 50, width);
+  EXPECT_EQ(Elider("court", 100, width), "court");
+  EXPECT_EQ(Elider("abcdefghij", 50, width), "abcdefghij");
+  const fw::String elided = Elider("abcdefghijé", 50, width);
   EXPECT_EQ(elided, "abcdefghi\xE2\x80\xA6");
   EXPECT_LE(width(elided), 50);
-  EXPECT_EQ(impression::Elider("abc", 2, width), "\xE2\x80\xA6");
+  EXPECT_EQ(Elider("abc", 2, width), "\xE2\x80\xA6");
 }
 
 }  // namespace

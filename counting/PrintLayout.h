@@ -11,8 +11,6 @@
 
 #include "framework/Text.h"
 
-namespace impression {
-
 inline constexpr int kLargeurPage = 560;
 inline constexpr int kHauteurPage = 790;
 inline constexpr int kBordDroit = 550;  // a block may end exactly here
@@ -47,5 +45,3 @@ std::vector<Bloc> MiseEnPage(std::int64_t lignes, int largeur);
 
 // The text shortened with "…" until it measures at most `largeurMax`.
 fw::String Elider(const fw::String& texte, double largeurMax, const std::function<double(const fw::String&)>& mesure);
-
-}  // namespace impression

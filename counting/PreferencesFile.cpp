@@ -1,4 +1,4 @@
-#include "dialogs/PreferencesFile.h"
+#include "counting/PreferencesFile.h"
 
 PreferencesValues PreferencesParDefaut() {
   PreferencesValues v;
