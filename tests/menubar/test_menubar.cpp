@@ -56,7 +56,7 @@ const ExpectedItem kMenu[] = {
     {"couleur", "fenetrecouleurgris", "Gris", "", true},
     {"couleur", "fenetrecouleurnoir", "Noir", "", true},
     {"", "aideMenu", "Aide", "", true},
-    {"aideMenu", "aideatessarune", "Aide à Tessarune", "Cmd+?", false},
+    {"aideMenu", "aideatessarune", "Aide à Tessarune", "Cmd+?", false, Role::Help},
     {"aideMenu", "UntitledSeparator0", "-", "", true},
     {"aideMenu", "AideShowhelptags", "Afficher les helptags", "", false},
     {"aideMenu", "AideHidehelptags", "Masquer les helptags", "", true},
