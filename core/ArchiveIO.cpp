@@ -93,7 +93,7 @@ bool AppClass::charger_archive(const fw::FolderItem& file) {
 bool AppClass::_fichierSauvegarderlesrésultats_Action() {
   if (!PeutRecevoir()) return false;
   auto& f = FPR();
-  fw::String nom = counting::TrimTitleBlanks(f.Title());
+  fw::String nom = TrimTitleBlanks(f.Title());
   if (nom.empty()) nom = Module1::Sanstitre();  // never a hidden ".vlk"
   fw::FolderItem fichier = fw::GetSaveFolderItem("archive", nom + kExtension);
   if (fichier.IsNull()) return false;

@@ -235,8 +235,8 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   // Documents handed over wait until the program can take them, behind those
   // of the command line, which are opened as soon as the program has opened.
   const auto handedOver = [&app](const std::vector<String>& received) {
-    std::vector<FolderItem> documents(received.begin(), received.end());
-    detail::ReceiveOutsideDocuments(documents);
+    const std::vector<FolderItem> arrived(received.begin(), received.end());
+    detail::ReceiveOutsideDocuments(arrived);
     if (app && !detail::QuitBegun()) app->Event_ActivateRequested();
   };
   detail::InstanceClaim instance;
