@@ -112,8 +112,8 @@ TEST_F(PrintTest, MenuPrintsThePageHeaderTheColumnsAndTheFooter) {
   const std::vector<std::string> golden = {
       "Nombre brut de caractères : 5",
       "Nombre net de caractères : 5",
-      "Nombre de caractères differents : 4",
-      "Rang C. ASCII Occ. %",
+      "Nombre de caractères différents : 4",
+      "Rang C. ASCII Occ. % % cumulé",
       "1 a 97 2 40.000 % 40.000 %",
       "2 32 1 20.000 % 60.000 %",
       "2 b 98 1 20.000 % 80.000 %",
