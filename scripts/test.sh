@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything with warnings as errors and runs
-# every test (widget tests on Qt's offscreen platform). Each GUI test program
-# also runs whole with its tests shuffled (the "<program>.shuffled" tests).
+# Installs what is needed, builds everything in Release (as installed; gcc
+# warns differently at -O3) with warnings as errors, and runs every test
+# (widget tests on Qt's offscreen platform, display tests on a private X
+# server). Each GUI test program also runs whole with its tests shuffled (the
+# "<program>.shuffled" tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARUNE_WERROR=ON \
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARUNE_WERROR=ON \
   -DTESSARUNE_BUILD_TESTS=ON -DTESSARUNE_BUILD_BENCH=ON
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen

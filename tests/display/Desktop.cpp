@@ -170,7 +170,10 @@ void PressKeys(const std::string& keys) { Output("xdotool key --clearmodifiers "
 
 OtherProgram::OtherProgram(int x, int y) {
   const std::string title = "other-program-" + std::to_string(::getpid());
-  const std::string geometry = "+" + std::to_string(x) + "+" + std::to_string(y);
+  std::string geometry = "+";  // appended, not joined: gcc 12 at -O3 warns on "+" + string
+  geometry += std::to_string(x);
+  geometry += '+';
+  geometry += std::to_string(y);
   pid_ = ::fork();
   if (pid_ == 0) {
     ::execlp("xmessage", "xmessage", "-title", title.c_str(), "-geometry", geometry.c_str(),

@@ -68,8 +68,10 @@ void PrefsAppTest::Restart() {
   PreferencesValues opposite;
   for (auto& b : opposite.boutons) b = true;
   fPreferences().AppliquerBoutons(opposite);
-  App().nomdelistepref = "?";
-  App().derniereliste = "?";
+  // A name no list has; assigned by count, since gcc 12 at -O3 warns
+  // (-Wrestrict) on a one-letter literal assigned to a string here.
+  App().nomdelistepref.assign(1, '?');
+  App().derniereliste.assign(1, '?');
   App().Event_Open();
 }
 

@@ -61,8 +61,14 @@ bool IsOperable(const fw::Control& c) {
 }
 
 std::string Describe(const fw::Rect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + ", " +
-         std::to_string(r.height) + ")";
+  // Appended piece by piece: gcc 12 at -O3 warns (-Wrestrict) on a literal
+  // joined in front of a string.
+  std::string text(1, '(');
+  for (int v : {r.left, r.top, r.width, r.height}) {
+    if (text.size() > 1) text += ", ";
+    text += std::to_string(v);
+  }
+  return text += ')';
 }
 
 bool Inside(const fw::Rect& inner, const fw::Rect& outer) {
