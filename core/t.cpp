@@ -161,8 +161,7 @@ void t::Event_Run() {
   }
 }
 
-void t::stat_aff(double start, std::int64_t n, bool addRaw) {
-  (void)start;  // the caller's start time; nothing is computed from it
+void t::stat_aff(double /*start*/, std::int64_t n, bool addRaw) {
   if (Running() && !fw::InThread()) {
     // The count in progress ends with its own statistics step; this rerun
     // follows it, with the options then in force.
