@@ -143,28 +143,28 @@ bool AppClass::_remplacerajouterremplacer_Action() {
 // Window forms
 
 void AppClass::Nano() {
-  auto& std = FPR();
+  auto& standard = FPR();
   auto& nano = fnano();
   if (FenetreStandard().Checked()) {
-    nano.SetTop(std.Top());
-    nano.SetLeft(std.Left() + std.Width() - nano.Width());
+    nano.SetTop(standard.Top());
+    nano.SetLeft(standard.Left() + standard.Width() - nano.Width());
     fw::placement::KeepOnScreen(nano);
   }
-  std.SetVisible(false);
+  standard.SetVisible(false);
   nano.SetVisible(true);
   FenetreStandard().SetChecked(false);
   FenetreNano().SetChecked(true);
 }
 
 void AppClass::Standard() {
-  auto& std = FPR();
+  auto& standard = FPR();
   auto& nano = fnano();
   if (FenetreNano().Checked()) {
-    std.SetTop(nano.Top());
-    std.SetLeft(std::max(nano.Left() - std.Width() + nano.Width(), 4));
-    fw::placement::KeepOnScreen(std);
+    standard.SetTop(nano.Top());
+    standard.SetLeft(std::max(nano.Left() - standard.Width() + nano.Width(), 4));
+    fw::placement::KeepOnScreen(standard);
   }
-  std.SetVisible(true);
+  standard.SetVisible(true);
   nano.SetVisible(false);
   FenetreStandard().SetChecked(true);
   FenetreNano().SetChecked(false);

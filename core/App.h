@@ -18,17 +18,18 @@ class AppClass : public fw::Application {
   // Shared state.
   bool annuler = false;        // the last replace/add question was answered Annuler
   int focusa = 0;              // focused search field of FPR: 0 none, 3 character, 4 code
-  bool pp = false;
-  int editf = 0;
-  int hauteurattente = 0;
   fw::Color couleurfond{0};    // background colour of the scheme in force
   fw::Color couleurtexte{0};   // text colour of the scheme in force
-  fw::Color couleurrouge{0};
   std::vector<std::int32_t> ponct;  // the built-in punctuation set
-  fw::String listes;
   bool quitdemande = false;    // quitting was requested by closing a main window
   fw::String nomdelistepref;
   fw::String derniereliste;
+  // Kept from the design's shared state; nothing reads them.
+  bool pp = false;             // set false at the end of every statistics step
+  int editf = 0;
+  int hauteurattente = 0;
+  fw::Color couleurrouge{0};   // accent colour of the scheme in force, stored only
+  fw::String listes;
 
   // Events.
   void Event_EnableMenuItems() override;

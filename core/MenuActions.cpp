@@ -1,5 +1,6 @@
-// Menu actions that dispatch to one operation, and the actions of windows
-// that are not built yet (they do nothing until their window exists).
+// Menu actions that dispatch to one operation: the colour schemes, the
+// about box, preferences and print windows, the punctuation-list commands;
+// and the refilling of both list popups.
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "dialogs/Fimpression.h"

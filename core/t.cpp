@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/App.h"
+#include "core/CountDisplay.h"
 #include "counting/CountText.h"
 #include "counting/Statistics.h"
 #include "counting/TitleRule.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
-#include "texts/Module1.h"
 
 namespace {
 
@@ -98,16 +98,8 @@ void t::Event_Run() {
   }
   BusyCursorOff busy;
   const double start = fw::Microseconds();
-  auto& f = FPR();
-  f.Effacerrecherches();
-  f.Accueilinvisible();
-  f.ProgressBar1->SetEnabled(true);
-  f.ProgressBar1->SetVisible(true);
-  fnano().ProgressBar1->SetEnabled(true);
-  fnano().ProgressBar1->SetVisible(true);
-  f.LBcaracteres->SetVisible(false);
-  f.ListBox1->SetVisible(true);
-  f.LBcaracteres->SetScrollPosition(0);
+  countdisplay::ShowStarting(FPR());
+  countdisplay::ShowStarting(fnano());
 
   // The count works on its own copy of the text (moved, not copied), so that
   // nothing done between two blocks can pull the text from under it; tt is
@@ -123,36 +115,23 @@ void t::Event_Run() {
     fnano().SetTitle(FPR().Title());
   }
 
-  const auto showLength = [](std::int64_t length) {
-    FPR().ProgressBar1->SetMaximum(length);
-    fnano().ProgressBar1->SetMaximum(length);
-    FPR().STencours->SetText(Module1::lecture() + fw::Format(double(length), "###,####,####") +
-                             Module1::caracteres());
+  const auto showReading = [](std::int64_t length) {
+    countdisplay::ShowReading(FPR(), length);
+    countdisplay::ShowReading(fnano(), length);
   };
-  showLength(expected);
-  fnano().STencours->SetText(Module1::LFlecture());
-  fnano().CBinvisibles->SetVisible(true);
-  fnano().CBponctuation->SetVisible(true);
-  fnano().STCBinvisibles->SetVisible(true);
-  fnano().STCBponctuation->SetVisible(true);
-  FPR().STinfos->SetVisible(false);
-  fnano().STinfos->SetVisible(false);
-  FPR().STinfosr->SetText("");
-  fnano().STinfosr->SetText("");
+  showReading(expected);
 
   Progress progress;
   CountHooks hooks;
   hooks.yieldCheck = [] { fw::Yield(); };
   hooks.beforeBlock = [&progress](std::int64_t) { progress.Step(kBlockChars); };
   const std::int64_t n = CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
-  if (n != expected) showLength(n);
+  if (n != expected) showReading(n);
   progress.Finish();
   ReleaseApart(std::move(text));
 
-  FPR().STencours->SetText(Module1::LFcalculdesstatistiques());
-  fnano().STencours->SetText(Module1::LFCalcul());
-  FPR().ProgressBar1->SetMaximum(-1);
-  fnano().ProgressBar1->SetMaximum(-1);
+  countdisplay::ShowComputing(FPR());
+  countdisplay::ShowComputing(fnano());
 
   stat_aff(start, n, true);
   while (rerunPending_) {
@@ -161,8 +140,7 @@ void t::Event_Run() {
   }
 }
 
-void t::stat_aff(double start, std::int64_t n, bool addRaw) {
-  (void)start;  // the caller's start time; nothing is computed from it
+void t::stat_aff(double /*start*/, std::int64_t n, bool addRaw) {
   if (Running() && !fw::InThread()) {
     // The count in progress ends with its own statistics step; this rerun
     // follows it, with the options then in force.
@@ -187,7 +165,7 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
 
   // The rows go in already in their final order; the list is only told
   // which column it is sorted by, so that its header shows it.
-  auto& list = *FPR().LBcaracteres;
+  auto& list = *f.LBcaracteres;
   list.Reserve(int(stats.rows.size()));
   for (std::size_t r = 0; r < stats.rows.size(); ++r) {
     list.AddRow(stats.rows[r].cells);
@@ -201,43 +179,10 @@ void t::stat_aff(double start, std::int64_t n, bool addRaw) {
   }
 
   // The end of a count, a load or a rerun: both forms show the results.
-  FPR().LBcaracteres->SetVisible(true);
-  FPR().ListBox1->SetVisible(false);
-  FPR().ProgressBar1->SetVisible(false);
-  fnano().ProgressBar1->SetVisible(false);
   if (addRaw) nbbrut += n;
-  FPR().STinfos->SetVisible(true);
-  fnano().STinfos->SetVisible(true);
-  fnano().CBinvisibles->SetVisible(true);
-  fnano().CBponctuation->SetVisible(true);
-  fnano().STCBinvisibles->SetVisible(true);
-  fnano().STCBponctuation->SetVisible(true);
-  if (nbbrut > 0) {
-    if (!UsesShortCaptions(nbbrut)) {
-      FPR().STinfos->SetText(Module1::LFNombrebrutdecaracteres());
-      fnano().STinfos->SetText(Module1::LFbrutnetdiff());
-    } else {
-      FPR().STinfos->SetText(Module1::LFNombrebrutdecaracterescourt());
-      fnano().STinfos->SetText(Module1::LFbrutnetdiffcourt());
-    }
-    FPR().STinfosr->SetText(TotalsText(nbbrut, lgtxtm, l));
-    fnano().STinfosr->SetText(FPR().STinfosr->Text());
-  }
-  FPR().textfield2->SetText("");
-  FPR().TextField3->SetText("");
-  FPR().STintrouvable->SetText("");
-  FPR().Canvas4->SetVisible(true);
-  FPR().Canvas3->SetVisible(true);
-  FPR().STencours->SetText("");
-  fnano().STencours->SetText("");
-  FPR().ProgressBar1->SetMaximum(1);
-  FPR().ProgressBar1->SetValue(0);
-  fnano().ProgressBar1->SetMaximum(1);
-  fnano().ProgressBar1->SetValue(0);
-  FPR().textfield2->SetEnabled(true);
-  FPR().TextField3->SetEnabled(true);
-  FPR().ClearFocus();
-  FPR().Canvas5->Refresh(true);
+  const countdisplay::Totals totals{nbbrut, lgtxtm, l};
+  countdisplay::ShowResults(f, totals);
+  countdisplay::ShowResults(fnano(), totals);
   App().pp = false;
 }
 

@@ -27,7 +27,7 @@ class t : public fw::Thread {
   std::int64_t nbbrut = 0;                       // raw number of characters
   std::int64_t l = 0;                            // rows of the results table
   bool result = false;                           // a result is shown
-  bool dt1 = false;
+  bool dt1 = false;                              // kept from the design; nothing reads it
   std::int64_t lgtxtm = 0;                       // net number after exclusions
   fw::TextBuffer tt;                             // the text to count
   std::int64_t passes = 0;                       // statistics steps run so far
@@ -38,7 +38,8 @@ class t : public fw::Thread {
   void ClearCounters();
 
   // The statistics step: rebuilds the results table and the totals from the
-  // counters; adds n to nbbrut when addRaw.
+  // counters; adds n to nbbrut when addRaw. The start time (a reading of
+  // fw::Microseconds()) is the design's; nothing is computed from it.
   void stat_aff(double start, std::int64_t n, bool addRaw);
   // Reruns the statistics step after an option change, when a result is
   // shown: on the counting thread (a running count ends with it).

@@ -173,7 +173,7 @@ struct Thread::Impl {
   void CheckSlice();
   void Abandon();
   void End();
-  static void Entry(unsigned hi, unsigned lo);
+  [[noreturn]] static void Entry(unsigned hi, unsigned lo);
 };
 
 bool Thread::Impl::PrepareStack(int requestedBytes) {

@@ -3,6 +3,11 @@
 // it) and its own C++ exception state. Yield() goes back to the event loop only
 // when the thread's time slice (about 8 ms) is used up, so the code of a thread
 // may touch controls directly and needs no lock.
+//
+// The rule for a run's code: a catch (...) in it must rethrow. A yield throws
+// to unwind a run abandoned because the program quits (and a window call
+// throws fw::QuitInProgress once the quit has begun); swallowing either would
+// let the run go on past a point it must not reach.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +23,7 @@ class Thread {
   Thread(const Thread&) = delete;
   Thread& operator=(const Thread&) = delete;
 
-  int Priority = 5;
+  int Priority = 5;   // kept from the design; a fiber has no scheduling priority
   int StackSize = 0;  // 0: the layer's default
 
   // Starts Event_Run on a new fiber; the first slice runs from the event loop.

@@ -1,0 +1,106 @@
+#include "core/CountDisplay.h"
+
+#include "counting/Statistics.h"
+#include "framework/Text.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "texts/Module1.h"
+
+namespace countdisplay {
+
+namespace {
+
+void ShowBar(fw::ProgressBar& bar) {
+  bar.SetEnabled(true);
+  bar.SetVisible(true);
+}
+
+// The bar back at rest, as a form shows it between two counts.
+void ResetBar(fw::ProgressBar& bar) {
+  bar.SetMaximum(1);
+  bar.SetValue(0);
+}
+
+// The nano form's include boxes, which only a count shows.
+void ShowIncludeBoxes(fnanoWindow& form) {
+  form.CBinvisibles->SetVisible(true);
+  form.CBponctuation->SetVisible(true);
+  form.STCBinvisibles->SetVisible(true);
+  form.STCBponctuation->SetVisible(true);
+}
+
+}  // namespace
+
+void ShowStarting(FPRWindow& form) {
+  form.Effacerrecherches();
+  form.Accueilinvisible();
+  ShowBar(*form.ProgressBar1);
+  form.LBcaracteres->SetVisible(false);
+  form.ListBox1->SetVisible(true);
+  form.LBcaracteres->SetScrollPosition(0);
+}
+
+void ShowStarting(fnanoWindow& form) { ShowBar(*form.ProgressBar1); }
+
+void ShowReading(FPRWindow& form, std::int64_t length) {
+  form.ProgressBar1->SetMaximum(length);
+  form.STencours->SetText(Module1::lecture() + fw::Format(double(length), "###,####,####") + Module1::caracteres());
+  form.STinfos->SetVisible(false);
+  form.STinfosr->SetText("");
+}
+
+void ShowReading(fnanoWindow& form, std::int64_t length) {
+  form.ProgressBar1->SetMaximum(length);
+  form.STencours->SetText(Module1::LFlecture());
+  ShowIncludeBoxes(form);
+  form.STinfos->SetVisible(false);
+  form.STinfosr->SetText("");
+}
+
+void ShowComputing(FPRWindow& form) {
+  form.STencours->SetText(Module1::LFcalculdesstatistiques());
+  form.ProgressBar1->SetMaximum(-1);
+}
+
+void ShowComputing(fnanoWindow& form) {
+  form.STencours->SetText(Module1::LFCalcul());
+  form.ProgressBar1->SetMaximum(-1);
+}
+
+void ShowResults(FPRWindow& form, const Totals& totals) {
+  form.LBcaracteres->SetVisible(true);
+  form.ListBox1->SetVisible(false);
+  form.ProgressBar1->SetVisible(false);
+  form.STinfos->SetVisible(true);
+  if (totals.raw > 0) {
+    form.STinfos->SetText(UsesShortCaptions(totals.raw) ? Module1::LFNombrebrutdecaracterescourt()
+                                                        : Module1::LFNombrebrutdecaracteres());
+    form.STinfosr->SetText(TotalsText(totals.raw, totals.net, totals.rows));
+  }
+  // Emptying a search field hides its canvas: the canvases are shown after.
+  form.textfield2->SetText("");
+  form.TextField3->SetText("");
+  form.STintrouvable->SetText("");
+  form.Canvas4->SetVisible(true);
+  form.Canvas3->SetVisible(true);
+  form.STencours->SetText("");
+  ResetBar(*form.ProgressBar1);
+  form.textfield2->SetEnabled(true);
+  form.TextField3->SetEnabled(true);
+  form.ClearFocus();
+  form.Canvas5->Refresh(true);
+}
+
+void ShowResults(fnanoWindow& form, const Totals& totals) {
+  form.ProgressBar1->SetVisible(false);
+  form.STinfos->SetVisible(true);
+  ShowIncludeBoxes(form);
+  if (totals.raw > 0) {
+    form.STinfos->SetText(UsesShortCaptions(totals.raw) ? Module1::LFbrutnetdiffcourt() : Module1::LFbrutnetdiff());
+    form.STinfosr->SetText(TotalsText(totals.raw, totals.net, totals.rows));
+  }
+  form.STencours->SetText("");
+  ResetBar(*form.ProgressBar1);
+}
+
+}  // namespace countdisplay

@@ -1,0 +1,41 @@
+// What the two main-window forms show at each stage of a count: one function
+// per stage and per form, called by the counting thread for each form. A
+// stage's effects run in one go, between two yields of the thread.
+#pragma once
+
+#include <cstdint>
+
+class FPRWindow;
+class fnanoWindow;
+
+namespace countdisplay {
+
+// A count begins: the progress bar shown before the text is measured; on the
+// standard form also the searches emptied, the welcome panel hidden and the
+// results table swapped for its empty placeholder.
+void ShowStarting(FPRWindow& form);
+void ShowStarting(fnanoWindow& form);
+
+// The text's length is known (again when the count finds another): the bar's
+// maximum, the reading status, the include boxes shown, no totals.
+void ShowReading(FPRWindow& form, std::int64_t length);
+void ShowReading(fnanoWindow& form, std::int64_t length);
+
+// The characters are counted: the statistics status, the bar undetermined.
+void ShowComputing(FPRWindow& form);
+void ShowComputing(fnanoWindow& form);
+
+// The totals a statistics step ends with.
+struct Totals {
+  std::int64_t raw = 0;   // raw number of characters
+  std::int64_t net = 0;   // after the exclusions
+  std::int64_t rows = 0;  // rows of the results table
+};
+
+// The statistics step is over: the results table (standard form), the totals
+// captions when anything was counted, the bar hidden and reset, no status;
+// the standard form's searches emptied and enabled again.
+void ShowResults(FPRWindow& form, const Totals& totals);
+void ShowResults(fnanoWindow& form, const Totals& totals);
+
+}  // namespace countdisplay
