@@ -9,6 +9,9 @@ include(GoogleTest)
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  # The test code itself at -O1: it builds in about half the time of -O3, and
+  # what the tests measure is the program's code, built as configured.
+  target_compile_options(${T_NAME} PRIVATE -O1)
   set(launcher "")
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(T_DISPLAY)
