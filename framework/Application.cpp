@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <deque>
 
+#include "framework/ScopedValue.h"
 #include "framework/detail/MenuItemImpl.h"
 #include "framework/detail/PictureImpl.h"
 #include "framework/detail/Run.h"
@@ -182,11 +183,7 @@ bool Application::HasMenuHandler(const String& name) const { return HandlerFor(n
 
 void Application::EnablingPass() {
   if (impl_->inEnablingPass) return;  // reading the clipboard may run events
-  impl_->inEnablingPass = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{impl_->inEnablingPass};
+  const ScopedValue pass(impl_->inEnablingPass, true);
   // The actions change once, with the final state of the pass.
   detail::MenuUpdateBatch batch;
   if (menuBar_) {
