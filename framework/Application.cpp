@@ -109,7 +109,6 @@ struct Application::Impl {
 
 bool FileType::Matches(const FolderItem& f) const {
   const String name = f.Name();
-  const std::int64_t nameLength = Len(name);
   std::size_t start = 0;
   while (start <= Extensions.size()) {
     std::size_t end = Extensions.find_first_of(";, ", start);
@@ -118,8 +117,8 @@ bool FileType::Matches(const FolderItem& f) const {
     start = end + 1;
     if (ext.empty()) continue;
     if (ext.front() != '.') ext.insert(ext.begin(), '.');
-    const std::int64_t n = Len(ext);
-    if (nameLength > n && TextEquals(Right(name, n), ext)) return true;
+    // A name that is the extension alone names no file of the type.
+    if (Len(name) > Len(ext) && EndsWithIgnoringCase(name, ext)) return true;
   }
   return false;
 }
