@@ -18,10 +18,7 @@ namespace {
 
 constexpr const char* kExtension = kArchiveExtension;
 
-bool FinitParVlk(const fw::String& name) {
-  if (name.size() < kArchiveExtensionLength) return false;
-  return fw::TextEquals(name.substr(name.size() - kArchiveExtensionLength), kExtension);
-}
+bool FinitParVlk(const fw::String& name) { return fw::EndsWithIgnoringCase(name, kExtension); }
 
 }  // namespace
 

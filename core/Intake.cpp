@@ -11,26 +11,10 @@
 #include "dialogs/favertissement.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "texts/Module1.h"
-
-namespace {
-
-// Marks an intake under way for its whole length (the question sheet runs a
-// nested event loop, during which no other input may start).
-class IntakeScope {
- public:
-  explicit IntakeScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~IntakeScope() { flag_ = false; }
-  IntakeScope(const IntakeScope&) = delete;
-  IntakeScope& operator=(const IntakeScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 // The three tests of the policy, each reading the check marks and the result
 // flag afresh. Returns false when the user answered Annuler.
@@ -58,7 +42,7 @@ bool AppClass::AppliquerPolitique(bool texte) {
 void AppClass::arriveetexte() {
   if (!PeutRecevoir()) return;
   {
-    IntakeScope scope(intakeEnCours_);
+    const fw::ScopedValue intake(intakeEnCours_, true);
     if (!AppliquerPolitique(true)) {
       FPR().t1->tt.clear();  // not counted: a long text is not kept
       return;
@@ -72,7 +56,7 @@ void AppClass::Arriveearchive(const fw::FolderItem& file) {
   // The whole file is read and checked before anything is cleared.
   ArchiveData archive;
   if (!LireArchive(file, archive)) return;
-  IntakeScope scope(intakeEnCours_);
+  const fw::ScopedValue intake(intakeEnCours_, true);
   if (!AppliquerPolitique(false)) return;
   ChargerArchiveLue(file, archive);
 }

@@ -9,6 +9,7 @@
 #include "counting/CountText.h"
 #include "counting/Statistics.h"
 #include "counting/TitleRule.h"
+#include "framework/ScopedValue.h"
 #include "framework/Thread.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -86,10 +87,7 @@ void t::Event_Run() {
   if (rerunOnly_) {
     // A rerun of the statistics step alone, run here so that it yields.
     rerunOnly_ = false;
-    struct EndsRerun {
-      bool& on;
-      ~EndsRerun() { on = false; }
-    } ends{rerunning_};
+    const fw::ScopedValue ends(rerunning_, true, false);
     do {
       rerunPending_ = false;
       stat_aff(fw::Microseconds(), nbbrut, false);

@@ -1,6 +1,7 @@
 #include "counting/ListFile.h"
 
 #include "framework/BinaryStream.h"
+#include "framework/Utf8.h"
 
 bool IsListCode(std::int64_t code) { return code >= 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF); }
 
@@ -43,17 +44,15 @@ ListNameError CheckListName(const fw::String& name, const fw::String& builtInNam
     return ListNameError::Reserved;
   if (name[0] == '.') return ListNameError::LeadingDot;
   if (name.size() > 255) return ListNameError::TooLong;
-  fw::String decoded;
+  // Invalid UTF-8 would not name the same file when read back.
+  if (!fw::utf8::IsValid(name)) return ListNameError::BadCharacter;
   const char* p = name.data();
   const char* end = p + name.size();
   while (p < end) {
     char32_t cp = 0;
     p += fw::DecodeUtf8(p, end, cp);
     if (cp == '/' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return ListNameError::BadCharacter;
-    fw::AppendUtf8(decoded, cp);
   }
-  // Invalid UTF-8 would not name the same file when read back.
-  if (decoded != name) return ListNameError::BadCharacter;
   for (const fw::String& item : existing)
     if (fw::TextEquals(name, item)) return ListNameError::InUse;
   return ListNameError::None;

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <deque>
 
+#include "framework/ScopedValue.h"
 #include "framework/detail/MenuItemImpl.h"
 #include "framework/detail/PictureImpl.h"
 #include "framework/detail/Run.h"
@@ -108,7 +109,6 @@ struct Application::Impl {
 
 bool FileType::Matches(const FolderItem& f) const {
   const String name = f.Name();
-  const std::int64_t nameLength = Len(name);
   std::size_t start = 0;
   while (start <= Extensions.size()) {
     std::size_t end = Extensions.find_first_of(";, ", start);
@@ -117,8 +117,8 @@ bool FileType::Matches(const FolderItem& f) const {
     start = end + 1;
     if (ext.empty()) continue;
     if (ext.front() != '.') ext.insert(ext.begin(), '.');
-    const std::int64_t n = Len(ext);
-    if (nameLength > n && TextEquals(Right(name, n), ext)) return true;
+    // A name that is the extension alone names no file of the type.
+    if (Len(name) > Len(ext) && EndsWithIgnoringCase(name, ext)) return true;
   }
   return false;
 }
@@ -182,11 +182,7 @@ bool Application::HasMenuHandler(const String& name) const { return HandlerFor(n
 
 void Application::EnablingPass() {
   if (impl_->inEnablingPass) return;  // reading the clipboard may run events
-  impl_->inEnablingPass = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{impl_->inEnablingPass};
+  const ScopedValue pass(impl_->inEnablingPass, true);
   // The actions change once, with the final state of the pass.
   detail::MenuUpdateBatch batch;
   if (menuBar_) {

@@ -38,10 +38,6 @@ String ExtensionOf(const String& typeName) {
   return ext;
 }
 
-bool EndsWithIgnoringCase(const String& s, const String& suffix) {
-  return s.size() >= suffix.size() && TextEquals(std::string_view(s).substr(s.size() - suffix.size()), suffix);
-}
-
 }  // namespace
 
 namespace detail {

@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "framework/Application.h"
+#include "framework/ScopedValue.h"
 #include "framework/Thread.h"
 #include "framework/detail/Run.h"
 
@@ -39,19 +40,20 @@ bool ProgramFree(const Application& app) {
 void OpenWaiting() {
   Queue& q = g_queue;
   if (!q.app || q.opening) return;
-  q.opening = true;
-  while (!q.waiting.empty()) {
-    // Quitting drops what waits, even when a window then refuses to close.
-    if (QuitBegun()) {
-      q.waiting.clear();
-      break;
+  {
+    const ScopedValue opening(q.opening, true);
+    while (!q.waiting.empty()) {
+      // Quitting drops what waits, even when a window then refuses to close.
+      if (QuitBegun()) {
+        q.waiting.clear();
+        break;
+      }
+      if (!ProgramFree(*q.app)) break;
+      const FolderItem document = std::move(q.waiting.front());
+      q.waiting.pop_front();
+      q.app->Event_OpenDocument(document);
     }
-    if (!ProgramFree(*q.app)) break;
-    const FolderItem document = std::move(q.waiting.front());
-    q.waiting.pop_front();
-    q.app->Event_OpenDocument(document);
   }
-  q.opening = false;
   if (!q.retry) return;
   if (q.waiting.empty())
     q.retry->stop();

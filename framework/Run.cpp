@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "framework/Application.h"
+#include "framework/ScopedValue.h"
 #include "framework/detail/SingleInstance.h"
 #include "framework/detail/FiberGuard.h"
 #include "framework/detail/MenuItemImpl.h"
@@ -265,9 +266,8 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
 
   int code = g_quit.code;
   if (!g_quit.done) {
-    g_quit.inLoop = true;
+    const ScopedValue loop(g_quit.inLoop, true);
     code = QApplication::exec();
-    g_quit.inLoop = false;
   }
   ProcessEvents();
   detail::StopOutsideDocuments();

@@ -58,6 +58,9 @@ double Val(std::string_view s) noexcept;
 // Case-insensitive equality used for every text comparison of the program
 // (simple case folding of Latin, Greek and Cyrillic letters; no locale).
 bool TextEquals(std::string_view a, std::string_view b);
+// Whether text ends with ending under that comparison (a file name and its
+// extension: "Résultats.VLK" ends with ".vlk").
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending);
 
 // The order of names listed for a person: without regard to case or accents
 // ("élan" between "Delta" and "Gamma"), then byte order, so that the order is

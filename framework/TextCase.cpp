@@ -72,4 +72,9 @@ bool TextEquals(std::string_view a, std::string_view b) {
   return pa == ea && pb == eb;
 }
 
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  const std::int64_t n = Len(ending);
+  return Len(text) >= n && TextEquals(Right(text, n), ending);
+}
+
 }  // namespace fw

@@ -5,6 +5,7 @@
 // main loop or in any modal loop opened meanwhile.
 #include "framework/Thread.h"
 
+#include "framework/ScopedValue.h"
 #include "framework/Window.h"
 
 #include <cxxabi.h>
@@ -301,9 +302,10 @@ void Thread::Impl::Abandon() {
   if (!entered) {
     finished = true;  // never started: there is no stack to unwind
   } else if (!finished) {
-    abandoning = true;
-    Enter();
-    abandoning = false;
+    {
+      const ScopedValue unwinding(abandoning, true);
+      Enter();
+    }
     if (!finished) qFatal("A thread went on after it was abandoned");
   }
   error = nullptr;

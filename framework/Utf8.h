@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace fw::utf8 {
 
@@ -73,6 +74,23 @@ inline Step DecodeStep(const unsigned char* p, const unsigned char* end) noexcep
   const std::size_t length = std::size_t(q - p);
   // An invalid subpart of three bytes can only start with F0..F4.
   return {length, cp, cp != kBad || (length == 3 && p[0] == 0xEF)};
+}
+
+// Whether the bytes are well-formed UTF-8: each sequence decodes to its own
+// code point, none to the U+FFFD that stands for an invalid subpart.
+inline bool IsValid(std::string_view s) noexcept {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const unsigned char* const end = p + s.size();
+  while (p < end) {
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const Step st = DecodeStep(p, end);
+    if (!st.valid) return false;
+    p += st.length;
+  }
+  return true;
 }
 
 // High bit of each byte of a 64-bit word: any set means a non-ASCII byte.

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "framework/Controls.h"
+#include "framework/ScopedValue.h"
 #include "framework/detail/AccessibleNames.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/Drops.h"
@@ -186,7 +187,7 @@ void Window::Impl::FitTopLevel() {
   width = std::clamp(width, std::min(w.minW_, w.maxW_), w.maxW_);
   height = std::clamp(height, std::min(w.minH_, w.maxH_), w.maxH_);
   const int chrome = ChromeTop();
-  fitting = true;
+  const ScopedValue guard(fitting, true);
   if (!w.resizeable_) {
     top->setFixedSize(width, height + chrome);
   } else {
@@ -195,7 +196,6 @@ void Window::Impl::FitTopLevel() {
     top->resize(width, height + chrome);
   }
   if (content && content->size() != QSize(width, height) && !top->isVisible()) content->resize(width, height);
-  fitting = false;
 }
 
 void Window::Impl::ApplyFlags() {
@@ -517,7 +517,7 @@ bool Window::Close() {
   if (closed_) return true;
   Impl& d = *impl_;
   if (d.closing) return false;
-  d.closing = true;
+  const ScopedValue closing(d.closing, true);
   // A handler stopped short by the quit (it asked for a window that would
   // have to be built) neither refuses the close nor holds the quit up.
   bool refused = false;
@@ -525,16 +525,12 @@ bool Window::Close() {
     refused = CancelClose && CancelClose(detail::QuitBegun());
   } catch (const QuitInProgress&) {
   }
-  if (refused) {
-    d.closing = false;
-    return false;
-  }
+  if (refused) return false;
   try {
     if (CloseEvent) CloseEvent();
   } catch (const QuitInProgress&) {
   }
   closed_ = true;
-  d.closing = false;
   d.top->hide();
   d.EndModalLoops();
   // Code still running while the program quits reaches this window, closed,

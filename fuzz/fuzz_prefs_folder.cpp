@@ -9,29 +9,14 @@
 #include "counting/ListFile.h"
 #include "counting/PreferencesFile.h"
 #include "framework/Text.h"
-
-namespace {
-
-bool ValidUtf8(const fw::String& s) {
-  fw::String again;
-  const char* p = s.data();
-  const char* end = p + s.size();
-  while (p < end) {
-    char32_t cp = 0;
-    p += fw::DecodeUtf8(p, end, cp);
-    fw::AppendUtf8(again, cp);
-  }
-  return again == s;
-}
-
-}  // namespace
+#include "framework/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   // The last-list file: a whole, valid name of at most kNomMaxOctets input bytes.
   const fw::String name = NomEnFinDeFichier(bytes);
-  if (!ValidUtf8(name) || fw::Len(name) > std::int64_t(kNomMaxOctets)) std::abort();
+  if (!fw::utf8::IsValid(name) || fw::Len(name) > std::int64_t(kNomMaxOctets)) std::abort();
 
   // The preferences file: refused whole, or values that write back to the
   // same Booleans, each group holding exactly one True.
@@ -39,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!GroupesCoherents(*values)) std::abort();
     const std::string written = EcrirePreferences(*values);
     if (written.compare(0, kPrefCount, bytes.substr(0, kPrefCount)) != 0) std::abort();
-    if (!ValidUtf8(values->nomliste)) std::abort();
+    if (!fw::utf8::IsValid(values->nomliste)) std::abort();
   }
 
   // A name accepted for a list file stays inside the lists folder.
   const fw::String raw(bytes);
   if (CheckListName(raw, "", {name}) == ListNameError::None) {
-    if (raw.empty() || raw[0] == '.' || raw.find('/') != fw::String::npos || raw.size() > 255 || !ValidUtf8(raw))
+    if (raw.empty() || raw[0] == '.' || raw.find('/') != fw::String::npos || raw.size() > 255 || !fw::utf8::IsValid(raw))
       std::abort();
     for (unsigned char c : raw)
       if (c < 0x20 || c == 0x7F) std::abort();

@@ -7,6 +7,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "framework/Placement.h"
+#include "framework/ScopedValue.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;
@@ -238,10 +239,9 @@ fw::MenuItem& FPRWindow::fenetreponctuation() { return ItemOfBar(*this, "fenetre
 fw::MenuItem& FPRWindow::FenetreNano() { return ItemOfBar(*this, "FenetreNano"); }
 
 void FPRWindow::Effacerrecherches() {
-  textchangebloque = true;
+  const fw::ScopedValue guard(textchangebloque, true);
   textfield2->SetText("");
   TextField3->SetText("");
-  textchangebloque = false;
 }
 
 void FPRWindow::Accueilinvisible() {

@@ -1,6 +1,7 @@
 #include "mainwindow/IncludeBoxes.h"
 
 #include "core/App.h"
+#include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 
 namespace includeboxes {
@@ -11,10 +12,7 @@ bool g_restoring = false;
 
 // Gives the box back the value it had before the click.
 void GiveBack(fw::CheckBox& box) {
-  g_restoring = true;
-  struct Reset {
-    ~Reset() { g_restoring = false; }
-  } reset;
+  const fw::ScopedValue restoring(g_restoring, true);
   box.SetValue(!box.Value());
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/App.h"
+#include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 #include "texts/Module1.h"
 
@@ -27,22 +28,6 @@ int ScrollPositionFor(int row, int height, int rowHeight) {
 }
 
 }  // namespace search
-
-namespace {
-
-// Sets the guard of the search fields for one write from code.
-class GuardedWrite {
- public:
-  explicit GuardedWrite(FPRWindow& w) : w_(w) { w_.textchangebloque = true; }
-  ~GuardedWrite() { w_.textchangebloque = false; }
-  GuardedWrite(const GuardedWrite&) = delete;
-  GuardedWrite& operator=(const GuardedWrite&) = delete;
-
- private:
-  FPRWindow& w_;
-};
-
-}  // namespace
 
 int FPRWindow::TrouverCode(double code) const {
   const fw::ListBox& list = *LBcaracteres;
@@ -66,7 +51,7 @@ void FPRWindow::textfield2_TextChange() {
   Canvas3->SetVisible(false);
   if (textchangebloque) return;
   {
-    GuardedWrite guard(*this);
+    const fw::ScopedValue guard(textchangebloque, true);
     TextField3->SetText("");
   }
   const fw::String text = textfield2->Text();
@@ -79,7 +64,7 @@ void FPRWindow::textfield2_TextChange() {
     return;
   }
   {
-    GuardedWrite guard(*this);
+    const fw::ScopedValue guard(textchangebloque, true);
     TextField3->SetText(fw::Str(k));
   }
   MontrerLigneTrouvee(row);
@@ -92,7 +77,7 @@ void FPRWindow::TextField3_TextChange() {
   Canvas4->SetVisible(false);
   if (textchangebloque) return;
   {
-    GuardedWrite guard(*this);
+    const fw::ScopedValue guard(textchangebloque, true);
     textfield2->SetText("");
   }
   const fw::String text = TextField3->Text();
@@ -103,7 +88,7 @@ void FPRWindow::TextField3_TextChange() {
     return;
   }
   {
-    GuardedWrite guard(*this);
+    const fw::ScopedValue guard(textchangebloque, true);
     textfield2->SetText(LBcaracteres->Cell(row, 1));
   }
   MontrerLigneTrouvee(row);
@@ -142,11 +127,7 @@ void FPRWindow::BBeffacer_Action() { Effacerrecherches(); }
 // selects the row without scrolling: the row stays where the user sees it.
 void FPRWindow::ChercherLigne(int row) {
   const fw::String character = LBcaracteres->Cell(row, 1);
-  cellcliquee = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{cellcliquee};
+  const fw::ScopedValue clicked(cellcliquee, true);
   textfield2->SetText(character);
 }
 

@@ -9,6 +9,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "framework/Placement.h"
+#include "framework/ScopedValue.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/ListNames.h"
 #include "texts/Module1.h"
@@ -262,31 +263,34 @@ void FponctuationWindow::Pourcancelclose() {
 
 void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) {
   FponctuationWindow& fp = Fponctuation();
-  fp.popchangebloque = true;
-  fp.Listbox1->DeleteAllRows();
-  fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
-  fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
-  fp.chargerlistedefaut();
-  fp.textchangebloque = false;
-  App().quitdemande = false;
-  App().Chargerlistedeslistes();
+  {
+    // Lowered at the end even when raised before the call: the opening of
+    // the application raises it ahead of this step.
+    const fw::ScopedValue guard(fp.popchangebloque, true, false);
+    fp.Listbox1->DeleteAllRows();
+    fp.Listbox1->SetColumnAlignment(1, fw::Align::Center);
+    fp.Listbox1->SetColumnAlignment(0, fw::Align::Center);
+    fp.chargerlistedefaut();
+    fp.textchangebloque = false;
+    App().quitdemande = false;
+    App().Chargerlistedeslistes();
 
-  fw::String wanted;
-  if (utiliseeendernier) wanted = App().derniereliste;
-  if (choisirlisteponct) wanted = App().nomdelistepref;
-  const int found = listnames::RowOfStored(wanted);
-  listnames::SetStartupRow(found);
-  fp.indexlisteencours = 0;
-  fp.nomlisteencours = Module1::LFdefaut();
-  fp.PopupMenu1->SetListIndex(found);
-  // The start-up list is put in force at once: the first count leaves out
-  // the list that both popups name. A list whose file is refused leaves the
-  // built-in set in force, and both popups name it.
-  if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)])) {
-    fp.PopupMenu1->SetListIndex(0);
-    listnames::SetStartupRow(0);
+    fw::String wanted;
+    if (utiliseeendernier) wanted = App().derniereliste;
+    if (choisirlisteponct) wanted = App().nomdelistepref;
+    const int found = listnames::RowOfStored(wanted);
+    listnames::SetStartupRow(found);
+    fp.indexlisteencours = 0;
+    fp.nomlisteencours = Module1::LFdefaut();
+    fp.PopupMenu1->SetListIndex(found);
+    // The start-up list is put in force at once: the first count leaves out
+    // the list that both popups name. A list whose file is refused leaves the
+    // built-in set in force, and both popups name it.
+    if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)])) {
+      fp.PopupMenu1->SetListIndex(0);
+      listnames::SetStartupRow(0);
+    }
+    fp.Actualisercomplementsdeliste();
   }
-  fp.Actualisercomplementsdeliste();
-  fp.popchangebloque = false;
   fp.Actualisertot();
 }

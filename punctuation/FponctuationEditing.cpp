@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "counting/ListFile.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopedValue.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"
 #include "punctuation/ListNames.h"
@@ -107,12 +108,11 @@ void FponctuationWindow::Listbox1_CellGotFocus(int row, int column) {
 
 void FponctuationWindow::Listbox1_CellTextChange(int row, int column) {
   if (!editbloque) {
-    editbloque = true;
+    const fw::ScopedValue guard(editbloque, true);
     if (column == 1)
       Listbox1->SetCell(row, 0, CharacterCellForCode(Listbox1->Cell(row, 1)));
     else
       Listbox1->SetCell(row, 1, CodeCellForCharacter(Listbox1->Cell(row, 0)));
-    editbloque = false;
   }
   // Valider takes any typed row and says why it refuses one.
   const bool typed = !Listbox1->Cell(row, 0).empty() || !Listbox1->Cell(row, 1).empty();
@@ -162,10 +162,11 @@ void FponctuationWindow::ValiderRangee() {
   }
   const std::optional<std::int32_t> code = check.code;
   ClearFocus();
-  editbloque = true;
-  Listbox1->SetCell(last, 0, fw::Chr(*code));
-  Listbox1->SetCell(last, 1, App().pouralpha(fw::Str(*code), 7));
-  editbloque = false;
+  {
+    const fw::ScopedValue guard(editbloque, true);
+    Listbox1->SetCell(last, 0, fw::Chr(*code));
+    Listbox1->SetCell(last, 1, App().pouralpha(fw::Str(*code), 7));
+  }
   changementsnonenregistres = true;
   Aspectstandard();
   Actualisertot();
@@ -238,9 +239,8 @@ void FponctuationWindow::TextField2_TextChange() {
       }
     }
   }
-  textchangebloque = true;
+  const fw::ScopedValue guard(textchangebloque, true);
   TextField3->SetText(other);
-  textchangebloque = false;
 }
 
 void FponctuationWindow::TextField3_TextChange() {
@@ -262,7 +262,6 @@ void FponctuationWindow::TextField3_TextChange() {
       break;
     }
   }
-  textchangebloque = true;
+  const fw::ScopedValue guard(textchangebloque, true);
   TextField2->SetText(other);
-  textchangebloque = false;
 }

@@ -2,6 +2,7 @@
 // popup with its command rows, new lists and deletes.
 #include "core/t.h"
 #include "framework/Dialogs.h"
+#include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
@@ -74,10 +75,8 @@ void FponctuationWindow::Relancerstatistiques() {
 // ---- the popup ----
 
 void FponctuationWindow::SelectionnerSousGarde(int row) {
-  const bool was = popchangebloque;
-  popchangebloque = true;
+  const fw::ScopedValue guard(popchangebloque, true);
   PopupMenu1->SetListIndex(row);
-  popchangebloque = was;
 }
 
 std::optional<FponctuationWindow::Commande> FponctuationWindow::CommandeDeLaRangee(int row) const {
@@ -94,8 +93,7 @@ void FponctuationWindow::Actualisercomplementsdeliste() {
 
 void FponctuationWindow::RemplirPopup(int selected) {
   if (selected < 0 || selected >= listnames::Count()) selected = 0;
-  const bool was = popchangebloque;
-  popchangebloque = true;
+  const fw::ScopedValue guard(popchangebloque, true);
   PopupMenu1->DeleteAllRows();
   for (const fw::String& name : listnames::Names()) PopupMenu1->AddRow(name);
   PopupMenu1->AddSeparator();
@@ -112,7 +110,6 @@ void FponctuationWindow::RemplirPopup(int selected) {
     }
   }
   PopupMenu1->SetListIndex(selected);
-  popchangebloque = was;
 }
 
 int FponctuationWindow::DemanderEnregistrement() {

@@ -1,10 +1,6 @@
 #include "tests/app/AppFixture.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -14,6 +10,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "tests/support/AppSession.h"
+#include "tests/support/TempDir.h"
 
 void AppTest::SetUpTestSuite() {
   testsupport::StartApplicationOnce();
@@ -59,17 +56,8 @@ namespace {
 
 // The folder of this test program's files, removed when the program ends.
 const fw::String& TempRoot() {
-  // Never destroyed: the exit handler still needs it.
-  static const fw::String* root = [] {
-    const char* base = std::getenv("TMPDIR");
-    auto* path = new fw::String(fw::String(base ? base : "/tmp") + "/tessarune-app-test-" + std::to_string(::getpid()));
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(*root, ignored);
-    });
-    return path;
-  }();
-  return *root;
+  static const TempDir root;
+  return root.path();
 }
 
 }  // namespace

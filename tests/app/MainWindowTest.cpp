@@ -19,6 +19,7 @@
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/AppSession.h"
 #include "counting/Statistics.h"
 #include "texts/Module1.h"
 
@@ -316,11 +317,7 @@ TEST_F(AppTest, IncludeBoxChangeRerunsTheStatisticsOnce) {
 
 TEST_F(AppTest, IncludeBoxChangeDuringACountIsRefused) {
   FPRWindow& w = FPR();
-  fw::DragItem item;
-  item.TextAvailable = true;
-  item.Text = std::string(3'000'000, 'x');
-  ASSERT_TRUE(w.Canvas5->Drop(item));
-  ASSERT_TRUE(w.t1->Running());
+  ASSERT_TRUE(testsupport::StartLongCount());
   const auto before = w.t1->passes;
   for (fw::CheckBox* box : {w.CBinvisibles, w.CBponctuation, fnano().CBinvisibles, fnano().CBponctuation}) {
     box->SetValue(false);
@@ -545,16 +542,12 @@ TEST_F(AppTest, HandedOverDocumentWaitsForNoCount) {
   const fw::FolderItem file = TempFolder().Child("r.vlk");
   ASSERT_TRUE(fw::SaveFile(file.Path(), std::string("\0\0\0\1\0\0\0\x41\0\0\0\1\1A", 14)));
   FPRWindow& w = FPR();
-  fw::DragItem item;
-  item.TextAvailable = true;
-  item.Text = std::string(3'000'000, 'x');
-  ASSERT_TRUE(w.Canvas5->Drop(item));
-  ASSERT_TRUE(w.t1->Running());
+  ASSERT_TRUE(testsupport::StartLongCount());
   App().Event_OpenDocument(file);
   App().Event_ActivateRequested();
   WaitForCount();
   EXPECT_EQ(w.t1->Occurrences('A'), 0);
-  EXPECT_EQ(w.t1->nbbrut, 3'000'000);
+  EXPECT_EQ(w.t1->nbbrut, testsupport::kLongDropLength);
 
   App().Nano();
   App().Event_OpenDocument(file);

@@ -12,6 +12,7 @@
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/AppSession.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -104,11 +105,7 @@ TEST_F(AppTest, TheClipboardTextIsFetchedOnlyByItsActionAndOnce) {
 
 TEST_F(AppTest, InputIsRefusedWhileACountRuns) {
   fw::SetTimeSliceMs(1);
-  std::string big(3'000'000, 'a');
-  fw::DragItem first;
-  first.TextAvailable = true;
-  first.Text = big;
-  ASSERT_TRUE(FPR().Canvas5->Drop(first));
+  ASSERT_TRUE(testsupport::StartLongCount('a'));
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Visible(); }));
   ASSERT_TRUE(FPR().t1->Running());
 
@@ -123,7 +120,7 @@ TEST_F(AppTest, InputIsRefusedWhileACountRuns) {
 
   WaitForCount();
   fw::SetTimeSliceMs(8);
-  EXPECT_EQ(FPR().t1->ttot['a'], 3'000'000);
+  EXPECT_EQ(FPR().t1->ttot['a'], testsupport::kLongDropLength);
   EXPECT_EQ(FPR().t1->ttot['b'], 0);
-  EXPECT_EQ(FPR().t1->nbbrut, 3'000'000);
+  EXPECT_EQ(FPR().t1->nbbrut, testsupport::kLongDropLength);
 }

@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "TempDir.h"
 #include "framework/FolderItem.h"
 #include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

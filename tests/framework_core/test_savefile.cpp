@@ -20,9 +20,9 @@
 #include <functional>
 #include <string>
 
-#include "TempDir.h"
 #include "framework/SaveFile.h"
 #include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

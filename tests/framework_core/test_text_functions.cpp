@@ -150,6 +150,24 @@ TEST(TextFunctions, TextEqualsIgnoresCase) {
   }
 }
 
+// The extension check of file names: the last characters, compared as
+// TextEquals compares.
+TEST(TextFunctions, EndsWithIgnoringCaseComparesTheLastCharacters) {
+  const struct {
+    std::string text, ending;
+    bool ends;
+  } cases[] = {
+      {"r\xC3\xA9sultats.VLK", ".vlk", true},
+      {"R\xC3\x89SULTATS.vlk", "\xC3\xA9sultats.VLK", true},  // a folded accented letter
+      {".vlk", ".vlk", true},
+      {"vlk", ".vlk", false},                                  // shorter than the ending
+      {"r\xC3\xA9sultats.vlk.txt", ".vlk", false},
+      {"a.vl\xC3\xA9", ".vle", false},                         // no accent folding
+      {"\xFF.vlk", ".vlk", true},                               // malformed bytes before it
+  };
+  for (const auto& c : cases) EXPECT_EQ(fw::EndsWithIgnoringCase(c.text, c.ending), c.ends) << c.text;
+}
+
 TEST(TextFunctions, CrToLf) {
   EXPECT_EQ(fw::CrToLf("a\rb"), "a\nb");
   EXPECT_EQ(fw::CrToLf("a\r\nb"), "a\nb");

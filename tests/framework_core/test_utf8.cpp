@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Text.h"
+#include "framework/Utf8.h"
 
 namespace {
 
@@ -101,11 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8Decode, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random mixes of ASCII, well-formed and malformed bytes: every function
-// must cut at the boundaries the decoder finds.
+// must cut at the boundaries the decoder finds, and the validity check must
+// agree with it.
 TEST(Utf8Random, FunctionsAgreeWithTheDecoder) {
   std::mt19937 rng(12345);
   const unsigned char pieces[] = {'a', ' ', 0x80, 0xBF, 0xC2, 0xC3, 0xA9, 0xE0, 0xE2, 0x82, 0xAC, 0xED,
-                                  0xA0, 0xF0, 0x9F, 0x98, 0xF4, 0x90, 0x8F, 0xF5, 0xFF, 0xC0};
+                                  0xA0, 0xF0, 0x9F, 0x98, 0xF4, 0x90, 0x8F, 0xF5, 0xFF, 0xC0, 0xEF, 0xBD};
   for (int round = 0; round < 3000; ++round) {
     std::string s;
     const int length = static_cast<int>(rng() % 40);
@@ -114,6 +116,11 @@ TEST(Utf8Random, FunctionsAgreeWithTheDecoder) {
       s.push_back(static_cast<char>(pieces[rng() % sizeof pieces]));
     }
     const std::vector<std::uint32_t> cps = DecodeAll(s);
+    // Valid exactly when the decoded characters give the same bytes back
+    // (a literal U+FFFD included).
+    std::string again;
+    for (std::uint32_t cp : cps) fw::AppendUtf8(again, cp);
+    ASSERT_EQ(fw::utf8::IsValid(s), again == s) << ::testing::PrintToString(s);
     const std::int64_t n = fw::Len(s);
     ASSERT_EQ(n, static_cast<std::int64_t>(cps.size())) << ::testing::PrintToString(s);
     for (std::int64_t k = 0; k <= n; k += 1 + static_cast<std::int64_t>(rng() % 5)) {

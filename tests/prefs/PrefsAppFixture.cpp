@@ -1,7 +1,5 @@
 #include "tests/prefs/PrefsAppFixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "core/App.h"
@@ -15,6 +13,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "tests/support/AppSession.h"
+#include "tests/support/TempDir.h"
 
 void PrefsAppTest::SetUpTestSuite() {
   testsupport::StartApplicationOnce();
@@ -88,6 +87,6 @@ void PrefsAppTest::DropText(const fw::String& text) {
 }
 
 fw::String PrefsAppTest::TempPath(const fw::String& name) {
-  const char* base = std::getenv("TMPDIR");
-  return fw::String(base ? base : "/tmp") + "/tessarune-prefs-test-" + std::to_string(::getpid()) + "-" + name;
+  static const TempDir root;  // removed when the program ends
+  return root / name;
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "tests/prefs/PrefsAppFixture.h"
+#include "tests/support/AppSession.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -218,11 +219,7 @@ TEST_F(PrintTest, NoPrintingWhileACountRuns) {
   // A second count, added to the result shown.
   App().versajouter();
   fw::SetTimeSliceMs(1);
-  fw::DragItem item;
-  item.TextAvailable = true;
-  item.Text = std::string(3'000'000, 'a');
-  ASSERT_TRUE(FPR().Canvas5->Drop(item));
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().t1->Running(); }));
+  ASSERT_TRUE(testsupport::StartLongCount('a'));
   fw::TheApplication()->EnablingPass();
   EXPECT_FALSE(FichierImprimerlesrésultats().Enabled());
   const fw::String pdf = TempPath("during.pdf");

@@ -16,6 +16,7 @@
 #include "framework/Testing.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
+#include "tests/support/TempDir.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -447,9 +448,9 @@ TEST_P(ListSaveOverFifo, IsRefusedAndKeepsTheChanges) {
   Choose(listnames::Find("A"));
   TypeRow("?");
   const std::filesystem::path file = std::filesystem::path(DossierListes().Path()) / "A";
-  std::string elsewhere = (std::filesystem::temp_directory_path() / "tessarune-fifo-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(elsewhere.data()), nullptr);
-  const std::filesystem::path fifo = throughLink ? std::filesystem::path(elsewhere) / "tube" : file;
+  const TempDir elsewhere;
+  ASSERT_FALSE(elsewhere.path().empty());
+  const std::filesystem::path fifo = throughLink ? std::filesystem::path(elsewhere / "tube") : file;
   std::filesystem::remove(file);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   if (throughLink) std::filesystem::create_symlink(fifo, file);
@@ -463,7 +464,6 @@ TEST_P(ListSaveOverFifo, IsRefusedAndKeepsTheChanges) {
   const bool stillFifo = ::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
   const bool linkKept = std::filesystem::is_symlink(file) == throughLink;
   std::filesystem::remove(file);
-  std::filesystem::remove_all(elsewhere);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find(Module1::LEpasunfichier()), std::string::npos) << messages[0];
   EXPECT_TRUE(stillFifo) << "the FIFO was replaced";

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 struct HelperRun {
@@ -20,10 +22,10 @@ struct HelperRun {
 };
 
 HelperRun RunHelper() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/tessarune-quit-XXXXXX";
+  const TempDir home;
+  const std::string& dir = home.path();
   HelperRun run;
-  if (!mkdtemp(dir.data())) return run;
+  if (dir.empty()) return run;
   // A configuration folder and runtime folder of its own, the offscreen
   // platform, at most two minutes.
   const std::string command = "env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_CONFIG_HOME='" + dir +
@@ -34,8 +36,6 @@ HelperRun RunHelper() {
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) run.output.append(buffer, n);
     run.status = pclose(p);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
   return run;
 }
 

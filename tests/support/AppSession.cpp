@@ -1,9 +1,12 @@
 #include "tests/support/AppSession.h"
 
+#include <string>
+
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/t.h"
 #include "framework/Application.h"
+#include "framework/DragItem.h"
 #include "mainwindow/FPR.h"
 
 namespace testsupport {
@@ -18,6 +21,13 @@ void StartApplicationOnce() {
 
 bool WaitUntilNoCount() {
   return fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000);
+}
+
+bool StartLongCount(char letter) {
+  fw::DragItem item;
+  item.TextAvailable = true;
+  item.Text = std::string(std::size_t(kLongDropLength), letter);
+  return FPR().Canvas5->Drop(item) && fw::ProcessEventsUntil([] { return FPR().t1->Running(); });
 }
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"
+#include "tests/support/AppSession.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ TEST(DropZone, DroppedTextIsCounted) {
 TEST(DropZone, RefusedWhileACountRuns) {
   FPRWindow& w = FPR();
   remplacerajouterremplacer().SetChecked(true);
-  const std::string longText(3'000'000, 'x');
-  ASSERT_TRUE(w.Canvas5->Drop(TextItem(longText)));
-  ASSERT_TRUE(w.t1->Running());
+  ASSERT_TRUE(testsupport::StartLongCount());
   EXPECT_FALSE(w.Canvas5->WouldAccept(TextItem("yy")));
   EXPECT_FALSE(w.Canvas5->Drop(TextItem("yy")));
   EXPECT_FALSE(fnano().Canvas5->Drop(TextItem("yy")));
@@ -53,7 +52,7 @@ TEST(DropZone, RefusedWhileACountRuns) {
   fw::DragItem late = TextItem("zz");
   w.Canvas5_DropObject(late, 0);
   ASSERT_TRUE(WaitForTheCount());
-  EXPECT_EQ(w.t1->nbbrut, std::int64_t(longText.size()));
+  EXPECT_EQ(w.t1->nbbrut, testsupport::kLongDropLength);
   EXPECT_EQ(w.t1->Occurrences('y'), 0);
   EXPECT_EQ(w.t1->Occurrences('z'), 0);
 }

@@ -7,6 +7,7 @@
 
 #include "core/Pictures.h"
 #include "framework/FolderItem.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ TEST(Pictures, EachLoadsAtItsSizeAndIsKept) {
 
 TEST(Pictures, MissingFileIsTriedAgainLoadedFileIsKept) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "tessarune-pictures-test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const TempDir temp;
+  ASSERT_FALSE(temp.path().empty());
+  const fs::path dir = temp.path();
   const fw::FolderItem folder(dir.string());
 
   fw::Picture slot;
@@ -57,7 +58,6 @@ TEST(Pictures, MissingFileIsTriedAgainLoadedFileIsKept) {
   std::ofstream(dir / "broken.png") << "not a picture";
   fw::Picture other;
   EXPECT_TRUE(pictures::LoadCached(other, folder, "broken.png").IsNull());
-  fs::remove_all(dir);
 }
 
 }  // namespace
