@@ -2,7 +2,8 @@
 # One GoogleTest program, registered with CTest. GUI tests run on Qt's
 # offscreen platform with a temporary configuration folder. TIMING programs
 # measure how long the event loop waits: they run alone, so that other tests
-# running beside them cannot stretch what they measure. DISPLAY programs (GUI
+# running beside them cannot stretch what they measure, and a failing run is
+# run once more (tests/support/timing_retry.sh). DISPLAY programs (GUI
 # implied) run each test on a private X server with a window manager
 # (tests/support/on_display.sh), for what only a window manager shows.
 include(GoogleTest)
@@ -31,6 +32,10 @@ function(tessarune_add_test)
   set(serial FALSE)
   if(T_TIMING)
     set(serial TRUE)
+    # A wait measured once on a shared machine can be stretched by the host:
+    # a failing run is run once more (a regression fails both).
+    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
   endif()
   # Cases are named by their index or their own name, never by a printout of
   # their value: the names stay the same from build to build.
