@@ -112,6 +112,17 @@ class OutsideDocuments : public ::testing::Test {
     QThread::msleep(300);
   }
 
+  // "zzz" counted, the save dialog open, and other.vlk (q x5) handed over by
+  // a second start.
+  void HandOverBehindTheSaveDialog() {
+    Send("drop zzz");
+    ASSERT_TRUE(Line("dropped"));
+    ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
+    Send("save");
+    ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+    HandOver(Archive("other.vlk", 'q', 5));
+  }
+
   QTemporaryDir dir_;
   QProcess user_;  // the first program
 };
@@ -119,12 +130,8 @@ class OutsideDocuments : public ::testing::Test {
 // The counted text, saved while another document is handed over, is what the
 // archive holds; the other document opens once the save is done.
 TEST_F(OutsideDocuments, SaveDialogKeepsTheCountedTextAndTheDocumentOpensAfter) {
-  Send("drop zzz");
-  ASSERT_TRUE(Line("dropped"));
-  ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
-  Send("save");
-  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
-  HandOver(Archive("other.vlk", 'q', 5));
+  HandOverBehindTheSaveDialog();
+  if (HasFatalFailure()) return;
   EXPECT_NE(State().find("title= zzz|"), std::string::npos) << "loaded behind the save dialog";
 
   Send("accept " + Path("files/saved.vlk").toStdString());
@@ -220,12 +227,8 @@ TEST_F(OutsideDocuments, DocumentHandedOverDuringACountOpensAfterIt) {
 
 // Quitting while a document waits drops it; the program ends with code 0.
 TEST_F(OutsideDocuments, QuittingDropsWhatWaits) {
-  Send("drop zzz");
-  ASSERT_TRUE(Line("dropped"));
-  ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
-  Send("save");
-  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
-  HandOver(Archive("other.vlk", 'q', 5));
+  HandOverBehindTheSaveDialog();
+  if (HasFatalFailure()) return;
   ::kill(pid_t(user_.processId()), SIGTERM);
   ASSERT_TRUE(user_.waitForFinished(30000));
   EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
