@@ -16,16 +16,8 @@ using fw::placement::PutLabel;
 FimpressionWindow& Fimpression() { return fw::ImplicitInstance<FimpressionWindow>(); }
 
 FimpressionWindow::FimpressionWindow() : fw::Window(fw::WindowKind::Sheet) {
-  SetTitle(Module1::Impression());
-  SetWidth(289);
-  SetHeight(249);
-  SetMinSize(64, 64);
-  SetMaxSize(289, 249);
-  SetResizeable(false);
-  CloseButton = false;
-  MinimizeButton = false;
-  MaximizeButton = false;
-  SetHasBackColor(false);
+  Apply({.title = Module1::Impression(), .width = 289, .height = 249, .maxWidth = 289, .maxHeight = 249,
+         .closeButton = false});
 
   StaticText1 = PutLabel(*this, "StaticText1", nullptr, {0, 22, 289, 28}, "LT", 0, Module1::Choixdescolonnesàimprimer(),
                          LabelStyle{12, false, fw::Color(0), fw::Align::Center});

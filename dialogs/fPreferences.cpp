@@ -49,16 +49,8 @@ fw::Label* PutText(fw::Window& w, const char* name, fw::Control* parent, fw::Rec
 }  // namespace
 
 fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableModal) {
-  SetTitle(Module1::preferences());
-  SetWidth(489);
-  SetHeight(721);
-  SetMinSize(489, 721);
-  SetMaxSize(489, 721);
-  SetResizeable(false);
-  CloseButton = true;
-  MinimizeButton = false;
-  MaximizeButton = false;
-  SetHasBackColor(false);
+  Apply({.title = Module1::preferences(), .width = 489, .height = 721, .minWidth = 489, .minHeight = 721,
+         .maxWidth = 489, .maxHeight = 721});
 
   int tab = 0;
   GroupBox1 = PutGroup(*this, "GroupBox1", {70, 441, 349, 90}, tab++);

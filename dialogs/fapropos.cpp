@@ -28,17 +28,7 @@ fw::String faproposWindow::AdresseMail() { return TESSARUNE_CONTACT_EMAIL; }
 fw::String faproposWindow::AdresseWeb() { return TESSARUNE_CONTACT_URL; }
 
 faproposWindow::faproposWindow() : fw::Window(fw::WindowKind::Floating) {
-  SetTitle("");
-  SetWidth(228);
-  SetHeight(284);
-  SetMinSize(64, 64);
-  SetMaxSize(32000, 32000);
-  SetResizeable(false);
-  CloseButton = true;
-  MinimizeButton = false;
-  MaximizeButton = false;
-  SetHasBackColor(true);
-  SetBackColor(fw::Color(0xFFFFFF));
+  Apply({.title = "", .width = 228, .height = 284, .backColor = fw::Color(0xFFFFFF)});
 
   const LabelStyle centre12{12, false, fw::Color(0x000000), fw::Align::Center};
   Canvas1 = Put<fw::Canvas>(*this, "Canvas1", nullptr, {82, 22, 64, 64}, "LT", 0);

@@ -24,16 +24,7 @@ fw::PushButton* PutButton(fw::Window& w, const char* name, fw::Rect r, int tab, 
 }  // namespace
 
 favertissementWindow::favertissementWindow() : fw::Window(fw::WindowKind::Sheet) {
-  SetTitle(Module1::Ouverturedarchive());
-  SetMinSize(64, 64);
-  SetMaxSize(32000, 32000);
-  SetWidth(467);
-  SetHeight(150);
-  SetResizeable(false);
-  CloseButton = false;
-  MinimizeButton = false;
-  MaximizeButton = false;
-  SetHasBackColor(false);
+  Apply({.title = Module1::Ouverturedarchive(), .width = 467, .height = 150, .closeButton = false});
 
   StaticText1 = PutLabel(*this, "StaticText1", nullptr, {24, 26, 423, 80}, "LTB", 0,
                          Module1::LFdesresultatssontactuellement(), LabelStyle{12, true});

@@ -448,6 +448,20 @@ void Window::SetBackColor(Color c) {
   SetHasBackColor(hasBackColor_);
 }
 
+void Window::Apply(const Settings& s) {
+  if (s.title) SetTitle(*s.title);
+  SetMinSize(s.minWidth, s.minHeight);
+  SetMaxSize(s.maxWidth, s.maxHeight);
+  SetWidth(s.width);
+  SetHeight(s.height);
+  SetResizeable(s.resizeable);
+  CloseButton = s.closeButton;
+  MinimizeButton = s.minimizeButton;
+  MaximizeButton = s.maximizeButton;
+  if (s.backColor) SetBackColor(*s.backColor);
+  SetHasBackColor(s.backColor.has_value());
+}
+
 void Window::SetHasBackColor(bool v) {
   hasBackColor_ = v;
   QWidget* content = impl_->content;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -85,6 +86,24 @@ class Window {
   void SetBackColor(Color c);
   bool HasBackColor() const { return hasBackColor_; }
   void SetHasBackColor(bool v);
+
+  // What a window's layout sets before its controls are built, in one call:
+  // the size limits first, then the size, then whether it may be resized.
+  struct Settings {
+    std::optional<String> title = std::nullopt;  // none: the window system names it
+    int width = 0;
+    int height = 0;
+    int minWidth = 64;
+    int minHeight = 64;
+    int maxWidth = 32000;
+    int maxHeight = 32000;
+    bool resizeable = false;
+    bool closeButton = true;
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    std::optional<Color> backColor = std::nullopt;  // none: the system's window colour
+  };
+  void Apply(const Settings& s);
 
   bool Visible() const;
   void SetVisible(bool v);

@@ -54,19 +54,11 @@ FPRWindow::FPRWindow() : fw::Window(fw::WindowKind::Document) {
 FPRWindow::~FPRWindow() = default;
 
 void FPRWindow::Layout() {
-  SetTitle(Module1::Sanstitre());
   SetIcon(icone64());
   SetMenuBar(&MenuBar1());
-  SetMinSize(370, 233);
-  SetMaxSize(370, 32000);
-  SetWidth(370);
-  SetHeight(613);
-  SetResizeable(true);
-  CloseButton = true;
-  MinimizeButton = true;
-  MaximizeButton = true;
-  SetHasBackColor(true);
-  SetBackColor(fw::Color(0xE8E8E8));
+  Apply({.title = Module1::Sanstitre(), .width = 370, .height = 613, .minWidth = 370, .minHeight = 233,
+         .maxWidth = 370, .resizeable = true, .minimizeButton = true, .maximizeButton = true,
+         .backColor = fw::Color(0xE8E8E8)});
 }
 
 void FPRWindow::CreateControls() {

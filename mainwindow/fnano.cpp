@@ -19,18 +19,9 @@ using fw::placement::PutLabel;
 fnanoWindow& fnano() { return fw::ImplicitInstance<fnanoWindow>(); }
 
 fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
-  SetTitle(Module1::Sanstitre());
   SetIcon(icone64());
-  SetMinSize(53, 50);
-  SetMaxSize(32000, 32000);
-  SetWidth(205);
-  SetHeight(52);
-  SetResizeable(false);
-  CloseButton = true;
-  MinimizeButton = false;
-  MaximizeButton = false;
-  SetHasBackColor(true);
-  SetBackColor(fw::Color(0xFFFFFF));
+  Apply({.title = Module1::Sanstitre(), .width = 205, .height = 52, .minWidth = 53, .minHeight = 50,
+         .backColor = fw::Color(0xFFFFFF)});
 
   Canvas5 = Put<fw::Canvas>(*this, "Canvas5", nullptr, {1, 1, 203, 50}, "LTRB", 8);
   Canvas5->AcceptTabs = true;

@@ -12,14 +12,7 @@ FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWin
 FenregistrerWindow::FenregistrerWindow() : fw::Window(fw::WindowKind::Sheet) {
   // A sheet shows no title: the window system names it after the program.
   SetMenuBar(&MenuBar1());
-  SetMinSize(64, 64);
-  SetMaxSize(32000, 32000);
-  SetWidth(479);
-  SetHeight(113);
-  SetResizeable(true);
-  CloseButton = true;
-  MinimizeButton = true;
-  MaximizeButton = false;
+  Apply({.width = 479, .height = 113, .resizeable = true, .minimizeButton = true});
 
   // 20 pixels from either edge; it widens with the sheet.
   Label1 = fw::placement::PutLabel(*this, "Label1", nullptr, {20, 29, 439, 32}, "LTR", 0, Module1::LFvoulezvous(),

@@ -31,18 +31,10 @@ void SetUpSearchField(fw::TextField& field) {
 }  // namespace
 
 FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) {
-  SetTitle(Module1::LPonctuation());
   SetMenuBar(&MenuBar1());
-  SetMinSize(210, 233);
-  SetMaxSize(210, 32000);
-  SetWidth(210);
-  SetHeight(427);
-  SetResizeable(true);
-  CloseButton = true;
-  MinimizeButton = true;
-  MaximizeButton = true;
-  SetHasBackColor(true);
-  SetBackColor(fw::Color(0xFFFFFF));
+  Apply({.title = Module1::LPonctuation(), .width = 210, .height = 427, .minWidth = 210, .minHeight = 233,
+         .maxWidth = 210, .resizeable = true, .minimizeButton = true, .maximizeButton = true,
+         .backColor = fw::Color(0xFFFFFF)});
 
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", nullptr, {5, 12, 200, 20}, "LT", 17);
   PopupMenu1->SetAccessibleName(Module1::LAlisteponctuation());
