@@ -40,39 +40,38 @@ TextRoom LabelRoom(const Label& label) {
   return room;
 }
 
-// A check box or radio button: its indicator and the gap before the caption.
-TextRoom ToggleRoom(const Control& c, const String& caption, bool radio) {
-  TextRoom room{0, 0, c.Width(), c.Height()};
-  if (caption.empty()) return room;
+// A style measure of a button-like control, asked as the style draws it.
+int ButtonMetric(const Control& c, QStyle::PixelMetric metric) {
   QWidget* w = c.widget();
   QStyleOptionButton option;
   option.initFrom(w);
-  const QStyle* style = w->style();
-  const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                           &option, w);
-  const int spacing = style->pixelMetric(
-      radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &option, w);
-  const QFontMetrics fm(w->font());
+  return w->style()->pixelMetric(metric, &option, w);
+}
+
+// A one-line caption in the control's font, against the whole control; the
+// callers take away what the style draws around the caption.
+TextRoom CaptionRoom(const Control& c, const String& caption) {
+  const QFontMetrics fm(c.widget()->font());
+  return TextRoom{fm.horizontalAdvance(detail::DisplayText(caption)), fm.height(), c.Width(), c.Height()};
+}
+
+// A check box or radio button: its indicator and the gap before the caption.
+TextRoom ToggleRoom(const Control& c, const String& caption, bool radio) {
+  if (caption.empty()) return TextRoom{0, 0, c.Width(), c.Height()};
+  TextRoom room = CaptionRoom(c, caption);
+  const int indicator = ButtonMetric(c, radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+  const int spacing = ButtonMetric(c, radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
   room.roomWidth = std::max(0, c.Width() - indicator - spacing);
-  room.neededWidth = fm.horizontalAdvance(detail::DisplayText(caption));
-  room.neededHeight = fm.height();
   return room;
 }
 
 // A push or bevel button: its caption inside the frame and margins.
 TextRoom ButtonRoom(const Control& c, const String& caption) {
-  TextRoom room{0, 0, c.Width(), c.Height()};
-  if (caption.empty()) return room;
-  QWidget* w = c.widget();
-  QStyleOptionButton option;
-  option.initFrom(w);
-  const QStyle* style = w->style();
-  const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, w);
-  const QFontMetrics fm(w->font());
+  if (caption.empty()) return TextRoom{0, 0, c.Width(), c.Height()};
+  TextRoom room = CaptionRoom(c, caption);
+  const int frame = ButtonMetric(c, QStyle::PM_DefaultFrameWidth);
   room.roomWidth = std::max(0, c.Width() - 2 * frame);
   room.roomHeight = std::max(0, c.Height() - 2 * frame);
-  room.neededWidth = fm.horizontalAdvance(detail::DisplayText(caption));
-  room.neededHeight = fm.height();
   return room;
 }
 
