@@ -14,14 +14,14 @@ function(tessarune_add_test)
   # what the tests measure is the program's code, built as configured.
   target_compile_options(${T_NAME} PRIVATE -O1)
   set(launcher "")
-  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(platform offscreen)
   if(T_DISPLAY)
     set(T_GUI TRUE)
     # Used by gtest_discover_tests for every run; the script lists the tests
     # without a display.
     set(launcher ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
-    set(environment "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8")
+    set(platform xcb)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
   if(T_GUI)
@@ -39,11 +39,19 @@ function(tessarune_add_test)
   endif()
   # Cases are named by their index or their own name, never by a printout of
   # their value: the names stay the same from build to build.
+  # Each property value is a single word: gtest_discover_tests splits a
+  # list value into words, which shifts every property after it (a
+  # two-variable ENVIRONMENT once swallowed RUN_SERIAL and TIMEOUT).
+  # tests/support/check_test_properties.sh checks what CTest received.
+  set(properties
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
+    ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
+    RUN_SERIAL ${serial}
+    TIMEOUT 300)
   gtest_discover_tests(${T_NAME}
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial}
-    TIMEOUT 300)
+    PROPERTIES ${properties})
   if(T_GUI)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.
@@ -54,6 +62,7 @@ function(tessarune_add_test)
     endif()
     add_test(NAME ${T_NAME}.shuffled
       COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=${repeat})
-    set_tests_properties(${T_NAME}.shuffled PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${serial} TIMEOUT 600)
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES ${properties})
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES TIMEOUT 600)
   endif()
 endfunction()

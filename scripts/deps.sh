@@ -9,7 +9,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugin
           # Tests on a real display: a private X server, a window manager, and
           # the tools that look at and drive its windows as a person would; xclip
           # owns the clipboard for the clipboard transfer tests.
-          xvfb openbox xdotool wmctrl x11-utils xclip)
+          xvfb openbox xdotool wmctrl x11-utils xclip
+          # Reads the tests' properties as CTest holds them.
+          jq)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
