@@ -16,33 +16,56 @@ done
 
 work=$(mktemp -d)
 xvfb_pid="" wm_pid="" test_pid=""
-cleanup() {
-  [[ -n "$test_pid" ]] && kill "$test_pid" 2>/dev/null
+# Starts a server and openbox on it; false, with both stopped, when either
+# fails. The server writes the display number it took to the pipe once it
+# listens; wmctrl -m answers once a window manager has taken the screen.
+start_display() {
+  rm -f "$work/fd"
+  mkfifo "$work/fd"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local number
+  read -r -t 20 number <"$work/fd" || { echo "on_display.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; return 1; }
+  export DISPLAY=":$number"
+  # An empty configuration folder: openbox's own defaults, whatever the user has.
+  XDG_CONFIG_HOME="$work" openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill -0 "$wm_pid" 2>/dev/null || { echo "on_display.sh: openbox ended" >&2; cat "$work/openbox.log" >&2; return 1; }
+    sleep 0.05
+  done
+  echo "on_display.sh: no window manager came up" >&2
+  return 1
+}
+stop_display() {
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  wm_pid="" xvfb_pid=""
+}
+cleanup() {
+  [[ -n "$test_pid" ]] && kill "$test_pid" 2>/dev/null
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 # A test run stopped from outside (ctest's timeout) leaves no server behind.
 trap 'exit 143' TERM INT HUP
 
-# The server writes the display number it took to the pipe once it listens.
-mkfifo "$work/fd"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <"$work/fd" || { echo "on_display.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$number"
-
-# An empty configuration folder: openbox's own defaults, whatever the user has.
-XDG_CONFIG_HOME="$work" openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# wmctrl -m answers once a window manager has taken the screen.
-for _ in $(seq 200); do
-  wmctrl -m >/dev/null 2>&1 && break
-  kill -0 "$wm_pid" 2>/dev/null || { echo "on_display.sh: openbox ended" >&2; cat "$work/openbox.log" >&2; exit 1; }
-  sleep 0.05
+# Servers start and stop beside each other while tests run in parallel; a
+# display number freed by one server can be taken by the next while the first
+# still removes its socket, and openbox then cannot connect. Such a start is
+# tried again on another display; a test never runs without its display.
+started=false
+for attempt in 1 2 3; do
+  if start_display; then
+    started=true
+    break
+  fi
+  stop_display
+  echo "on_display.sh: display start $attempt failed; trying again" >&2
 done
-wmctrl -m >/dev/null 2>&1 || { echo "on_display.sh: no window manager came up" >&2; exit 1; }
+$started || exit 1
 
 export QT_QPA_PLATFORM=xcb
 # In the background, so that a signal reaches the trap at once.
