@@ -166,7 +166,7 @@ void t::stat_aff(double /*start*/, std::int64_t n, bool addRaw) {
   auto& list = *f.LBcaracteres;
   list.Reserve(int(stats.rows.size()));
   for (std::size_t r = 0; r < stats.rows.size(); ++r) {
-    list.AddRow(stats.rows[r].cells);
+    list.AddRow(stats.rows[r].cells, stats.rows[r].code);  // the searches find a row by its code
     ++l;
     if ((r + 1) % 1024 == 0) fw::Yield();
   }

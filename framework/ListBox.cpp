@@ -100,12 +100,16 @@ void ListBox::SetGridLinesVertical(int style) {
 
 void ListBox::AddRow() {
   rows_.emplace_back(std::size_t(columnCount_));
+  tags_.push_back(kNoTag);
   impl_->RowsAppended();
 }
 
-void ListBox::AddRow(const std::vector<String>& cells) {
+void ListBox::AddRow(const std::vector<String>& cells) { AddRow(cells, kNoTag); }
+
+void ListBox::AddRow(const std::vector<String>& cells, std::int64_t tag) {
   rows_.push_back(cells);
   if (rows_.back().size() < std::size_t(columnCount_)) rows_.back().resize(std::size_t(columnCount_));
+  tags_.push_back(tag);
   impl_->RowsAppended();
 }
 
@@ -115,6 +119,7 @@ void ListBox::InsertRow(int row, const std::vector<String>& cells) {
   impl_->model->BeginInsert(row, row);
   auto it = rows_.insert(rows_.begin() + row, cells);
   if (it->size() < std::size_t(columnCount_)) it->resize(std::size_t(columnCount_));
+  tags_.insert(tags_.begin() + row, kNoTag);
   ++impl_->modelRows;
   impl_->model->EndInsert();
   // The selection stays on its row (the view moves it).
@@ -126,6 +131,7 @@ void ListBox::RemoveRow(int row) {
   const bool known = row < impl_->modelRows;
   if (known) impl_->model->BeginRemove(row, row);
   rows_.erase(rows_.begin() + row);
+  tags_.erase(tags_.begin() + row);
   if (known) {
     --impl_->modelRows;
     impl_->model->EndRemove();
@@ -143,6 +149,7 @@ void ListBox::RemoveRow(int row) {
 void ListBox::DeleteAllRows() {
   impl_->model->BeginReset();
   rows_.clear();
+  tags_.clear();
   impl_->modelRows = 0;
   impl_->model->EndReset();  // the view's selection goes with the rows
   if (impl_->reportedRow != -1) {
@@ -166,7 +173,23 @@ void ListBox::SetCell(int row, int column, const String& text) {
 }
 
 void ListBox::Reserve(int n) {
-  if (n > 0) rows_.reserve(std::size_t(n));
+  if (n <= 0) return;
+  rows_.reserve(std::size_t(n));
+  tags_.reserve(std::size_t(n));
+}
+
+std::int64_t ListBox::RowTag(int row) const {
+  return row >= 0 && std::size_t(row) < tags_.size() ? tags_[std::size_t(row)] : kNoTag;
+}
+
+void ListBox::SetRowTag(int row, std::int64_t tag) {
+  if (row >= 0 && std::size_t(row) < tags_.size()) tags_[std::size_t(row)] = tag;
+}
+
+int ListBox::RowWithTag(std::int64_t tag) const {
+  if (tag == kNoTag) return -1;
+  const auto found = std::find(tags_.begin(), tags_.end(), tag);
+  return found == tags_.end() ? -1 : int(found - tags_.begin());
 }
 
 // ---- selection and scrolling ----
@@ -244,8 +267,14 @@ void ListBox::Sort() {
   impl_->model->Reorder(newRowOf, [&] {
     std::vector<std::vector<String>> sorted;
     sorted.reserve(rows_.capacity());
-    for (int old : order) sorted.push_back(std::move(rows_[std::size_t(old)]));
+    std::vector<std::int64_t> sortedTags;
+    sortedTags.reserve(tags_.capacity());
+    for (int old : order) {
+      sorted.push_back(std::move(rows_[std::size_t(old)]));
+      sortedTags.push_back(tags_[std::size_t(old)]);
+    }
     rows_.swap(sorted);
+    tags_.swap(sortedTags);
   });
   // The view's selection follows its row.
   int& reported = impl_->reportedRow;

@@ -1,9 +1,12 @@
 // A list of rows of text cells on a model/view: filling, sorting and scrolling
 // tens of thousands of rows stays fast (no widget per cell). The list sorts on
 // the texts of its cells (code point order, stable); it supplies no numeric
-// comparison.
+// comparison. Each row may carry a number of the program's own (its tag: what
+// the row stands for, kept apart from how its cells show it), which moves with
+// the row when the rows are sorted.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/Control.h"
@@ -44,6 +47,7 @@ class ListBox : public Control {
   int ListCount() const { return int(rows_.size()); }
   void AddRow();  // a row of empty cells
   void AddRow(const std::vector<String>& cells);
+  void AddRow(const std::vector<String>& cells, std::int64_t tag);
   void InsertRow(int row, const std::vector<String>& cells);
   void RemoveRow(int row);
   void DeleteAllRows();
@@ -51,6 +55,14 @@ class ListBox : public Control {
   void SetCell(int row, int column, const String& text);
   // Reserves room for n rows (a hint before a large fill).
   void Reserve(int n);
+
+  // Row tags. A row added without one holds kNoTag, as does any row asked
+  // for outside the rows; kNoTag is never found.
+  static constexpr std::int64_t kNoTag = -1;
+  std::int64_t RowTag(int row) const;
+  void SetRowTag(int row, std::int64_t tag);
+  // The first row carrying `tag`; -1 when none.
+  int RowWithTag(std::int64_t tag) const;
 
   // Selection (single row: the view's own selection, which assistive tools
   // read and may change; Change follows every change of the selected row)
@@ -105,6 +117,7 @@ class ListBox : public Control {
   int rowHeight_ = 20;
   int gridH_ = 2, gridV_ = 2;
   std::vector<std::vector<String>> rows_;
+  std::vector<std::int64_t> tags_;  // one per row
   std::vector<int> columnWidthsGiven_;
   std::vector<String> headings_;
   std::vector<Align> align_;

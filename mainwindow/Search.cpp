@@ -6,19 +6,12 @@
 #include <cmath>
 
 #include "core/App.h"
+#include "core/CodeSearch.h"
 #include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 #include "texts/Module1.h"
 
 namespace search {
-
-int FindRow(double code, const std::function<std::int64_t()>& rows,
-            const std::function<fw::String(int row)>& codeCell) {
-  for (int i = 0; i < rows(); ++i) {
-    if (fw::Val(codeCell(i)) == code) return i;
-  }
-  return -1;
-}
 
 int ScrollPositionFor(int row, int height, int rowHeight) {
   if (rowHeight <= 0) return row;
@@ -29,14 +22,7 @@ int ScrollPositionFor(int row, int height, int rowHeight) {
 
 }  // namespace search
 
-int FPRWindow::TrouverCode(double code) const {
-  const fw::ListBox& list = *LBcaracteres;
-  const t& thread = *t1;
-  // Only rows that exist are read, whatever l says.
-  return search::FindRow(
-      code, [&] { return std::min<std::int64_t>(thread.l, list.ListCount()); },
-      [&](int row) { return list.Cell(row, 2); });
-}
+int FPRWindow::TrouverCode(double code) const { return FindCodeRow(*LBcaracteres, code); }
 
 void FPRWindow::MontrerLigneTrouvee(int row) {
   if (!cellcliquee)

@@ -2,9 +2,6 @@
 // loads and saves, and its display states.
 #include "punctuation/Fponctuation.h"
 
-#include <cmath>
-
-
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
@@ -109,12 +106,14 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   SetVisible(false);
 }
 
+std::vector<fw::String> CellsOfCode(std::int32_t code) { return {fw::Chr(code), App().pouralpha(fw::Str(code), 7)}; }
+
 void FponctuationWindow::Actualisertot() { labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount())); }
 
 void FponctuationWindow::AfficherCodes(const std::vector<std::int32_t>& codes) {
   Listbox1->DeleteAllRows();
   Listbox1->Reserve(int(codes.size()));
-  for (std::int32_t code : codes) Listbox1->AddRow({fw::Chr(code), App().pouralpha(fw::Str(code), 7)});
+  for (std::int32_t code : codes) Listbox1->AddRow(CellsOfCode(code), code);
   Listbox1->SetScrollPosition(0);
 }
 
@@ -127,17 +126,11 @@ void FponctuationWindow::chargerlistedefaut() {
 
 std::vector<std::int32_t> FponctuationWindow::CodesEnVigueur() const {
   std::vector<std::int32_t> codes;
-  int rows = Listbox1->ListCount();
-  if (edition && rows > 0) --rows;  // the row being typed is not validated yet
+  const int rows = Listbox1->ListCount();
   codes.reserve(std::size_t(rows));
   for (int row = 0; row < rows; ++row) {
-    const fw::String& cell = Listbox1->Cell(row, 1);
-    // A number must follow the leading blanks; anything else names no code.
-    std::size_t i = cell.find_first_not_of(' ');
-    if (i == fw::String::npos || cell[i] < '0' || cell[i] > '9') continue;
-    const double value = fw::Val(cell);
-    if (!std::isfinite(value) || value < 0 || value > double(0x10FFFF)) continue;
-    codes.push_back(std::int32_t(value));
+    const std::int64_t code = Listbox1->RowTag(row);
+    if (code != fw::ListBox::kNoTag) codes.push_back(std::int32_t(code));
   }
   return codes;
 }

@@ -1,6 +1,7 @@
 // The punctuation window: editor of punctuation lists and, through its list
-// Listbox1, holder of the punctuation set in force (column 1 of every row is
-// a code left out of the net count when punctuation is not included).
+// Listbox1, holder of the punctuation set in force: every validated row
+// carries the code it shows as its tag, a code left out of the net count when
+// punctuation is not included.
 #pragma once
 
 #include "framework/Controls.h"
@@ -81,8 +82,8 @@ class FponctuationWindow : public fw::Window {
   // redone when that changes the set in force.
   void RechargerALaffichage();
 
-  // The codes of the punctuation set in force, read from column 1 of the rows
-  // (a row being added is not in force until it is validated).
+  // The codes of the punctuation set in force, in row order: the rows' tags
+  // (a row being added has none until it is validated).
   std::vector<std::int32_t> CodesEnVigueur() const;
 
   // Control and window events.
@@ -141,6 +142,9 @@ class FponctuationWindow : public fw::Window {
 };
 
 FponctuationWindow& Fponctuation();
+
+// The cells of a row of the list: the character and its code, padded.
+std::vector<fw::String> CellsOfCode(std::int32_t code);
 
 // The opening of the application, for the punctuation lists: the built-in
 // set loaded, both popups filled, the start-up list (the last list used or

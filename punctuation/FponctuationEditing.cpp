@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/App.h"
+#include "core/CodeSearch.h"
 #include "counting/ListFile.h"
 #include "framework/Dialogs.h"
 #include "framework/ScopedValue.h"
@@ -140,7 +141,7 @@ void FponctuationWindow::ValiderRangee() {
   const int last = Listbox1->ListCount() - 1;
   if (last < 0) return;
   std::vector<std::int32_t> existing;
-  for (int i = 0; i < last; ++i) existing.push_back(std::int32_t(fw::Val(Listbox1->Cell(i, 1))));
+  for (int i = 0; i < last; ++i) existing.push_back(std::int32_t(Listbox1->RowTag(i)));
   const RowCheck check = CheckRow(Listbox1->Cell(last, 0), Listbox1->Cell(last, 1), existing);
   if (check.error == RowError::Duplicate) {
     // Already in the list: the new row goes, the existing one is shown.
@@ -164,9 +165,11 @@ void FponctuationWindow::ValiderRangee() {
   ClearFocus();
   {
     const fw::ScopedValue guard(editbloque, true);
-    Listbox1->SetCell(last, 0, fw::Chr(*code));
-    Listbox1->SetCell(last, 1, App().pouralpha(fw::Str(*code), 7));
+    const std::vector<fw::String> cells = CellsOfCode(*code);
+    Listbox1->SetCell(last, 0, cells[0]);
+    Listbox1->SetCell(last, 1, cells[1]);
   }
+  Listbox1->SetRowTag(last, *code);  // in force from now on
   changementsnonenregistres = true;
   Aspectstandard();
   Actualisertot();
@@ -228,15 +231,11 @@ void FponctuationWindow::TextField2_TextChange() {
   }
   fw::String other = Module1::LFIntrouvable();
   if (fw::Len(text) == 1) {
-    const double code = double(fw::Asc(text));
-    const int rows = Listbox1->ListCount();
-    for (int row = 0; row < rows; ++row) {
-      const double value = fw::Val(Listbox1->Cell(row, 1));
-      if (value == code) {
-        MontrerRangee(row);
-        other = fw::Str(std::int64_t(value));
-        break;
-      }
+    const std::int32_t code = fw::Asc(text);
+    const int row = FindCodeRow(*Listbox1, code);
+    if (row >= 0) {
+      MontrerRangee(row);
+      other = fw::Str(code);
     }
   }
   const fw::ScopedValue guard(textchangebloque, true);
@@ -253,14 +252,10 @@ void FponctuationWindow::TextField3_TextChange() {
     return;
   }
   fw::String other = Module1::LFIntrouvable();
-  const double code = fw::Val(text);
-  const int rows = Listbox1->ListCount();
-  for (int row = 0; row < rows; ++row) {
-    if (fw::Val(Listbox1->Cell(row, 1)) == code) {
-      MontrerRangee(row);
-      other = Listbox1->Cell(row, 0);
-      break;
-    }
+  const int row = FindCodeRow(*Listbox1, fw::Val(text));
+  if (row >= 0) {
+    MontrerRangee(row);
+    other = Listbox1->Cell(row, 0);
   }
   const fw::ScopedValue guard(textchangebloque, true);
   TextField2->SetText(other);

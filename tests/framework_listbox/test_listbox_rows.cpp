@@ -1,6 +1,7 @@
 // Rows, sorting, scrolling, selection and headings of the list box.
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -268,6 +269,78 @@ TEST_F(ListBoxRows, CellsOutsideTheRowsReadEmptyAndIgnoreWrites) {
   EXPECT_EQ(lb->Cell(2, 5), "end");
   lb->RemoveRow(7);
   EXPECT_EQ(lb->ListCount(), 3);
+}
+
+// Each row's tag stays with the row through every change of the rows, as in
+// a plain list of (text, tag) pairs changed the same way.
+TEST_F(ListBoxRows, TagsMoveWithTheirRows) {
+  using Plain = std::vector<std::pair<String, std::int64_t>>;
+  Plain plain;
+  std::uint32_t seed = 12345;
+  const auto next = [&](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  for (int step = 0; step < 400; ++step) {
+    const int rows = lb->ListCount();
+    switch (next(6)) {
+      case 0:
+      case 1: {  // a row with a tag; texts repeat so that sorting meets ties
+        const String text = Str(int(next(5)));
+        const auto tag = std::int64_t(next(1000));
+        lb->AddRow({text}, tag);
+        plain.emplace_back(text, tag);
+        break;
+      }
+      case 2: {  // a row inserted, without a tag
+        const int at = int(next(std::uint32_t(rows + 1)));
+        lb->InsertRow(at, {"i"});
+        plain.insert(plain.begin() + at, {"i", ListBox::kNoTag});
+        break;
+      }
+      case 3:
+        if (rows > 0) {
+          const int at = int(next(std::uint32_t(rows)));
+          lb->RemoveRow(at);
+          plain.erase(plain.begin() + at);
+        }
+        break;
+      case 4: {
+        const bool descending = next(2) == 1;
+        lb->SetColumnSortDirection(0, descending ? -1 : 1);
+        lb->PressHeader(0);
+        std::stable_sort(plain.begin(), plain.end(), [&](const auto& a, const auto& b) {
+          return descending ? b.first < a.first : a.first < b.first;
+        });
+        break;
+      }
+      case 5:
+        if (rows > 0) {
+          const int at = int(next(std::uint32_t(rows)));
+          lb->SetRowTag(at, 7000 + step);
+          plain[std::size_t(at)].second = 7000 + step;
+        }
+        break;
+    }
+    ASSERT_EQ(lb->ListCount(), int(plain.size())) << "step " << step;
+    for (int r = 0; r < lb->ListCount(); ++r) {
+      ASSERT_EQ(lb->Cell(r, 0), plain[std::size_t(r)].first) << "step " << step << " row " << r;
+      ASSERT_EQ(lb->RowTag(r), plain[std::size_t(r)].second) << "step " << step << " row " << r;
+    }
+  }
+  // The first row that carries a tag is found; kNoTag never is.
+  const auto firstWith = [&](std::int64_t tag) {
+    for (std::size_t r = 0; r < plain.size(); ++r)
+      if (plain[r].second == tag && tag != ListBox::kNoTag) return int(r);
+    return -1;
+  };
+  for (std::int64_t tag : {std::int64_t(0), std::int64_t(500), ListBox::kNoTag, lb->RowTag(0), std::int64_t(99999)})
+    EXPECT_EQ(lb->RowWithTag(tag), firstWith(tag)) << "tag " << tag;
+  EXPECT_EQ(lb->RowTag(-1), ListBox::kNoTag);
+  EXPECT_EQ(lb->RowTag(lb->ListCount()), ListBox::kNoTag);
+  lb->AddRow({"last"}, 4242);
+  lb->DeleteAllRows();
+  EXPECT_EQ(lb->RowWithTag(4242), -1);
 }
 
 TEST_F(ListBoxRows, RowsAddedFromCodeReachTheView) {

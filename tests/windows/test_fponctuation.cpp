@@ -80,14 +80,19 @@ TEST(PonctuationList, BuiltInSetFillsTheRows) {
   EXPECT_EQ(w.labeltotal->Text(), "tot.\r1");
 }
 
-// Rows left by editing may hold anything in column 1: only numbers that name
-// a code point count.
-TEST(PonctuationList, CodesEnVigueurSkipsRowsThatNameNoCode) {
+// The set in force is the codes the rows carry, not what their cells read:
+// a row put in without a code (one being typed) is not in force, whatever
+// its cells say, and a row's code follows it when the list is sorted.
+TEST(PonctuationList, CodesEnVigueurAreTheRowsCodes) {
   FponctuationWindow& w = Fponctuation();
-  w.Listbox1->DeleteAllRows();
-  const char* cells[] = {"     33", "", "   ", "abc", "  -5", "1114112", "99999999999", "      0", "46", " 8230xyz"};
-  for (const char* cell : cells) w.Listbox1->AddRow({"?", cell});
-  EXPECT_EQ(w.CodesEnVigueur(), (std::vector<std::int32_t>{33, 0, 46, 8230}));
+  App().ponct = {0x2026, 0x21, 0x3F};
+  w.chargerlistedefaut();
+  w.Listbox1->AddRow({"x", "     46"});  // typed, not validated
+  EXPECT_EQ(w.CodesEnVigueur(), (std::vector<std::int32_t>{8230, 33, 63}));
+  w.Listbox1->RemoveRow(3);
+  w.Listbox1->PressHeader(1);  // by code, as the user's click on the heading
+  EXPECT_EQ(w.CodesEnVigueur(), (std::vector<std::int32_t>{33, 63, 8230}));
+  EXPECT_EQ(w.Listbox1->Cell(0, 0), "!");
   w.Listbox1->DeleteAllRows();
   EXPECT_TRUE(w.CodesEnVigueur().empty());
 }
