@@ -2,7 +2,6 @@
 // that hands its character to the search, and the focus of the two fields.
 #include "mainwindow/Search.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/App.h"
