@@ -93,6 +93,7 @@
   X(LFLeFichierdaideestintrouvable, "Le fichier d'aide est introuvable.")                            \
   /* Replace/add sheet. */                                                                           \
   X(Ouverturedarchive, "Ouverture d'archive")                                                        \
+  X(Comptageduntexte, "Comptage d'un texte")                                                         \
   X(LFdesresultatssontactuellement, "Des résultats sont actuellement affichés dans Tessarune.\r"     \
     "\r"                                                                                             \
     "Souhaitez-vous remplacer les anciens résultats par les nouveaux ou ajouter "                    \

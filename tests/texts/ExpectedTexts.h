@@ -279,8 +279,10 @@ inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
 };
 
-// The program's own message about a drop that holds nothing to count.
+// The program's own texts about what arrives: the replace/add question's
+// title over a text, and a drop that holds nothing to count.
 inline const ExpectedText kInputMessageTexts[] = {
+    {&Module1::Comptageduntexte, "Comptageduntexte", "Comptage d'un texte"},
     {&Module1::LFledepotnecontient, "LFledepotnecontient",
      "L'élément déposé ne contient aucun texte.\r"
      "\r"
