@@ -26,6 +26,8 @@ bool AppClass::AppliquerPolitique(bool texte) {
     // Only Remplacer and Ajouter answer the question: a sheet closed by the
     // window system (close button, Alt+F4, Escape) is Annuler.
     annuler = true;
+    // The sheet is kept between questions: its title names what arrives now.
+    favertissement().SetTitle(texte ? Module1::Comptageduntexte() : Module1::Ouverturedarchive());
     if (FenetreStandard().Checked()) favertissement().ShowModalWithin(FPR());
     if (FenetreNano().Checked()) {
       favertissement().ShowModalWithin(fnano());

@@ -224,7 +224,7 @@ void FponctuationWindow::Supprimer() {
   const fw::String name = listnames::Names()[std::size_t(row)];
   const fw::String question =
       Module1::LMsupprimerlalisteponctuation() + " \"" + nomlisteencours + "\" ?";
-  // Return keeps the list: only a click on "supprimer" deletes its file.
+  // Return keeps the list: only a click on "Supprimer" deletes its file.
   if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
     return;
   if (!listfiles::Supprimer(name)) {

@@ -24,7 +24,7 @@
   X(LMenregistrerlalistesous, "Enregistrer la liste ponctuation sous...")                            \
   X(LMsupprimerlalisteponctuation, "Supprimer la liste ponctuation")                                 \
   X(LMimprimerlalisteponctuation, "Imprimer la liste ponctuation")                                   \
-  X(Edition, "Edition")                                                                              \
+  X(Edition, "Édition")                                                                               \
   X(Copier, "Copier")                                                                                \
   X(Coller, "Coller")                                                                                \
   X(Toutselectionner, "Tout sélectionner")                                                           \
@@ -93,6 +93,7 @@
   X(LFLeFichierdaideestintrouvable, "Le fichier d'aide est introuvable.")                            \
   /* Replace/add sheet. */                                                                           \
   X(Ouverturedarchive, "Ouverture d'archive")                                                        \
+  X(Comptageduntexte, "Comptage d'un texte")                                                         \
   X(LFdesresultatssontactuellement, "Des résultats sont actuellement affichés dans Tessarune.\r"     \
     "\r"                                                                                             \
     "Souhaitez-vous remplacer les anciens résultats par les nouveaux ou ajouter "                    \
@@ -115,38 +116,38 @@
   X(LFlechoixdelefenetre, "Le choix de la fenêtre principale (Standard ou Nano) se fait par " \
     "l'intermédiaire des petits boutons à droite de la fenêtre ou via le menu "                      \
     "Fenêtre. \r")                                                                                   \
-  X(LFalouvertureafficher, " A l'ouverture de l'application,")                                       \
+  X(LFalouvertureafficher, " À l'ouverture de l'application,")                                       \
   X(LFstandard, "la fenêtre standard.")                                                              \
   X(LFnano, "la fenêtre nano.")                                                                       \
   X(LFlacouleur, "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu "            \
     "Fenêtre.")                                                                                      \
-  X(LFalouverturecouleur, " A l'ouverture de l'application,")                                        \
+  X(LFalouverturecouleur, " À l'ouverture de l'application,")                                        \
   X(LFnoir, "afficher la fenêtre principale en noir.")                                               \
   X(LFgris, "gris.")                                                                                 \
   X(LFonpeutchoisir, "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags.")     \
-  X(LFalouverture, " A l'ouverture de l'application,")                                               \
+  X(LFalouverture, " À l'ouverture de l'application,")                                               \
   X(LFafficherleshelptags, "afficher les helptags.")                                                 \
   X(LFmasquerleshelptags, "masquer les helptags.")                                                   \
   X(LFpardefaut, "Par défaut, quand on effectue un comptage de texte ou une ouverture "              \
     "d'archive, les nouveaux résultats remplacent les précédents. \r"                                \
     "On peut aussi choisir d'ajouter les nouveaux résultats aux précédents en "                      \
     "utilisant le menu Remplacer/Ajouter.")                                                          \
-  X(LFlorsdun, "A l'ouverture, dans le menu/Click Dépôt, cocher")                                    \
+  X(LFlorsdun, "À l'ouverture, dans le menu Remplacer/Ajouter, cocher")                                 \
   X(LFremplacerlesanciensresultats, "remplacer les anciens résultats.")                              \
   X(LFAjouterauxanciensresultats, "ajouter aux anciens résultats.")                                  \
   X(LFdonnerlechoix, "donner le choix.")                                                             \
   X(LFonpeutcreeroumodifier,                                                                         \
     "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags.")                      \
-  X(LFalouvertureliste, " A l'ouverture de l'application, utiliser la liste")                        \
+  X(LFalouvertureliste, " À l'ouverture de l'application, utiliser la liste")                        \
   X(LFdernierelisteutilisee, "dernière liste utilisée.")                                             \
   /* Punctuation window, its save-changes sheet and the built-in list. */                            \
-  X(LPonctuation, "ponctuation")                                                                     \
+  X(LPonctuation, "Ponctuation")                                                                     \
   X(LFdefaut, "Liste par défaut")                                                                    \
   X(LFvalider, "Valider")                                                                            \
   X(LFnouvelleliste, "Nouvelle liste")                                                               \
   X(LFenregistrer, "Enregistrer")                                                                    \
   X(LFenregistrersous, "Enregistrer sous")                                                           \
-  X(LFsupprimer, "supprimer")                                                                        \
+  X(LFsupprimer, "Supprimer")                                                                        \
   X(LFIntrouvable, "Introuvable.")                                                                   \
   X(LIlistedeponctuation, "Liste de ponctuation")                                                    \
   X(LFvoulezvous, "Voulez-vous enregistrer les modifications de la liste ")                          \
@@ -217,7 +218,7 @@
   X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
   X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
   X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
-    "2 147 483 647, la limite du format des archives Tessarune.")                                    \
+    "2,147,483,647, la limite du format des archives Tessarune.")                                    \
   X(LFlefichier, "Le fichier \"")                                                                    \
   X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
   X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \
@@ -281,6 +282,6 @@
   X(LFrangeerefusee, "Cette ligne ne peut pas être ajoutée à la liste : ")                           \
   X(LFrangeedouble, "ce caractère y est déjà.")                                                      \
   X(LFrangeepascode, "elle ne contient ni un caractère seul ni un code de caractère.")               \
-  X(LFrangeehorslimites, "ce code ne désigne aucun caractère (les codes vont de 0 à 1 114 111, "     \
-    "sauf 55 296 à 57 343).")
+  X(LFrangeehorslimites, "ce code ne désigne aucun caractère (les codes vont de 0 à 1114111, "       \
+    "sauf 55296 à 57343).")
 // clang-format on

@@ -1,6 +1,8 @@
 // Saving results to an archive and reading it back, by drop, by the open
 // dialog and from the command line; bad files and failed saves.
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -211,5 +213,43 @@ TEST_F(AppTest, ArchiveInAskModeFollowsTheAnswerAndIsCheckedBeforeTheQuestion) {
   EXPECT_EQ(FPR().t1->ttot['e'], 1023);
   EXPECT_EQ(FPR().Title(), " g");
 }
+
+// The replace/add question names what arrives: a text to count or an archive
+// to open. The sheet is only hidden after Ajouter, so one sheet asks about
+// both kinds in turn.
+struct ArrivalCase {
+  const char* name;
+  const char* arrivals;  // 'T' a dropped text, 'A' a dropped archive
+  std::vector<std::string> titles;
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
+
+class QuestionTitleTest : public AppTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(QuestionTitleTest, NamesWhatArrives) {
+  auto archive = TempFolder().Child("g.vlk");
+  Write(archive, kGolden);
+  DropText("xy");
+  App().versdonnerlechoix();
+  std::vector<std::string> titles;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    titles.push_back(w.Title());
+    favertissement().pbajouter->Push();
+  });
+  for (const char* a = GetParam().arrivals; *a; ++a) {
+    if (*a == 'T') DropText("zz");
+    if (*a == 'A') DropFile(archive);
+  }
+  EXPECT_EQ(titles, GetParam().titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, QuestionTitleTest,
+    ::testing::Values(ArrivalCase{"Text", "T", {"Comptage d'un texte"}},
+                      ArrivalCase{"Archive", "A", {"Ouverture d'archive"}},
+                      ArrivalCase{"TextThenArchive", "TA", {"Comptage d'un texte", "Ouverture d'archive"}},
+                      ArrivalCase{"ArchiveThenText", "AT", {"Ouverture d'archive", "Comptage d'un texte"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The help documents name every menu command and every window's control a
 // user acts on, with the text the program shows, so that a reader finds each
 // one; the English document gives the French names as they appear on screen.
+// The print sheet's captions are read from the sheet itself.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "dialogs/Fimpression.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -16,6 +18,9 @@ struct DocumentCase {
   const char* name;
   const char* file;
   const char* lang;
+  const char* open;   // the quotation marks around a name shown on screen
+  const char* close;
+  const char* printSection;  // the id of the section on printing the results
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
@@ -48,6 +53,7 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
 
   const fw::String shown[] = {
       // Menus.
+      Module1::Fichier(), Module1::Edition(), Module1::Fenetre(), Module1::LMcouleur(), Module1::LMaide(),
       Module1::Compterlecontenudupressepapier(), Module1::Ouvrirunearchive(), Module1::Effacerlesresultats(),
       Module1::Sauvegarderlesrésultats(), Module1::Imprimerlesresultats(), Module1::PréférencesTessarune(),
       Module1::LMnouvelleliste(), Module1::LMenregistrerlaliste(), Module1::LMenregistrerlalistesous(),
@@ -59,17 +65,44 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
       // Main windows: the include boxes of both forms, the searches.
       Module1::Caractèresinvisibles(), Module1::LPonctuationM(), Module1::LFinv(), Module1::LPonct(),
       Module1::Caractèreintrouvable(), Module1::Codeintrouvable(),
-      // The replace/add question, the print sheet, the punctuation window
-      // and its save-changes question.
-      Module1::Remplacer(), Module1::LFAjouter(), Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(),
+      // The replace/add question under both its titles, the print sheet,
+      // the punctuation window and its save-changes question.
+      Module1::Comptageduntexte(), Module1::Ouverturedarchive(), Module1::Remplacer(), Module1::LFAjouter(), Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(),
       Module1::LFnouvelleliste(), Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(),
       Module1::LFnepasenregistrer(), Module1::LFIntrouvable()};
   for (const fw::String& text : shown) EXPECT_NE(html.find(text), std::string::npos) << "not named: " << text;
 }
 
+// The section on printing names each column box of the print sheet as the
+// sheet shows it (without the blank that begins each caption), in quotation
+// marks, in the order of the sheet.
+TEST_P(HelpDocument, NamesThePrintSheetsCaptionsAsTheSheetShowsThem) {
+  const std::string html = Read(std::string(TESSARUNE_SOURCE_DATA_DIR) + "/Textes/" + GetParam().file);
+  const std::size_t start = html.find(std::string("id=\"") + GetParam().printSection + "\"");
+  ASSERT_NE(start, std::string::npos);
+  const std::string section = html.substr(start, html.find("<h2", start) - start);
+
+  FimpressionWindow& sheet = Fimpression();
+  const fw::CheckBox* const boxes[] = {sheet.CheckBox1, sheet.CheckBox2, sheet.CheckBox3,
+                                       sheet.CheckBox4, sheet.CheckBox5, sheet.CheckBox6};
+  std::size_t after = 0;
+  for (const fw::CheckBox* box : boxes) {
+    std::string caption = box->Caption();
+    caption.erase(0, caption.find_first_not_of(' '));
+    caption.erase(caption.find_last_not_of(' ') + 1);
+    ASSERT_FALSE(caption.empty());
+    const std::size_t at = section.find(GetParam().open + caption + GetParam().close, after);
+    EXPECT_NE(at, std::string::npos) << "not named as on the sheet: " << caption << "\n" << section;
+    if (at != std::string::npos) after = at;
+  }
+  sheet.Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
-                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr"},
-                                           DocumentCase{"English", "Tessarune Help.html", "en"}),
+                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr",
+                                                        "\xC2\xAB ", " \xC2\xBB", "imprimer"},
+                                           DocumentCase{"English", "Tessarune Help.html", "en",
+                                                        "\xE2\x80\x9C", "\xE2\x80\x9D", "print"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

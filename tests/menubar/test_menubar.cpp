@@ -35,7 +35,7 @@ const ExpectedItem kMenu[] = {
     {"fileMenu", "enregistrerlalistesous", "Enregistrer la liste ponctuation sous...", "", true},
     {"fileMenu", "supprimerlaliste", "Supprimer la liste ponctuation", "", true},
     {"fileMenu", "imprimerlaliste", "Imprimer la liste ponctuation", "", true},
-    {"", "EditMenu", "Edition", "", true},
+    {"", "EditMenu", "Édition", "", true},
     {"EditMenu", "Annuler", "Annuler", "Cmd+Z", false},
     {"EditMenu", "separatord", "-", "", true},
     {"EditMenu", "EditCopy", "Copier", "Cmd+C", true},

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                t.Send("ask");
                t.Send("drop yy");
              },
-             "|modal=QDialog:Ouverture d'archive",
+             "|modal=QDialog:Comptage d'un texte",
              [](OutsideDocuments& t) {
                // Remplacer counts the text; the document then asks again.
                t.Send("remplacer");

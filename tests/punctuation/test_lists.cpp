@@ -25,7 +25,7 @@ using Codes = std::vector<std::int32_t>;
 using Rows = std::vector<std::string>;
 
 const Rows kBuiltInCommands{"Nouvelle liste", "Enregistrer sous"};
-const Rows kSavedCommands{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "supprimer"};
+const Rows kSavedCommands{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "Supprimer"};
 
 TEST_F(ListsTest, PopupShowsTheListsThenTheCommandsOfTheListShown) {
   WriteList("Alpha", {33});
@@ -711,7 +711,7 @@ TEST_F(ListsTest, CommandRowsSaveAndDeleteTheListShown) {
   EXPECT_FALSE(w.changementsnonenregistres);
   EXPECT_EQ(w.PopupMenu1->ListIndex(), rowA);
   EXPECT_FALSE(ReadDer());  // a command writes no last-list file
-  // "supprimer" of a list whose file has gone: its rows go, without a message.
+  // "Supprimer" of a list whose file has gone: its rows go, without a message.
   std::filesystem::remove(std::filesystem::path(DossierListes().Path()) / "A");
   fw::testing::TakeMessages();
   fw::testing::QueueMessageDialogAnswer(true);

@@ -32,7 +32,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "Supprimer la liste ponctuation"},
     {&Module1::LMimprimerlalisteponctuation, "LMimprimerlalisteponctuation",
      "Imprimer la liste ponctuation"},
-    {&Module1::Edition, "Edition", "Edition"},
+    {&Module1::Edition, "Edition", "Édition"},
     {&Module1::Copier, "Copier", "Copier"},
     {&Module1::Coller, "Coller", "Coller"},
     {&Module1::Toutselectionner, "Toutselectionner", "Tout sélectionner"},
@@ -126,17 +126,17 @@ inline const ExpectedText kExpectedTexts[] = {
      "Le choix de la fenêtre principale (Standard ou Nano) se fait par "
      "l'intermédiaire des petits boutons à droite de la fenêtre ou via le menu "
      "Fenêtre. \r"},
-    {&Module1::LFalouvertureafficher, "LFalouvertureafficher", " A l'ouverture de l'application,"},
+    {&Module1::LFalouvertureafficher, "LFalouvertureafficher", " À l'ouverture de l'application,"},
     {&Module1::LFstandard, "LFstandard", "la fenêtre standard."},
     {&Module1::LFnano, "LFnano", "la fenêtre nano."},
     {&Module1::LFlacouleur, "LFlacouleur",
      "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu Fenêtre."},
-    {&Module1::LFalouverturecouleur, "LFalouverturecouleur", " A l'ouverture de l'application,"},
+    {&Module1::LFalouverturecouleur, "LFalouverturecouleur", " À l'ouverture de l'application,"},
     {&Module1::LFnoir, "LFnoir", "afficher la fenêtre principale en noir."},
     {&Module1::LFgris, "LFgris", "gris."},
     {&Module1::LFonpeutchoisir, "LFonpeutchoisir",
      "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags."},
-    {&Module1::LFalouverture, "LFalouverture", " A l'ouverture de l'application,"},
+    {&Module1::LFalouverture, "LFalouverture", " À l'ouverture de l'application,"},
     {&Module1::LFafficherleshelptags, "LFafficherleshelptags", "afficher les helptags."},
     {&Module1::LFmasquerleshelptags, "LFmasquerleshelptags", "masquer les helptags."},
     {&Module1::LFpardefaut, "LFpardefaut",
@@ -144,7 +144,7 @@ inline const ExpectedText kExpectedTexts[] = {
      "les nouveaux résultats remplacent les précédents. \r"
      "On peut aussi choisir d'ajouter les nouveaux résultats aux précédents en "
      "utilisant le menu Remplacer/Ajouter."},
-    {&Module1::LFlorsdun, "LFlorsdun", "A l'ouverture, dans le menu/Click Dépôt, cocher"},
+    {&Module1::LFlorsdun, "LFlorsdun", "À l'ouverture, dans le menu Remplacer/Ajouter, cocher"},
     {&Module1::LFremplacerlesanciensresultats, "LFremplacerlesanciensresultats",
      "remplacer les anciens résultats."},
     {&Module1::LFAjouterauxanciensresultats, "LFAjouterauxanciensresultats",
@@ -153,15 +153,15 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFonpeutcreeroumodifier, "LFonpeutcreeroumodifier",
      "On peut choisir, via le menu Aide, d'afficher ou de cacher les helptags."},
     {&Module1::LFalouvertureliste, "LFalouvertureliste",
-     " A l'ouverture de l'application, utiliser la liste"},
+     " À l'ouverture de l'application, utiliser la liste"},
     {&Module1::LFdernierelisteutilisee, "LFdernierelisteutilisee", "dernière liste utilisée."},
-    {&Module1::LPonctuation, "LPonctuation", "ponctuation"},
+    {&Module1::LPonctuation, "LPonctuation", "Ponctuation"},
     {&Module1::LFdefaut, "LFdefaut", "Liste par défaut"},
     {&Module1::LFvalider, "LFvalider", "Valider"},
     {&Module1::LFnouvelleliste, "LFnouvelleliste", "Nouvelle liste"},
     {&Module1::LFenregistrer, "LFenregistrer", "Enregistrer"},
     {&Module1::LFenregistrersous, "LFenregistrersous", "Enregistrer sous"},
-    {&Module1::LFsupprimer, "LFsupprimer", "supprimer"},
+    {&Module1::LFsupprimer, "LFsupprimer", "Supprimer"},
     {&Module1::LFIntrouvable, "LFIntrouvable", "Introuvable."},
     {&Module1::LIlistedeponctuation, "LIlistedeponctuation", "Liste de ponctuation"},
     {&Module1::LFvoulezvous, "LFvoulezvous",
@@ -241,7 +241,7 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
      "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
     {&Module1::LFnombretropgrand, "LFnombretropgrand",
-     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2 147 483 647, la limite du format "
+     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2,147,483,647, la limite du format "
      "des archives Tessarune."},
     {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
     {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
@@ -279,8 +279,10 @@ inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
 };
 
-// The program's own message about a drop that holds nothing to count.
+// The program's own texts about what arrives: the replace/add question's
+// title over a text, and a drop that holds nothing to count.
 inline const ExpectedText kInputMessageTexts[] = {
+    {&Module1::Comptageduntexte, "Comptageduntexte", "Comptage d'un texte"},
     {&Module1::LFledepotnecontient, "LFledepotnecontient",
      "L'élément déposé ne contient aucun texte.\r"
      "\r"
@@ -321,7 +323,7 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFrangeedouble, "LFrangeedouble", "ce caractère y est déjà."},
     {&Module1::LFrangeepascode, "LFrangeepascode", "elle ne contient ni un caractère seul ni un code de caractère."},
     {&Module1::LFrangeehorslimites, "LFrangeehorslimites",
-     "ce code ne désigne aucun caractère (les codes vont de 0 à 1 114 111, sauf 55 296 à 57 343)."},
+     "ce code ne désigne aucun caractère (les codes vont de 0 à 1114111, sauf 55296 à 57343)."},
 };
 
 // Names that assistive tools announce for controls without a caption.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -85,8 +86,8 @@ TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
   }
 
   // The reading status line is joined from two texts around the count.
-  EXPECT_EQ(Module1::lecture() + "1 024" + Module1::caracteres(),
-            "Lecture des 1 024 caract\xC3\xA8res du texte...");
+  EXPECT_EQ(Module1::lecture() + fw::Format(1024, "###,####,####") + Module1::caracteres(),
+            "Lecture des 1,024 caract\xC3\xA8res du texte...");
   EXPECT_EQ(fw::String("a.txt") + Module1::nestpas(),
             "a.txt n'est pas une archive Tessarune.\r\rTessarune ne peut ouvrir que les archives "
             "Tessarune.");
@@ -101,6 +102,8 @@ TEST_F(Module1Test, NoKnownSlip) {
   const char* const slips[] = {
       "Valirder", "ASCCI", "differents", "Differents", "caract\xC3\xA9res", "le fen\xC3\xAAtre",
       "etre ", "presse-papier ", "Selection", "Mac OS", "Mini", "), se fait", "  ASC", "Fichier d'Aide",
+      // Capitals without their accent; a menu that does not exist.
+      "Edition", "A l'", "menu/", "Click",
   };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
     for (const char* slip : slips)
@@ -116,6 +119,73 @@ TEST_F(Module1Test, MenuTitlesNameWhatTheyHold) {
   EXPECT_EQ(Module1::LMcouleur(), "Couleur");
   EXPECT_NE(Module1::LMcouleur(), Module1::LMaide());
   EXPECT_EQ(Module1::LMmasquerleshelptags().back(), 's');
+}
+
+// Titles, headings, menus and command rows begin with a capital, as their
+// neighbours do; a capital keeps its accent.
+struct CapitalCase {
+  const char* name;
+  fw::String (*accessor)();
+  const char* start;
+};
+
+void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.name; }
+
+class CapitalTest : public Module1Test, public ::testing::WithParamInterface<CapitalCase> {};
+
+TEST_P(CapitalTest, BeginsWithItsCapital) {
+  EXPECT_EQ(GetParam().accessor().rfind(GetParam().start, 0), 0u) << GetParam().accessor();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CapitalTest,
+    ::testing::Values(
+        // The punctuation window's title, also the heading of its section of
+        // the preferences.
+        CapitalCase{"PunctuationWindowTitle", &Module1::LPonctuation, "P"},
+        // The command rows of the list popup and the delete question's button.
+        CapitalCase{"NewListRow", &Module1::LFnouvelleliste, "N"},
+        CapitalCase{"SaveRow", &Module1::LFenregistrer, "E"},
+        CapitalCase{"SaveAsRow", &Module1::LFenregistrersous, "E"},
+        CapitalCase{"DeleteRow", &Module1::LFsupprimer, "S"},
+        // The menu beside "\xC3\x80 propos de Tessarune".
+        CapitalCase{"EditMenu", &Module1::Edition, "\xC3\x89" "dition"},
+        CapitalCase{"AboutItem", &Module1::LMapropos, "\xC3\x80 propos"},
+        // The preferences' labels before each group of choices.
+        CapitalCase{"AtOpeningWindow", &Module1::LFalouvertureafficher, " \xC3\x80 l'ouverture"},
+        CapitalCase{"AtOpeningColour", &Module1::LFalouverturecouleur, " \xC3\x80 l'ouverture"},
+        CapitalCase{"AtOpeningHelpTags", &Module1::LFalouverture, " \xC3\x80 l'ouverture"},
+        CapitalCase{"AtOpeningList", &Module1::LFalouvertureliste, " \xC3\x80 l'ouverture"},
+        CapitalCase{"AtOpeningReplaceAdd", &Module1::LFlorsdun, "\xC3\x80 l'ouverture"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The preferences name the menu whose check mark they set at the opening.
+TEST_F(Module1Test, ReplaceAddPreferenceNamesTheRealMenu) {
+  EXPECT_NE(Module1::LFlorsdun().find(" menu " + Module1::LMremplacerajouter() + ","), fw::String::npos)
+      << Module1::LFlorsdun();
+}
+
+// The program writes its numbers with one grouping, the ',' of its number
+// patterns: no text may group digits with a space (plain, no-break or narrow
+// no-break) instead.
+TEST_F(Module1Test, NumbersAreGroupedAsTheProgramGroupsThem) {
+  const std::string spaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    const std::string_view text = t.builtInText;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (!digit(text[i - 1])) continue;
+      for (const std::string& space : spaces) {
+        if (text.substr(i, space.size()) != space) continue;
+        const std::size_t after = i + space.size();
+        const bool threeDigits = after + 3 <= text.size() && digit(text[after]) && digit(text[after + 1]) &&
+                                 digit(text[after + 2]) && (after + 3 == text.size() || !digit(text[after + 3]));
+        EXPECT_FALSE(threeDigits) << t.name << ": " << text;
+      }
+    }
+  }
+  EXPECT_EQ(fw::Format(2147483647, "###,####,####,###"), "2,147,483,647");
+  EXPECT_NE(Module1::LFnombretropgrand().find("2,147,483,647"), fw::String::npos);
 }
 
 // Names and headings that must not be empty where they are shown.

@@ -33,7 +33,7 @@ TEST(PonctuationLayout, HiddenWindowWithItsControls) {
   FponctuationWindow& w = Fponctuation();
   EXPECT_FALSE(w.Visible());
   EXPECT_EQ(w.Kind(), fw::WindowKind::Document);
-  EXPECT_EQ(w.Title(), "ponctuation");
+  EXPECT_EQ(w.Title(), "Ponctuation");
   EXPECT_EQ(w.Menu(), &MenuBar1());
   EXPECT_EQ(w.Width(), 210);
   EXPECT_EQ(w.Height(), 427);

@@ -103,11 +103,14 @@ TEST_P(MenuKeys, TheKeyOpensItsMenu) {
   EXPECT_EQ(userkeys::OpenMenuTitle(), GetParam().title());
 }
 
+// A title's first plain letter not taken on its left: the accented capital
+// of "Édition" is no key of every keyboard, so that menu takes its "d"
+// and "Fenêtre" its "e".
 const MenuKey kMenuKeys[] = {
     {"Alt+F", &Module1::Fichier},
-    {"Alt+E", &Module1::Edition},
+    {"Alt+D", &Module1::Edition},
     {"Alt+R", &Module1::LMremplacerajouter},
-    {"Alt+N", &Module1::Fenetre},
+    {"Alt+E", &Module1::Fenetre},
     {"Alt+A", &Module1::LMaide},
     {"F10", &Module1::Fichier},
 };
