@@ -9,7 +9,7 @@
 # scripts/test.sh to print). A TIMING program has no shuffled run: a
 # shuffled run is never retried. DISPLAY programs (GUI implied) run each test
 # on a private X server with a window manager (tests/support/on_display.sh),
-# for what only a window manager shows.
+# for what only a window manager shows, one at a time (RESOURCE_LOCK).
 include(GoogleTest)
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -55,6 +55,12 @@ function(tessarune_add_test)
     ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
     RUN_SERIAL ${serial}
     TIMEOUT 300)
+  if(T_DISPLAY)
+    # One display test at a time: each starts an X server and a window
+    # manager, and waits for windows to show; several beside each other on a
+    # loaded machine made those waits run out.
+    list(APPEND properties RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${T_NAME}
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
