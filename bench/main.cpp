@@ -1,4 +1,4 @@
-// tessarune_bench [megabytes [runs]]   (default 100 MB, 5 runs)
+// tessarune_bench [megabytes [runs [case]]]   (default 100 MB, 5 runs, every case)
 //
 // Measures what a user gets, each run in a fresh process (so that its peak
 // memory, VmHWM, is that run's own):
@@ -11,7 +11,9 @@
 //   - the clipboard: what the enabling pass costs with the text on the
 //     clipboard, and the count of the clipboard through its menu item;
 //   - a rerun of the statistics from an include box with every code present;
-//   - the drop of a 500 MB text: the longest stall.
+//   - the drop of a 500 MB text, generated in the buffer and read from a
+//     file on disk (as a text dropped from an editor or a file's content
+//     arrives): the longest stall.
 // Every run is reported (min / median / max). Run it pinned to one core
 // (taskset -c N). The temporary folder of the runs is removed at exit.
 #include <sys/wait.h>
@@ -131,6 +133,31 @@ Figures WaitForTable(Clock::time_point start, fw::StallProbe& probe) {
   return f;
 }
 
+// The file a text of `bytes` bytes is read from, in the runs' temporary
+// folder (written once by the parent).
+std::string TextFilePath(std::size_t bytes) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir ? dir : "/tmp") + "/text-" + std::to_string(bytes) + ".txt";
+}
+
+bool WriteTextFile(std::size_t bytes) {
+  const std::string path = TextFilePath(bytes);
+  if (std::filesystem::exists(path)) return true;
+  std::string text(bytes, ' ');
+  bench::FillText(text.data(), bytes, false);
+  std::ofstream out(path, std::ios::binary);
+  out.write(text.data(), std::streamsize(text.size()));
+  return bool(out.flush());
+}
+
+// Reads the whole file into out, as a program handing over a file's text
+// does; false when it holds fewer bytes.
+bool ReadTextFile(char* out, std::size_t bytes) {
+  std::ifstream in(TextFilePath(bytes), std::ios::binary);
+  in.read(out, std::streamsize(bytes));
+  return in.gcount() == std::streamsize(bytes);
+}
+
 Figures DropCase(const std::string& kind, std::size_t bytes, int& argc, char** argv) {
   StartWindows(argc, argv);
   const double baseMb = double(StatusKb("VmRSS")) / 1024;
@@ -138,9 +165,14 @@ Figures DropCase(const std::string& kind, std::size_t bytes, int& argc, char** a
   fw::StallProbe probe;
   Clock::time_point a;
   // The text is written straight into the buffer the system hands over.
-  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2,
-                                                  zone.Top() + zone.Height() / 2, bytes, [&](char* out) {
-                                                    bench::FillText(out, bytes, kind == "mixed");
+  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2,
+                                                  bytes, [&](char* out) {
+                                                    if (kind != "file") {
+                                                      bench::FillText(out, bytes, kind == "mixed");
+                                                    } else if (!ReadTextFile(out, bytes)) {
+                                                      std::fprintf(stderr, "the text file is short\n");
+                                                      std::exit(1);
+                                                    }
                                                     probe.Start();
                                                     a = Clock::now();
                                                   });
@@ -201,13 +233,22 @@ Figures RerunCase(int& argc, char** argv) {
 
 int RunCase(const std::string& name, std::size_t bytes, int& argc, char** argv) {
   Figures f;
-  if (name == "count-french") f = CountCase("french", bytes);
-  else if (name == "count-mixed") f = CountCase("mixed", bytes);
-  else if (name == "drop-french") f = DropCase("french", bytes, argc, argv);
-  else if (name == "drop-mixed") f = DropCase("mixed", bytes, argc, argv);
-  else if (name == "clipboard") f = ClipboardCase(bytes, argc, argv);
-  else if (name == "rerun") f = RerunCase(argc, argv);
-  else return 2;
+  if (name == "count-french")
+    f = CountCase("french", bytes);
+  else if (name == "count-mixed")
+    f = CountCase("mixed", bytes);
+  else if (name == "drop-french")
+    f = DropCase("french", bytes, argc, argv);
+  else if (name == "drop-mixed")
+    f = DropCase("mixed", bytes, argc, argv);
+  else if (name == "drop-file")
+    f = DropCase("file", bytes, argc, argv);
+  else if (name == "clipboard")
+    f = ClipboardCase(bytes, argc, argv);
+  else if (name == "rerun")
+    f = RerunCase(argc, argv);
+  else
+    return 2;
   Print(f);
   // The windows live until the process ends, as in the program.
   std::_Exit(0);
@@ -227,8 +268,7 @@ void RemoveTempDir() {
 
 Figures RunChild(const std::string& name, double megabytes) {
   std::ostringstream command;
-  command << "'" << std::filesystem::read_symlink("/proc/self/exe").string() << "' --case " << name << " "
-          << megabytes;
+  command << "'" << std::filesystem::read_symlink("/proc/self/exe").string() << "' --case " << name << " " << megabytes;
   Figures f;
   FILE* out = popen(command.str().c_str(), "r");
   if (!out) return f;
@@ -242,8 +282,15 @@ Figures RunChild(const std::string& name, double megabytes) {
   return f;
 }
 
+std::string g_only;  // the one case to run ("" for every case)
+
 void Report(const std::string& title, const std::string& name, double megabytes, int runs,
             const std::map<std::string, std::string>& targets) {
+  if (!g_only.empty() && g_only != name) return;
+  if (name == "drop-file" && !WriteTextFile(std::size_t(megabytes * 1e6))) {
+    std::fprintf(stderr, "cannot write the text file\n");
+    std::exit(1);
+  }
   std::map<std::string, std::vector<double>> values;
   for (int r = 0; r < runs; ++r)
     for (const auto& [key, v] : RunChild(name, megabytes)) values[key].push_back(v);
@@ -268,6 +315,7 @@ int main(int argc, char** argv) {
   }
   const double megabytes = argc > 1 ? std::atof(argv[1]) : 100.0;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  if (argc > 3) g_only = argv[3];
 
   // The runs' temporary folders (configuration, home) go under one folder,
   // removed when the benchmark ends.
@@ -278,8 +326,8 @@ int main(int argc, char** argv) {
   setenv("TMPDIR", g_tempDir.c_str(), 1);
 
   std::printf("Tessarune benchmark, texts of %.0f MB, every run in a fresh process\n\n", megabytes);
-  const std::string mem = "target < 2 x " + std::to_string(int(megabytes)) + " + 64 = " +
-                          std::to_string(int(2 * megabytes + 64)) + " MB";
+  const std::string mem =
+      "target < 2 x " + std::to_string(int(megabytes)) + " + 64 = " + std::to_string(int(2 * megabytes + 64)) + " MB";
   Report("count as the thread runs it, French-like", "count-french", megabytes, runs,
          {{"total_MBs", "target >= 2000"}});
   Report("count as the thread runs it, mixed scripts", "count-mixed", megabytes, runs,
@@ -294,6 +342,8 @@ int main(int argc, char** argv) {
          {{"first_longest_stall_ms", "target <= 50"}, {"second_longest_stall_ms", "target <= 50"}});
   Report("drop of a 500 MB text, French-like", "drop-french", 500, std::min(runs, 3),
          {{"longest_stall_ms", "target <= 50"}});
+  Report("drop of a 500 MB text read from a file", "drop-file", 500, std::min(runs, 3),
+         {{"longest_stall_ms", "target <= 50"}, {"peak_MB", "target < 2 x 500 + 64 = 1064 MB"}});
   RemoveTempDir();
   return 0;
 }

@@ -1,11 +1,15 @@
 # tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING] [DISPLAY])
 # One GoogleTest program, registered with CTest. GUI tests run on Qt's
 # offscreen platform with a temporary configuration folder. TIMING programs
-# measure how long the event loop waits: they run alone, so that other tests
-# running beside them cannot stretch what they measure, and a failing run is
-# run once more (tests/support/timing_retry.sh). DISPLAY programs (GUI
-# implied) run each test on a private X server with a window manager
-# (tests/support/on_display.sh), for what only a window manager shows.
+# hold wall-clock checks only (how long the event loop waits, how long a
+# slice lasts; their test suites are named "...WallClock"): they run alone,
+# so that other tests running beside them cannot stretch what they measure,
+# and a test that fails is run once more (tests/support/timing_retry.sh,
+# which writes each retry to Testing/wall_clock_retries.log for
+# scripts/test.sh to print). A TIMING program has no shuffled run: a
+# shuffled run is never retried. DISPLAY programs (GUI implied) run each test
+# on a private X server with a window manager (tests/support/on_display.sh),
+# for what only a window manager shows, one at a time (RESOURCE_LOCK).
 include(GoogleTest)
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -32,10 +36,13 @@ function(tessarune_add_test)
   set(serial FALSE)
   if(T_TIMING)
     set(serial TRUE)
+    if(T_DISPLAY)
+      message(FATAL_ERROR "${T_NAME}: a TIMING program runs without a display")
+    endif()
     # A wait measured once on a shared machine can be stretched by the host:
     # a failing run is run once more (a regression fails both).
-    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh)
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
+    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh ${CMAKE_BINARY_DIR}/Testing/wall_clock_retries.log)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()
   # Cases are named by their index or their own name, never by a printout of
   # their value: the names stay the same from build to build.
@@ -48,11 +55,17 @@ function(tessarune_add_test)
     ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
     RUN_SERIAL ${serial}
     TIMEOUT 300)
+  if(T_DISPLAY)
+    # One display test at a time: each starts an X server and a window
+    # manager, and waits for windows to show; several beside each other on a
+    # loaded machine made those waits run out.
+    list(APPEND properties RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${T_NAME}
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
-  if(T_GUI)
+  if(T_GUI AND NOT T_TIMING)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.
     # Display tests wait on a window manager: once over is enough there.

@@ -1,7 +1,5 @@
 #include "core/t.h"
 
-#include <memory>
-#include <thread>
 #include <utility>
 
 #include "core/App.h"
@@ -53,18 +51,6 @@ class Progress {
   std::int64_t pending_ = 0;
   double shown_ = 0;
 };
-
-// Gives a text's memory back off the GUI thread: returning hundreds of
-// megabytes to the system takes tens of milliseconds. The thread gets the
-// last reference the count holds and nothing else.
-void ReleaseApart(fw::TextBuffer&& text) {
-  constexpr std::size_t kWorthAThread = std::size_t(16) << 20;
-  const std::size_t bytes = text.size();
-  std::shared_ptr<const void> owner = text.Owner();
-  text.clear();
-  if (!owner || bytes < kWorthAThread) return;
-  std::thread([held = std::move(owner)]() mutable { held.reset(); }).detach();
-}
 
 }  // namespace
 
@@ -126,7 +112,8 @@ void t::Event_Run() {
   const std::int64_t n = CountText(text.View(), expected, {ttot, ttotsup, s, ssup}, hooks);
   if (n != expected) showReading(n);
   progress.Finish();
-  ReleaseApart(std::move(text));
+  // The text goes back to the system off this thread.
+  fw::ReleaseApart(std::move(text));
 
   countdisplay::ShowComputing(FPR());
   countdisplay::ShowComputing(fnano());
@@ -156,8 +143,7 @@ void t::stat_aff(double /*start*/, std::int64_t n, bool addRaw) {
 
   const std::vector<std::int32_t> punctuation =
       f.CBponctuation->Value() ? std::vector<std::int32_t>() : Fponctuation().CodesEnVigueur();
-  const StatisticsInput input{ttot, ttotsup, f.CBinvisibles->Value(), f.CBponctuation->Value(),
-                                        punctuation};
+  const StatisticsInput input{ttot, ttotsup, f.CBinvisibles->Value(), f.CBponctuation->Value(), punctuation};
   StatisticsResult stats = ComputeStatistics(input, [] { fw::Yield(); });
   lgtxtm = stats.net;
 

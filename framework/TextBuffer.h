@@ -16,11 +16,10 @@ class TextBuffer {
  public:
   TextBuffer() = default;
   // Takes the string (moved in by the caller; a copy otherwise).
-  TextBuffer(String text);  // NOLINT: a string is a text buffer
+  TextBuffer(String text);                                    // NOLINT: a string is a text buffer
   TextBuffer(const char* text) : TextBuffer(String(text)) {}  // NOLINT
   // Bytes kept alive by owner.
-  TextBuffer(std::shared_ptr<const void> owner, std::string_view bytes)
-      : owner_(std::move(owner)), bytes_(bytes) {}
+  TextBuffer(std::shared_ptr<const void> owner, std::string_view bytes) : owner_(std::move(owner)), bytes_(bytes) {}
 
   std::string_view View() const { return bytes_; }
   bool empty() const { return bytes_.empty(); }
@@ -44,5 +43,14 @@ class TextBuffer {
 };
 
 std::ostream& operator<<(std::ostream& os, const TextBuffer& text);
+
+// Lets go of the text. When it held the last reference to bytes of
+// kReleaseApartBytes or more, they are freed on a thread of their own,
+// so that the caller does not wait while hundreds of megabytes go back to
+// the system; the pages go back a few megabytes at a time before the block
+// is freed (see TextBuffer.cpp). Bytes another buffer still shares are left
+// as they are.
+inline constexpr std::size_t kReleaseApartBytes = std::size_t(16) << 20;
+void ReleaseApart(TextBuffer&& text);
 
 }  // namespace fw

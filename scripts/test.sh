@@ -11,4 +11,17 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARUNE_WERROR
   -DTESSARUNE_BUILD_TESTS=ON -DTESSARUNE_BUILD_BENCH=ON
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
+# Wall-clock checks that failed once and ran again (tests/support/
+# timing_retry.sh) are listed after the tests, pass or fail: CTest shows no
+# output of a test that passes.
+retries=build-tests/Testing/wall_clock_retries.log
+rm -f "$retries"
+status=0
+ctest --test-dir build-tests --output-on-failure -j "$(nproc)" || status=$?
+if [[ -s "$retries" ]]; then
+  echo "Wall-clock checks run a second time:"
+  sed 's/^/  RETRY /' "$retries"
+else
+  echo "No wall-clock check was run a second time."
+fi
+exit "$status"

@@ -1,17 +1,18 @@
 // The counting thread through the real windows: what both forms show while a
 // text is counted and once the statistics step is over, the captions and
-// totals, reruns, and the event loop kept turning during a long count.
+// totals, reruns. How long the event loop waits during a long count is
+// measured in CountingWallClockTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "CountingFixture.h"
 #include "core/App.h"
 #include "core/Startup.h"
 #include "counting/Statistics.h"
 #include "core/t.h"
 #include "framework/Application.h"
-#include "framework/StallProbe.h"
 #include "framework/Thread.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
@@ -20,46 +21,8 @@
 
 namespace {
 
-class CountingThread : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    Startup();
-    App().Event_Open();
-  }
-
-  void SetUp() override {
-    Wait();
-    fw::SetTimeSliceMs(8);
-    App().versremplacer();
-    FPR().CBinvisibles->SetValue(true);
-    FPR().CBponctuation->SetValue(true);
-    Wait();  // a rerun started by the boxes
-    App().Effacerlesresultats();
-  }
-
-  static void Drop(const std::string& text) {
-    fw::DragItem item;
-    item.TextAvailable = true;
-    item.Text = text;
-    ASSERT_TRUE(FPR().Canvas5->Drop(item));
-  }
-
-  static void Wait() { ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000)); }
-
-  static void Count(const std::string& text) {
-    Drop(text);
-    Wait();
-  }
-
-  static std::vector<fw::String> Row(int r) {
-    std::vector<fw::String> cells;
-    for (int c = 0; c < 6; ++c) cells.push_back(FPR().LBcaracteres->Cell(r, c));
-    return cells;
-  }
-};
+using namespace counting_tests;
+using CountingThread = CountingFixture;
 
 TEST_F(CountingThread, BothFormsShowTheResultsOnceTheCountEnds) {
   FPR().textfield2->SetText("z");
@@ -76,8 +39,10 @@ TEST_F(CountingThread, BothFormsShowTheResultsOnceTheCountEnds) {
   EXPECT_EQ(n.Title(), f.Title());
 
   ASSERT_EQ(f.LBcaracteres->ListCount(), 2);
-  EXPECT_EQ(Row(0), (std::vector<fw::String>{"      1", "a", "     97", "           2", "   66.667 % ", "   66.667 % "}));
-  EXPECT_EQ(Row(1), (std::vector<fw::String>{"      2", "b", "     98", "           1", "   33.333 %", "  100.000 % "}));
+  EXPECT_EQ(Row(0),
+            (std::vector<fw::String>{"      1", "a", "     97", "           2", "   66.667 % ", "   66.667 % "}));
+  EXPECT_EQ(Row(1),
+            (std::vector<fw::String>{"      2", "b", "     98", "           1", "   33.333 %", "  100.000 % "}));
   EXPECT_EQ(f.LBcaracteres->HeadingIndex(), 3);
   EXPECT_EQ(f.LBcaracteres->ColumnSortDirection(3), -1);
 
@@ -124,7 +89,8 @@ TEST_F(CountingThread, ProgressAndStatusWhileCounting) {
         if (!FPR().t1->Running()) return true;
         auto& bar = *FPR().ProgressBar1;
         if (!bar.Visible()) return false;  // not started yet
-        if (bar.Maximum() == n && FPR().STencours->Text() == reading && fnano().STencours->Text() == Module1::LFlecture()) {
+        if (bar.Maximum() == n && FPR().STencours->Text() == reading &&
+            fnano().STencours->Text() == Module1::LFlecture()) {
           ++readingTurns;
           values.push_back(bar.Value());
           EXPECT_EQ(fnano().ProgressBar1->Value(), bar.Value());
@@ -146,19 +112,6 @@ TEST_F(CountingThread, ProgressAndStatusWhileCounting) {
     EXPECT_LE(v, n - n % 1024);
   }
   EXPECT_EQ(FPR().t1->ttot['x'], n);
-}
-
-TEST_F(CountingThread, LongCountKeepsTheEventLoopTurning) {
-  fw::SetTimeSliceMs(2);
-  const std::string text(30'000'000, 'e');
-  fw::StallProbe probe;
-  Drop(text);
-  probe.Start();
-  Wait();
-  probe.Stop();
-  // Measuring, counting and the statistics step all give the loop its turns.
-  EXPECT_GE(probe.Ticks(), 5);
-  EXPECT_LT(probe.LongestGapMs(), 50.0);
 }
 
 // A rerun asked from the main thread during a count (the punctuation list
@@ -238,25 +191,6 @@ TEST_F(CountingThread, InvponcRerunsOnlyWhenAResultIsShown) {
   FPR().CBinvisibles->SetValue(true);
   Wait();
   EXPECT_EQ(t1.l, 5);
-}
-
-// A rerun asked by an include box fills a table of every code without
-// holding the event loop: it runs on the counting thread, as the count does.
-TEST_F(CountingThread, ARerunOfManyRowsKeepsTheEventLoopTurning) {
-  Count("ab");
-  auto& t1 = *FPR().t1;
-  for (std::size_t code = 0; code < t1.ttot.size(); ++code) t1.ttot[code] = std::int64_t(code % 977) + 1;
-  fw::SetTimeSliceMs(2);
-  fw::StallProbe probe;
-  probe.Start();
-  FPR().CBinvisibles->SetValue(false);
-  EXPECT_TRUE(t1.Running());  // the table is filled later, in slices
-  Wait();
-  probe.Stop();
-  EXPECT_GT(t1.l, 60000);
-  EXPECT_EQ(FPR().LBcaracteres->ListCount(), t1.l);
-  EXPECT_GE(probe.Ticks(), 5);
-  EXPECT_LT(probe.LongestGapMs(), 50.0);
 }
 
 TEST_F(CountingThread, EmojiAndCodesAboveTheTableAreListed) {

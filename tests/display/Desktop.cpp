@@ -62,6 +62,39 @@ bool Managed(const fw::Window& w) {
          !Numbers(Property(id, "_NET_FRAME_EXTENTS")).empty();
 }
 
+// What the X server, the window manager and the layer know of a window, for
+// a wait that gave up: which step never came (mapped, framed, in place).
+void TellWhatWasSeen(const char* wait, const fw::Window& w, double waitedMs) {
+  const WindowId id = IdOf(w);
+  std::ostringstream out;
+  out << wait << " gave up after " << int(waitedMs) << " ms on window " << Hex(id) << "\n";
+  out << "  layer: " << (w.Visible() ? "visible" : "not visible");
+  if (const QWidget* widget = w.widget()) {
+    const QRect g = widget->geometry();
+    const QRect f = widget->frameGeometry();
+    out << ", geometry " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << ", frame " << f.x() << ","
+        << f.y() << " " << f.width() << "x" << f.height();
+  }
+  out << "\n";
+  if (id != 0) {
+    const Box b = ClientOnScreen(w);
+    out << "  xwininfo: " << b.x << "," << b.y << " " << b.width << "x" << b.height << " "
+        << Output("xwininfo -id " + Hex(id) + " | grep -E 'Map State'");
+    for (const char* name : {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_WM_STATE"}) {
+      const std::string value = Property(id, name);
+      out << "  " << (value.empty() ? std::string(name) + ": not set\n" : value);
+    }
+  }
+  const std::string managed = Output("wmctrl -l -G");
+  out << "  wmctrl -l -G:" << (managed.empty() ? " (nothing, or no window manager)\n" : "\n" + managed);
+  std::fputs(out.str().c_str(), stderr);
+  std::fflush(stderr);
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 void PrintTo(const Box& b, std::ostream* os) { *os << b.x << "," << b.y << " " << b.width << "x" << b.height; }
@@ -74,8 +107,9 @@ void Settle(int ms) {
 }
 
 bool WaitShown(const fw::Window& w) {
+  const auto start = std::chrono::steady_clock::now();
   Box last{-1, -1, -1, -1};
-  return fw::ProcessEventsUntil(
+  const bool shown = fw::ProcessEventsUntil(
       [&] {
         Settle(50);
         if (!w.Visible() || !Managed(w)) return false;
@@ -87,15 +121,20 @@ bool WaitShown(const fw::Window& w) {
         return still && g.x() == now.x && g.y() == now.y;
       },
       kWaitMs);
+  if (!shown) TellWhatWasSeen("WaitShown", w, MsSince(start));
+  return shown;
 }
 
 bool WaitHidden(const fw::Window& w) {
-  return fw::ProcessEventsUntil(
+  const auto start = std::chrono::steady_clock::now();
+  const bool hidden = fw::ProcessEventsUntil(
       [&] {
         Settle(30);
         return Property(IdOf(w), "WM_STATE").find("Normal") == std::string::npos;
       },
       kWaitMs);
+  if (!hidden) TellWhatWasSeen("WaitHidden", w, MsSince(start));
+  return hidden;
 }
 
 Box ClientOnScreen(const fw::Window& w) {
@@ -143,12 +182,15 @@ bool Above(WindowId a, WindowId b) {
 
 void MoveByUser(const fw::Window& w, int x, int y) {
   Output("wmctrl -i -r " + Hex(IdOf(w)) + " -e 0," + std::to_string(x) + "," + std::to_string(y) + ",-1,-1");
-  fw::ProcessEventsUntil(
+  const auto start = std::chrono::steady_clock::now();
+  const bool moved = fw::ProcessEventsUntil(
       [&] {
         const QRect g = w.widget()->geometry();
         return g.x() == x && g.y() == y;
       },
       kWaitMs);
+  if (!moved)
+    TellWhatWasSeen(("MoveByUser to " + std::to_string(x) + "," + std::to_string(y)).c_str(), w, MsSince(start));
   Settle();
 }
 
@@ -162,7 +204,9 @@ bool ShownNormally(const fw::Window& w) {
 
 void ActivateByUser(WindowId id) {
   Output("wmctrl -i -a " + Hex(id));
-  fw::ProcessEventsUntil([&] { return ActiveWindow() == id; }, kWaitMs);
+  if (!fw::ProcessEventsUntil([&] { return ActiveWindow() == id; }, kWaitMs))
+    std::fprintf(stderr, "ActivateByUser gave up on window %s: the active window is %s\nwmctrl -l -G:\n%s",
+                 Hex(id).c_str(), Hex(ActiveWindow()).c_str(), Output("wmctrl -l -G").c_str());
   Settle();
 }
 
@@ -180,7 +224,7 @@ OtherProgram::OtherProgram(int x, int y) {
              "Another program's window, large enough to cover others", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  fw::ProcessEventsUntil(
+  const bool found = fw::ProcessEventsUntil(
       [&] {
         const auto ids = Numbers("= " + Output("xdotool search --name '^" + title + "$'"));
         if (ids.empty()) {
@@ -191,6 +235,9 @@ OtherProgram::OtherProgram(int x, int y) {
         return true;
       },
       kWaitMs);
+  if (!found)
+    std::fprintf(stderr, "OtherProgram: no window titled %s appeared\nwmctrl -l -G:\n%s", title.c_str(),
+                 Output("wmctrl -l -G").c_str());
   Settle(300);
 }
 

@@ -1,8 +1,8 @@
 // Character-based text functions on non-ASCII text, number conversion,
-// case-insensitive comparison, and the speed of Len on a long text.
+// case-insensitive comparison. The speed of Len is checked in
+// test_text_speed.cpp.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +14,9 @@
 namespace {
 
 // "a", "é", "中", "😀", "b": 1, 2, 3, 4 and 1 bytes.
-const std::string kMixed = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80" "b";
+const std::string kMixed =
+    "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"
+    "b";
 const std::string kE = "\xC3\xA9";
 const std::string kZhong = "\xE4\xB8\xAD";
 const std::string kEmoji = "\xF0\x9F\x98\x80";
@@ -33,9 +35,9 @@ struct MidCase {
 
 TEST(TextFunctions, MidCutsByCharacters) {
   const MidCase cases[] = {
-      {1, 1, "a"},         {2, 1, kE},           {2, 2, kE + kZhong}, {4, 1, kEmoji},
-      {4, -1, kEmoji + "b"}, {5, 10, "b"},       {6, 1, ""},          {1, 0, ""},
-      {0, 2, "a" + kE},    {-3, 1, "a"},         {1, -1, kMixed},     {3, 99, kZhong + kEmoji + "b"},
+      {1, 1, "a"},           {2, 1, kE},   {2, 2, kE + kZhong}, {4, 1, kEmoji},
+      {4, -1, kEmoji + "b"}, {5, 10, "b"}, {6, 1, ""},          {1, 0, ""},
+      {0, 2, "a" + kE},      {-3, 1, "a"}, {1, -1, kMixed},     {3, 99, kZhong + kEmoji + "b"},
   };
   for (const MidCase& c : cases) {
     EXPECT_EQ(fw::Mid(kMixed, c.start, c.length), c.expected) << "start " << c.start << " length " << c.length;
@@ -112,10 +114,10 @@ TEST(TextFunctions, ValReadsTheLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"65", 65},        {"   65", 65},   {"\t 7", 7},      {"abc", 0},     {"", 0},       {"   ", 0},
-      {"12abc", 12},     {"  -3.5", -3.5}, {"+4", 4},       {".5", 0.5},    {"5.", 5},     {"1,5", 1},
-      {"1e3", 1000},     {"2E-2", 0.02},  {"1e", 1},       {"1e+", 1},     {"-", 0},      {"-.", 0},
-      {"  65536 ", 65536}, {"0x10", 0},   {"1e999", HUGE_VAL}, {"1e-999", 0},
+      {"65", 65},          {"   65", 65},    {"\t 7", 7},         {"abc", 0},    {"", 0},   {"   ", 0},
+      {"12abc", 12},       {"  -3.5", -3.5}, {"+4", 4},           {".5", 0.5},   {"5.", 5}, {"1,5", 1},
+      {"1e3", 1000},       {"2E-2", 0.02},   {"1e", 1},           {"1e+", 1},    {"-", 0},  {"-.", 0},
+      {"  65536 ", 65536}, {"0x10", 0},      {"1e999", HUGE_VAL}, {"1e-999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(fw::Val(c.text), c.value) << '"' << c.text << '"';
 }
@@ -130,16 +132,26 @@ TEST(TextFunctions, TextEqualsIgnoresCase) {
       {"abc", "abd", false},
       {"abc", "ab", false},
       {"Liste 1", "liste 1", true},
-      {"\xC3\x89" "cole", "\xC3\xA9" "COLE", true},             // École / éCOLE
-      {"\xC5\xB8", "\xC3\xBF", true},                            // Ÿ / ÿ
-      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x82\xC3\x93" "D\xC5\xB9", true},  // Łódź / łÓDŹ
-      {"\xCE\xA9\xCE\xBC\xCE\xAD", "\xCF\x89\xCE\x9C\xCE\x88", true},          // Ωμέ / ωΜΈ
-      {"\xD0\x9F\xD1\x80\xD0\xB8", "\xD0\xBF\xD0\xA0\xD0\x98", true},          // При / пРИ
-      {"\xC2\xB5", "\xCE\x9C", true},                            // micro sign / capital mu
-      {"stra\xC3\x9F" "e", "STRASSE", false},                    // no full folding
-      {"\xC3\x97", "\xC3\xB7", false},                           // × and ÷ are not a case pair
+      {"\xC3\x89"
+       "cole",
+       "\xC3\xA9"
+       "COLE",
+       true},                          // École / éCOLE
+      {"\xC5\xB8", "\xC3\xBF", true},  // Ÿ / ÿ
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "\xC5\x82\xC3\x93"
+       "D\xC5\xB9",
+       true},                                                          // Łódź / łÓDŹ
+      {"\xCE\xA9\xCE\xBC\xCE\xAD", "\xCF\x89\xCE\x9C\xCE\x88", true},  // Ωμέ / ωΜΈ
+      {"\xD0\x9F\xD1\x80\xD0\xB8", "\xD0\xBF\xD0\xA0\xD0\x98", true},  // При / пРИ
+      {"\xC2\xB5", "\xCE\x9C", true},                                  // micro sign / capital mu
+      {"stra\xC3\x9F"
+       "e",
+       "STRASSE", false},               // no full folding
+      {"\xC3\x97", "\xC3\xB7", false},  // × and ÷ are not a case pair
       {"\xE4\xB8\xAD", "\xE4\xB8\xAD", true},
-      {"\x80", "\x81", false},                                   // malformed bytes match only themselves
+      {"\x80", "\x81", false},  // malformed bytes match only themselves
       {"a\x80", "A\x80", true},
       {"\xEF\xBF\xBD", "\x80", false},
       {"\xC3", "\xC3\xA9", false},
@@ -160,10 +172,10 @@ TEST(TextFunctions, EndsWithIgnoringCaseComparesTheLastCharacters) {
       {"r\xC3\xA9sultats.VLK", ".vlk", true},
       {"R\xC3\x89SULTATS.vlk", "\xC3\xA9sultats.VLK", true},  // a folded accented letter
       {".vlk", ".vlk", true},
-      {"vlk", ".vlk", false},                                  // shorter than the ending
+      {"vlk", ".vlk", false},  // shorter than the ending
       {"r\xC3\xA9sultats.vlk.txt", ".vlk", false},
-      {"a.vl\xC3\xA9", ".vle", false},                         // no accent folding
-      {"\xFF.vlk", ".vlk", true},                               // malformed bytes before it
+      {"a.vl\xC3\xA9", ".vle", false},  // no accent folding
+      {"\xFF.vlk", ".vlk", true},       // malformed bytes before it
   };
   for (const auto& c : cases) EXPECT_EQ(fw::EndsWithIgnoringCase(c.text, c.ending), c.ends) << c.text;
 }
@@ -174,37 +186,6 @@ TEST(TextFunctions, CrToLf) {
   EXPECT_EQ(fw::CrToLf("a\r\r"), "a\n\n");
   EXPECT_EQ(fw::CrToLf("a\nb"), "a\nb");
   EXPECT_EQ(fw::CrToLf(""), "");
-}
-
-// Prints the speed of Len on 100 MB: the count measures every text it gets.
-TEST(TextFunctionsSpeed, LenOnHundredMegabytes) {
-  constexpr std::size_t kSize = 100u << 20;
-  std::string ascii(kSize, 'e');
-  for (std::size_t i = 0; i < kSize; i += 7) ascii[i] = ' ';
-  std::string mixed = ascii;
-  for (std::size_t i = 50; i + 1 < kSize; i += 97) {  // an "é" about every hundred bytes
-    mixed[i] = '\xC3';
-    mixed[i + 1] = '\xA9';
-  }
-  auto measure = [](const std::string& s, std::int64_t& n) {
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-      const auto t0 = std::chrono::steady_clock::now();
-      n = fw::Len(s);
-      const auto t1 = std::chrono::steady_clock::now();
-      best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
-    }
-    return static_cast<double>(s.size()) / best / 1e9;
-  };
-  std::int64_t n = 0;
-  const double asciiRate = measure(ascii, n);
-  EXPECT_EQ(n, static_cast<std::int64_t>(kSize));
-  const double mixedRate = measure(mixed, n);
-  std::printf("Len: %.2f GB/s on ASCII text, %.2f GB/s with an accented letter per 100 bytes\n", asciiRate,
-              mixedRate);
-#ifdef NDEBUG
-  EXPECT_GT(asciiRate, 0.5);  // generous: several GB/s are expected
-#endif
 }
 
 }  // namespace

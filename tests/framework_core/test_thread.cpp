@@ -23,31 +23,9 @@
 #include "framework/Application.h"
 #include "framework/Testing.h"
 #include "framework/Thread.h"
+#include "ThreadFixture.h"
 
 namespace {
-
-class BodyThread : public fw::Thread {
- public:
-  std::function<void()> body;
-
- protected:
-  void Event_Run() override {
-    if (body) body();
-  }
-};
-
-bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return done();
-}
-
-// Calls Yield() for about `ms` milliseconds.
-void BusyYield(double ms) {
-  const double end = fw::Microseconds() + ms * 1000.0;
-  while (fw::Microseconds() < end) fw::Yield();
-}
 
 // Collects the warnings the layer prints.
 std::vector<std::string>* g_warnings = nullptr;
@@ -55,13 +33,8 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
   if (g_warnings != nullptr && type == QtWarningMsg) g_warnings->push_back(msg.toStdString());
 }
 
-class ThreadTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    fw::SetTimeSliceMs(8);
-    fw::AutomaticBusyCursor(true);
-  }
-};
+using namespace thread_tests;
+using ThreadTest = ThreadFixture;
 
 TEST_F(ThreadTest, RunStartsFromTheEventLoopAndEnds) {
   BodyThread t;
@@ -116,58 +89,6 @@ TEST_F(ThreadTest, YieldOutsideAThreadDoesNothing) {
   fw::SetTimeSliceMs(0);
   for (int i = 0; i < 100000; ++i) fw::Yield();
   EXPECT_FALSE(fw::InThread());
-}
-
-TEST_F(ThreadTest, TimersRunBetweenSlices) {
-  BodyThread t;
-  int ticks = 0;
-  int ticksSeenByBody = 0;
-  bool ended = false;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-  timer.start(5);
-  t.body = [&] {
-    BusyYield(200);
-    ticksSeenByBody = ticks;
-  };
-  t.RunEnded = [&] { ended = true; };
-  ASSERT_TRUE(t.Run());
-  ASSERT_TRUE(SpinUntil([&] { return ended; }));
-  EXPECT_GE(ticksSeenByBody, 3) << "a 5 ms timer should tick during 200 ms of yields";
-}
-
-TEST_F(ThreadTest, SlicesLastAboutTheTimeSlice) {
-  fw::SetTimeSliceMs(20);
-  BodyThread t;
-  long loopTurns = 0;  // counted by the event loop between two slices
-  QTimer turns;
-  QObject::connect(&turns, &QTimer::timeout, [&] { ++loopTurns; });
-  turns.start(0);
-  std::vector<double> sliceLengthsMs;
-  bool ended = false;
-  t.body = [&] {
-    double sliceStart = fw::Microseconds();
-    double last = sliceStart;
-    long seenTurns = loopTurns;
-    const double end = sliceStart + 300'000;
-    while (last < end) {
-      fw::Yield();
-      const double now = fw::Microseconds();
-      if (loopTurns != seenTurns) {  // the event loop ran: a new slice began
-        sliceLengthsMs.push_back((last - sliceStart) / 1000.0);
-        seenTurns = loopTurns;
-        sliceStart = now;
-      }
-      last = now;
-    }
-  };
-  t.RunEnded = [&] { ended = true; };
-  ASSERT_TRUE(t.Run());
-  ASSERT_TRUE(SpinUntil([&] { return ended; }));
-  ASSERT_GE(sliceLengthsMs.size(), 5u);
-  for (double ms : sliceLengthsMs) EXPECT_GE(ms, 19.0);
-  std::sort(sliceLengthsMs.begin(), sliceLengthsMs.end());
-  EXPECT_LE(sliceLengthsMs[sliceLengthsMs.size() / 2], 40.0) << "slices run far past their length";
 }
 
 TEST_F(ThreadTest, AnExceptionEndsTheRunAndIsReported) {
@@ -327,17 +248,6 @@ TEST_F(ThreadTest, DestroyingASuspendedThreadDropsItsRun) {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(finished);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
-TEST_F(ThreadTest, MicrosecondsIsMonotonic) {
-  const double a = fw::Microseconds();
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < 10) {
-  }
-  const double b = fw::Microseconds();
-  EXPECT_GE(b - a, 9000.0);
-  EXPECT_LT(b - a, 1e6);
 }
 
 // The message of an exception held in an exception_ptr ("" for none).

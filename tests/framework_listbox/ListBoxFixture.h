@@ -60,6 +60,37 @@ class ListBoxFixture : public ::testing::Test {
     for (int r = 0; r < rows; ++r) lb->AddRow({Str(r), "", "", "", "", ""});
   }
 
+  // The statistics step's pattern on a full table: kFullTableRows rows
+  // written while the list is hidden, sorted descending on a padded column
+  // (many equal counts), read back and ranked, then shown, scrolled to row
+  // 30,000 and painted once.
+  static constexpr int kFullTableRows = 65537;
+  static String Pad(const String& s, std::size_t width) {
+    return s.size() >= width ? s : String(width - s.size(), ' ') + s;
+  }
+  void FillSortRankAndScrollAFullTable() {
+    const auto count = [](int code) { return (code * 7919) % 1000; };
+    lb->SetVisible(false);
+    lb->DeleteAllRows();
+    for (int code = 0; code < kFullTableRows; ++code) {
+      lb->AddRow();
+      lb->SetCell(code, 1, "x");
+      lb->SetCell(code, 2, Pad(Str(code), 7));
+      lb->SetCell(code, 3, Pad(Str(count(code)), 12));
+      lb->SetCell(code, 5, Str(count(code)));
+    }
+    lb->SetColumnSortDirection(3, -1);
+    lb->PressHeader(3);
+    for (int r = 0; r < kFullTableRows; ++r) {
+      lb->SetCell(r, 0, Pad(Str(r + 1), 7));
+      lb->SetCell(r, 4, lb->Cell(r, 5) + " %");
+    }
+    lb->SetVisible(true);
+    lb->SetScrollPosition(30000);
+    QApplication::processEvents();
+    viewport()->grab();
+  }
+
   std::unique_ptr<Window> win;
   ListBox* lb = nullptr;
 };

@@ -21,21 +21,14 @@ void PrintTo(const WidthsCase& c, std::ostream* os) { *os << "text \"" << c.text
 
 class ParseColumnWidthsTest : public ::testing::TestWithParam<WidthsCase> {};
 
-TEST_P(ParseColumnWidthsTest, Parses) {
-  EXPECT_EQ(ParseColumnWidths(GetParam().text), GetParam().parsed);
-}
+TEST_P(ParseColumnWidthsTest, Parses) { EXPECT_EQ(ParseColumnWidths(GetParam().text), GetParam().parsed); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseColumnWidthsTest,
-    ::testing::Values(WidthsCase{"50,25,50,80,70", {50, 25, 50, 80, 70}},
-                      WidthsCase{"92 92", {92, 92}},
-                      WidthsCase{"  92   92 ", {92, 92}},
-                      WidthsCase{"50, 25 ,70", {50, 25, 70}},
-                      WidthsCase{"", {}},
-                      WidthsCase{"50,,70", {50, -1, 70}},
-                      WidthsCase{"50,x,70", {50, -1, 70}},
-                      WidthsCase{"-5,10", {-1, 10}},
-                      WidthsCase{"99999999999", {-1}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ParseColumnWidthsTest,
+                         ::testing::Values(WidthsCase{"50,25,50,80,70", {50, 25, 50, 80, 70}},
+                                           WidthsCase{"92 92", {92, 92}}, WidthsCase{"  92   92 ", {92, 92}},
+                                           WidthsCase{"50, 25 ,70", {50, 25, 70}}, WidthsCase{"", {}},
+                                           WidthsCase{"50,,70", {50, -1, 70}}, WidthsCase{"50,x,70", {50, -1, 70}},
+                                           WidthsCase{"-5,10", {-1, 10}}, WidthsCase{"99999999999", {-1}}));
 
 struct ComputeCase {
   std::vector<int> given;
@@ -56,20 +49,17 @@ TEST_P(ComputeColumnWidthsTest, LastColumnTakesTheRest) {
   EXPECT_EQ(ComputeColumnWidths(c.given, c.count, c.total), c.widths);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComputeColumnWidthsTest,
-    ::testing::Values(
-        // The results table: five widths, the sixth takes the rest.
-        ComputeCase{{50, 25, 50, 80, 70}, 6, 340, {50, 25, 50, 80, 70, 65}},
-        // A width given for the last column does not keep it from filling.
-        ComputeCase{{92, 92}, 2, 181, {92, 89}},
-        // Columns without a width share the rest with the last one.
-        ComputeCase{{}, 3, 100, {33, 33, 34}},
-        ComputeCase{{40, -1}, 3, 100, {40, 30, 30}},
-        // Not enough room: the last column shrinks to nothing, never below.
-        ComputeCase{{300, 300}, 3, 400, {300, 300, 0}},
-        ComputeCase{{50}, 1, 120, {120}},
-        ComputeCase{{50}, 0, 120, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, ComputeColumnWidthsTest,
+                         ::testing::Values(
+                             // The results table: five widths, the sixth takes the rest.
+                             ComputeCase{{50, 25, 50, 80, 70}, 6, 340, {50, 25, 50, 80, 70, 65}},
+                             // A width given for the last column does not keep it from filling.
+                             ComputeCase{{92, 92}, 2, 181, {92, 89}},
+                             // Columns without a width share the rest with the last one.
+                             ComputeCase{{}, 3, 100, {33, 33, 34}}, ComputeCase{{40, -1}, 3, 100, {40, 30, 30}},
+                             // Not enough room: the last column shrinks to nothing, never below.
+                             ComputeCase{{300, 300}, 3, 400, {300, 300, 0}}, ComputeCase{{50}, 1, 120, {120}},
+                             ComputeCase{{50}, 0, 120, {}}));
 
 TEST(SplitHeadings, SplitsOnTabsKeepingBlanks) {
   EXPECT_EQ(SplitHeadings("Rang\tC.\tASCII \tOccurrences\t%      \t%  cumulé"),
@@ -99,19 +89,16 @@ TEST(SortedRowOrder, PaddedNumbersSortByValueAndTiesKeepTheirOrder) {
                               {"         42", "d"},
                               {"  1,000,000", "e"},
                               {"         42", "f"}});
-  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, true), 1),
-            (std::vector<String>{"e", "b", "d", "f", "a", "c"}));
-  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, false), 1),
-            (std::vector<String>{"a", "c", "d", "f", "b", "e"}));
+  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, true), 1), (std::vector<String>{"e", "b", "d", "f", "a", "c"}));
+  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, false), 1), (std::vector<String>{"a", "c", "d", "f", "b", "e"}));
 }
 
 TEST(SortedRowOrder, ComparesCodePointsNotLocale) {
   // Byte order of UTF-8 is code point order: capitals before small letters,
   // accented letters after z, characters past U+FFFF last.
-  const ListRows rows = Rows({{"é", "1"}, {"z", "2"}, {"A", "3"}, {"a", "4"}, {"\xF0\x9F\x98\x80", "5"},
-                              {"", "6"}, {"\xEF\xBF\xBD", "7"}});
-  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, false), 1),
-            (std::vector<String>{"6", "3", "4", "2", "1", "7", "5"}));
+  const ListRows rows = Rows(
+      {{"é", "1"}, {"z", "2"}, {"A", "3"}, {"a", "4"}, {"\xF0\x9F\x98\x80", "5"}, {"", "6"}, {"\xEF\xBF\xBD", "7"}});
+  EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, false), 1), (std::vector<String>{"6", "3", "4", "2", "1", "7", "5"}));
 }
 
 TEST(SortedRowOrder, AgreesWithTextComparisonOnLongAndSharedPrefixes) {
@@ -149,14 +136,14 @@ TEST(ClampScrollPosition, KeepsTheViewFilled) {
     long long wanted;
     int rows, visible, expected;
   } cases[] = {
-      {-8, 100, 24, 0},        // before the first row
-      {29, 100, 24, 29},       // in range
-      {76, 100, 24, 76},       // the last full page
-      {90, 100, 24, 76},       // past it
+      {-8, 100, 24, 0},   // before the first row
+      {29, 100, 24, 29},  // in range
+      {76, 100, 24, 76},  // the last full page
+      {90, 100, 24, 76},  // past it
       {1LL << 40, 100, 24, 76},
-      {5, 10, 24, 0},          // fewer rows than fit
-      {3, 0, 24, 0},           // empty
-      {3, 10, 0, 3},           // a view without room still shows one row
+      {5, 10, 24, 0},  // fewer rows than fit
+      {3, 0, 24, 0},   // empty
+      {3, 10, 0, 3},   // a view without room still shows one row
   };
   for (const auto& c : cases)
     EXPECT_EQ(ClampScrollPosition(c.wanted, c.rows, c.visible), c.expected)

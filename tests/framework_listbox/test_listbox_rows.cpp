@@ -2,57 +2,26 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
-#include <chrono>
-#include <iostream>
 
 #include "ListBoxFixture.h"
 
 namespace fw::testing {
 namespace {
 
-String Pad(const String& s, std::size_t width) { return s.size() >= width ? s : String(width - s.size(), ' ') + s; }
-
 using ListBoxRows = ListBoxFixture;
 
 // The statistics step's pattern on a full table: 65,537 rows written while
 // the list is hidden, sorted descending on a padded column, read back, ranked,
-// then shown and scrolled. The budget is generous for slow machines; the time
-// is printed.
-TEST_F(ListBoxRows, FillsSortsAndScrollsAFullTableQuickly) {
-  constexpr int kRows = 65537;
-  const auto count = [](int code) { return (code * 7919) % 1000; };  // many ties
-  const auto start = std::chrono::steady_clock::now();
-
-  lb->SetVisible(false);
-  lb->DeleteAllRows();
-  for (int code = 0; code < kRows; ++code) {
-    lb->AddRow();
-    lb->SetCell(code, 1, "x");
-    lb->SetCell(code, 2, Pad(Str(code), 7));
-    lb->SetCell(code, 3, Pad(Str(count(code)), 12));
-    lb->SetCell(code, 5, Str(count(code)));
-  }
-  lb->SetColumnSortDirection(3, -1);
-  lb->PressHeader(3);
-  for (int r = 0; r < kRows; ++r) {
-    lb->SetCell(r, 0, Pad(Str(r + 1), 7));
-    lb->SetCell(r, 4, lb->Cell(r, 5) + " %");
-  }
-  lb->SetVisible(true);
-  lb->SetScrollPosition(30000);
-  QApplication::processEvents();
-  viewport()->grab();  // one full paint
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::cout << "[ timing   ] fill, sort, rank and scroll of " << kRows << " rows: " << ms << " ms\n";
-  RecordProperty("fill_sort_scroll_ms", int(ms));
-  EXPECT_LT(ms, 1000.0);
-
-  ASSERT_EQ(lb->ListCount(), kRows);
+// then shown and scrolled. How long it takes is checked in
+// test_listbox_timing.cpp.
+TEST_F(ListBoxRows, FillsSortsAndScrollsAFullTable) {
+  FillSortRankAndScrollAFullTable();
+  ASSERT_EQ(lb->ListCount(), kFullTableRows);
   EXPECT_EQ(lb->HeadingIndex(), 3);
   EXPECT_EQ(lb->ScrollPosition(), 30000);
   EXPECT_EQ(FirstWholeRowShown(), 30000);
   // Descending by count; equal counts keep increasing code order.
-  for (int r = 1; r < kRows; ++r) {
+  for (int r = 1; r < kFullTableRows; ++r) {
     const int a = int(Val(lb->Cell(r - 1, 3))), b = int(Val(lb->Cell(r, 3)));
     ASSERT_GE(a, b) << "row " << r;
     if (a == b) {

@@ -114,12 +114,27 @@ TEST_F(ListBoxFixture, TheViewsSelectionFollowsItsRow) {
     int expected;
   };
   const Step steps[] = {
-      {"fill and select row \"3\"", [&] { Fill(5); lb->SetListIndex(3); }, 3},
+      {"fill and select row \"3\"",
+       [&] {
+         Fill(5);
+         lb->SetListIndex(3);
+       },
+       3},
       {"a row removed above", [&] { lb->RemoveRow(0); }, 2},
       {"a row inserted above", [&] { lb->InsertRow(0, {"9"}); }, 3},
-      {"sorted", [&] { lb->SetColumnSortDirection(0, -1); lb->PressHeader(0); }, 2},  // 9 4 3 2 1
+      {"sorted",
+       [&] {
+         lb->SetColumnSortDirection(0, -1);
+         lb->PressHeader(0);
+       },
+       2},  // 9 4 3 2 1
       {"rows appended, the new last one selected at once",
-       [&] { lb->AddRow({"7"}); lb->AddRow({"8"}); lb->SetListIndex(6); }, 6},
+       [&] {
+         lb->AddRow({"7"});
+         lb->AddRow({"8"});
+         lb->SetListIndex(6);
+       },
+       6},
       {"the selected row removed", [&] { lb->RemoveRow(6); }, -1},
       {"selected again", [&] { lb->SetListIndex(0); }, 0},
       {"every row deleted", [&] { lb->DeleteAllRows(); }, -1},

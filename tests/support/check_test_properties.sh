@@ -3,7 +3,11 @@
 # Reads the tests as CTest holds them and fails when a test program's
 # properties did not all arrive: a property lost on the way leaves timing
 # tests running beside others, or tests without their locale or time limit,
-# and nothing else would say so.
+# and nothing else would say so. It also fails when a test that may not be
+# run twice is run through the retry of wall-clock checks
+# (tests/support/timing_retry.sh): only a check whose test suite is named
+# "...WallClock" measures time; any other test, and a shuffled or repeated
+# run, fails the first time it fails.
 set -euo pipefail
 ctest=${1:-ctest}
 json=$("$ctest" --show-only=json-v1)
@@ -16,8 +20,18 @@ problems=$(jq -r '
   | [ (if (prop("ENVIRONMENT_MODIFICATION") // [] | tostring) | test("LC_ALL=set:C.UTF-8") | not
        then "no LC_ALL" else empty end),
       (if prop("TIMEOUT") == null then "no TIMEOUT" else empty end),
-      (if ($t.command | tostring | test("timing_retry.sh")) and (prop("RUN_SERIAL") != true)
-       then "a timing test not run alone" else empty end) ]
+      (if ($t.command | tostring | test("/timing_retry[.]sh")) and (prop("RUN_SERIAL") != true)
+       then "a timing test not run alone" else empty end),
+      (if ($t.command | tostring | test("/timing_retry[.]sh"))
+         and (($t.name | test("\\.shuffled$"))
+              or ($t.command | tostring | test("--gtest_shuffle|--gtest_repeat")))
+       then "a shuffled run retried" else empty end),
+      (if ($t.command | tostring | test("/timing_retry[.]sh"))
+         and ($t.name | test("^([^/.]+/)?[A-Za-z0-9_]*WallClock[.]") | not)
+       then "retried, yet not a wall-clock check" else empty end),
+      (if ((prop("ENVIRONMENT") // [] | tostring) | test("QT_QPA_PLATFORM=xcb"))
+         and (prop("RESOURCE_LOCK") // [] | tostring | test("x_display") | not)
+       then "a display test without its lock (several would run at once)" else empty end) ]
   | map("  \($t.name): \(.)") | .[]' <<<"$json")
 checked=$(jq '[.tests[] | select([.properties[]? | select(.name == "ENVIRONMENT") | .value | tostring | test("QT_QPA_PLATFORM=")] | any)] | length' <<<"$json")
 if [[ "$checked" -eq 0 ]]; then
@@ -25,7 +39,7 @@ if [[ "$checked" -eq 0 ]]; then
   exit 1
 fi
 if [[ -n "$problems" ]]; then
-  printf 'tests whose properties did not arrive:\n%s\n' "$problems" >&2
+  printf 'tests whose properties are wrong:\n%s\n' "$problems" >&2
   exit 1
 fi
 echo "$checked tests carry their properties"

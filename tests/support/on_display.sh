@@ -16,19 +16,25 @@ done
 
 work=$(mktemp -d)
 xvfb_pid="" wm_pid="" test_pid=""
+# The server and the window manager get a home of their own: openbox writes
+# its log and session files under the cache and data folders, which must
+# never be the developer's.
+mkdir -p "$work/home" "$work/cache" "$work/data" "$work/config"
+private_home=(HOME="$work/home" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+  XDG_CONFIG_HOME="$work/config")
 # Starts a server and openbox on it; false, with both stopped, when either
 # fails. The server writes the display number it took to the pipe once it
 # listens; wmctrl -m answers once a window manager has taken the screen.
 start_display() {
   rm -f "$work/fd"
   mkfifo "$work/fd"
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
+  env "${private_home[@]}" Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local number
   read -r -t 20 number <"$work/fd" || { echo "on_display.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; return 1; }
   export DISPLAY=":$number"
   # An empty configuration folder: openbox's own defaults, whatever the user has.
-  XDG_CONFIG_HOME="$work" openbox >"$work/openbox.log" 2>&1 &
+  env "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 200); do
     wmctrl -m >/dev/null 2>&1 && return 0
