@@ -214,6 +214,11 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   if (early.kind == detail::CommandLineRequest::Help || early.kind == detail::CommandLineRequest::Version)
     return detail::AnswerCommandLine(early, texts);
 
+  // A write past the file-size limit (ulimit -f, a quota) fails with EFBIG
+  // instead of ending the program: the save helper then removes its
+  // temporary file and the user is told, the old file kept whole.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   // Destroyed after the toolkit, so that it outlives every window.
   std::unique_ptr<Application> app;
   int qtArgc = argc;

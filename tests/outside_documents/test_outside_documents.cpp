@@ -2,10 +2,12 @@
 // one cannot take it (a dialog, sheet or message box up, a count, the
 // replace/add question) waits, and opens once the program is free; the second
 // start exits 0 at once. Both are real processes; the first is played by the
-// commands of outside_user.cpp.
+// commands of outside_user.cpp. The same first program, started under a
+// file-size limit, saves an archive past it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,6 +29,7 @@ class OutsideDocuments : public ::testing::Test {
     for (const char* sub : {"runtime", "config", "files"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(sub));
     QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     user_.setProcessEnvironment(Environment());
+    if (childSetup_) user_.setChildProcessModifier(childSetup_);
     user_.start(OUTSIDE_USER, {});
     ASSERT_TRUE(Line("ready"));
   }
@@ -73,13 +76,16 @@ class OutsideDocuments : public ::testing::Test {
   std::string State() {
     Send("state");
     std::string line;
-    return Line("state ", &line) ? line.substr(6) : "(no answer)";
+    if (Line("state ", &line)) return line.substr(6);
+    if (user_.state() != QProcess::NotRunning) return "(no answer)";
+    return user_.exitStatus() == QProcess::CrashExit ? "(ended by a signal)"
+                                                     : "(ended, status " + std::to_string(user_.exitCode()) + ")";
   }
 
   // Asks for the state until it holds `part`.
   bool WaitForState(const std::string& part, int ms = 60000) {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && user_.state() != QProcess::NotRunning) {
       if (State().find(part) != std::string::npos) return true;
       QThread::msleep(50);
     }
@@ -124,7 +130,8 @@ class OutsideDocuments : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  QProcess user_;  // the first program
+  QProcess user_;                     // the first program
+  std::function<void()> childSetup_;  // run in the first program's process before it starts
 };
 
 // The counted text, saved while another document is handed over, is what the
@@ -233,6 +240,69 @@ TEST_F(OutsideDocuments, QuittingDropsWhatWaits) {
   ASSERT_TRUE(user_.waitForFinished(30000));
   EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(user_.exitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The first program may write no file beyond a few bytes, as a quota or
+// `ulimit -f` allows; the signal the system sends for a write past the limit
+// has its default action, which ends a program that does not ignore it.
+class SaveUnderAFileSizeLimit : public OutsideDocuments {
+ public:
+  static constexpr rlim_t kLimit = 256;  // the instance's lock file fits
+  void SetUp() override {
+    childSetup_ = [] {
+      ::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{kLimit, kLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    OutsideDocuments::SetUp();
+  }
+};
+
+// A save past the limit is refused with the program's own message; the
+// archive it would have replaced stays as it was, no temporary file is left
+// beside it, and the program goes on.
+TEST_F(SaveUnderAFileSizeLimit, IsToldAndKeepsTheOldArchive) {
+  const QString target = Archive("saved.vlk", 'q', 5);
+  QFile old(target);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const QByteArray before = old.readAll();
+  old.close();
+
+  std::string text;  // every printable ASCII character: an archive of 94 records, well past the limit
+  for (char c = '!'; c <= '~'; ++c) text += c;
+  Send("drop " + text);
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("counting=0|modal=-")) << State();
+  Send("save");
+  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+  Send("accept " + target.toStdString());
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("yes");  // when the box asks whether to replace the file
+  std::string answer;
+  ASSERT_TRUE(Line("", &answer));
+
+  std::string message;
+  QDeadlineTimer deadline(30000);
+  while (!deadline.hasExpired() && user_.state() == QProcess::Running) {
+    Send("message");
+    if (!Line("message ", &message) || message.find("taille maximale") != std::string::npos) break;
+    QThread::msleep(50);
+  }
+  ASSERT_EQ(user_.state(), QProcess::Running) << "the program ended during the save";
+  EXPECT_NE(message.find("n'a pas pu \xC3\xAAtre enregistr\xC3\xA9"), std::string::npos) << message;
+  EXPECT_NE(message.find("taille maximale"), std::string::npos) << message;
+
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), before) << "the old archive was changed";
+  const QStringList left = QDir(Path("files")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, QStringList{"saved.vlk"}) << left.join(", ").toStdString();
+
+  Send("close");
+  EXPECT_TRUE(WaitForState("|modal=-")) << State();
 }
 
 }  // namespace
