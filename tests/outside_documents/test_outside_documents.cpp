@@ -3,7 +3,8 @@
 // replace/add question) waits, and opens once the program is free; the second
 // start exits 0 at once. Both are real processes; the first is played by the
 // commands of outside_user.cpp. The same first program, started under a
-// file-size limit, saves an archive past it.
+// file-size limit, saves an archive past it; started with many documents
+// that cannot be read, it is ended while their messages are up.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -30,7 +31,7 @@ class OutsideDocuments : public ::testing::Test {
     QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     user_.setProcessEnvironment(Environment());
     if (childSetup_) user_.setChildProcessModifier(childSetup_);
-    user_.start(OUTSIDE_USER, {});
+    user_.start(OUTSIDE_USER, arguments_);
     ASSERT_TRUE(Line("ready"));
   }
   void TearDown() override {
@@ -132,6 +133,7 @@ class OutsideDocuments : public ::testing::Test {
   QTemporaryDir dir_;
   QProcess user_;                     // the first program
   std::function<void()> childSetup_;  // run in the first program's process before it starts
+  QStringList arguments_;             // the first program's command line
 };
 
 // The counted text, saved while another document is handed over, is what the
@@ -303,6 +305,44 @@ TEST_F(SaveUnderAFileSizeLimit, IsToldAndKeepsTheOldArchive) {
 
   Send("close");
   EXPECT_TRUE(WaitForState("|modal=-")) << State();
+}
+
+}  // namespace
+
+namespace {
+
+// A thousand names of missing files on the command line: each one is told
+// in a message box of its own, one after the other.
+class QuitDuringTheCommandLineMessages : public OutsideDocuments {
+ public:
+  static constexpr int kDocuments = 1000;
+  void SetUp() override {
+    for (int i = 0; i < kDocuments; ++i) arguments_ << Path(QString("files/absent-%1.vlk").arg(i));
+    OutsideDocuments::SetUp();
+  }
+};
+
+// A termination signal while the first message is up ends the program at
+// once with code 0: the box is closed and no other one is made.
+TEST_F(QuitDuringTheCommandLineMessages, EndPromptlyWithNoFurtherBox) {
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("message");
+  std::string first;
+  ASSERT_TRUE(Line("message ", &first));
+  EXPECT_NE(first.find("absent-0.vlk"), std::string::npos) << first;
+
+  ::kill(pid_t(user_.processId()), SIGTERM);
+  const bool ended = user_.waitForFinished(5000);
+  if (!ended) {
+    // What the program shows now, to say how far it went.
+    Send("message");
+    std::string now;
+    Line("message ", &now, 2000);
+    ADD_FAILURE() << "still running 5 s after the signal; message up: " << now;
+    return;
+  }
+  EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(user_.exitCode(), 0);
 }
 
 }  // namespace
