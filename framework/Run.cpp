@@ -251,10 +251,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
     for (const FolderItem& d : documents) paths.push_back(d.Path());
     instance = detail::ClaimInstance(detail::SingleInstanceName(), paths, handedOver);
     if (instance.handedOver) return EXIT_SUCCESS;
-    if (instance.failed) {
-      std::fputs("tessarune: the running instance does not answer\n", stderr);
-      return EXIT_FAILURE;
-    }
+    if (instance.failed) return detail::TellInstanceSilent(texts);
   }
 
   app.reset(startup ? startup() : nullptr);
