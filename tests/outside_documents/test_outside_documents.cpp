@@ -234,6 +234,38 @@ TEST_F(OutsideDocuments, DocumentHandedOverDuringACountOpensAfterIt) {
   EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
 }
 
+// A second start that gives up waiting (the first program stopped for
+// longer than it waits) says so in French on its standard error and exits
+// 1; the first program, once it goes on, does not open the document.
+TEST_F(OutsideDocuments, AStartThatGaveUpIsToldAndItsDocumentIsNotOpened) {
+  Send("drop zzz");
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("title= zzz|counting=0|modal=-")) << State();
+  ::kill(pid_t(user_.processId()), SIGSTOP);
+  QProcess second;
+  second.setProcessEnvironment(Environment());
+  second.start(TESSARUNE_PROGRAM, {Archive("other.vlk", 'q', 5)});
+  const bool finished = second.waitForFinished(30000);
+  ::kill(pid_t(user_.processId()), SIGCONT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(second.exitCode(), 1);
+  const std::string said = second.readAllStandardError().toStdString();
+  EXPECT_NE(said.find("ne r\xC3\xA9pond pas"), std::string::npos) << said;
+  EXPECT_EQ(said.find("does not answer"), std::string::npos) << said;
+
+  // The stopped program reads the abandoned start's message as soon as it
+  // goes on; a second is ample for it to open the document, if it did.
+  QDeadlineTimer deadline(1000);
+  while (!deadline.hasExpired()) {
+    const std::string state = State();
+    ASSERT_EQ(state.find("other"), std::string::npos) << state;
+    QThread::msleep(20);
+  }
+  // A later start is served as usual.
+  HandOver(Archive("third.vlk", 'r', 2));
+  EXPECT_TRUE(WaitForState("title= third|counting=0|modal=-")) << State();
+}
+
 // Quitting while a document waits drops it; the program ends with code 0.
 TEST_F(OutsideDocuments, QuittingDropsWhatWaits) {
   HandOverBehindTheSaveDialog();
