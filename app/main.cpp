@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   texts.unknownOption = [](const fw::String& option) {
     return Module1::LFoptioninconnue() + option + Module1::LFoptioninconnuefin();
   };
+  texts.instanceSilent = Module1::LFinstancemuette();
   fw::RunAsSingleInstance("tessarune");
   return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); }, texts);
 }

@@ -136,6 +136,9 @@ struct CommandLineTexts {
   // The refusal of an unknown option, printed on standard error; given the
   // option as it was typed.
   std::function<String(const String& option)> unknownOption;
+  // Printed on standard error when the running instance took no documents
+  // in time: they were not handed over, and it will not open them later.
+  String instanceSilent;
 };
 
 // Runs the program. --help and --version print their text and end (status 0)

@@ -83,4 +83,10 @@ int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts&
   return 0;
 }
 
+int TellInstanceSilent(const CommandLineTexts& texts) {
+  Write(stderr, texts.instanceSilent.empty() ? String("tessarune: the running instance does not answer")
+                                             : texts.instanceSilent);
+  return 1;
+}
+
 }  // namespace fw::detail

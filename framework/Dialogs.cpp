@@ -79,7 +79,13 @@ struct DeleteIfAlive {
 
 }  // namespace
 
+// Once the program has begun to quit (fw::Quitting()), no dialog is made:
+// there is no one left to answer it, and each one would hold the quit up (a
+// thousand documents on the command line, each refused in a box of its own).
+// Each returns as if it had been cancelled.
+
 void MsgBox(const String& text) {
+  if (Quitting()) return;
   detail::RecordMessage(text);
   if (detail::TestMode()) return;
   // On the heap: the window it belongs to may be closed, and so delete it,
@@ -93,6 +99,7 @@ void MsgBox(const String& text) {
 
 bool MessageDialog(const String& text, const String& actionCaption, const String& cancelCaption, Window* parent,
                    DefaultButton defaultButton) {
+  if (Quitting()) return false;
   detail::RecordMessage(text);
   if (const auto answer = detail::NextMessageDialogAnswer()) return *answer;
   if (detail::TestMode()) return false;
@@ -112,6 +119,7 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
 }
 
 FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
+  if (Quitting()) return {};
   detail::RecordFileDialog("open: " + options.Title);
   if (const auto answer = detail::NextOpenDialogAnswer()) return *answer;
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};
@@ -128,6 +136,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
 }
 
 FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName) {
+  if (Quitting()) return {};
   detail::RecordFileDialog("save: " + defaultName);
   if (const auto answer = detail::NextSaveDialogAnswer()) return detail::WithExtension(*answer, fileTypeName);
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};

@@ -1,5 +1,6 @@
 // Message boxes and file choosers. Each has a test seam (framework/Testing.h):
-// a test sets the next answer and no dialog is shown.
+// a test sets the next answer and no dialog is shown. Once the program has
+// begun to quit, none is shown: each returns at once, as cancelled.
 #pragma once
 
 #include <optional>

@@ -214,6 +214,11 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   if (early.kind == detail::CommandLineRequest::Help || early.kind == detail::CommandLineRequest::Version)
     return detail::AnswerCommandLine(early, texts);
 
+  // A write past the file-size limit (ulimit -f, a quota) fails with EFBIG
+  // instead of ending the program: the save helper then removes its
+  // temporary file and the user is told, the old file kept whole.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   // Destroyed after the toolkit, so that it outlives every window.
   std::unique_ptr<Application> app;
   int qtArgc = argc;
@@ -246,10 +251,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
     for (const FolderItem& d : documents) paths.push_back(d.Path());
     instance = detail::ClaimInstance(detail::SingleInstanceName(), paths, handedOver);
     if (instance.handedOver) return EXIT_SUCCESS;
-    if (instance.failed) {
-      std::fputs("tessarune: the running instance does not answer\n", stderr);
-      return EXIT_FAILURE;
-    }
+    if (instance.failed) return detail::TellInstanceSilent(texts);
   }
 
   app.reset(startup ? startup() : nullptr);

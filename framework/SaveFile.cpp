@@ -78,7 +78,13 @@ SaveResult SaveFile(const String& path, std::string_view bytes) {
   if (fs::is_directory(path, ec)) return Failure(FileError::IsFolder);
   const fs::path target = FileToReplace(path);
   const fs::path folder = target.parent_path();
-  if (!folder.empty() && !fs::is_directory(folder, ec)) return Failure(FileError::NotFound);
+  if (!folder.empty()) {
+    // A folder the user may not reach (inside a private folder) exists:
+    // the system's own reason tells it from a missing one.
+    struct stat held {};
+    if (::stat(folder.c_str(), &held) != 0) return FailureFromErrno(errno);
+    if (!S_ISDIR(held.st_mode)) return Failure(FileError::NotFound);
+  }
 
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;

@@ -4,6 +4,7 @@
 // over or listens itself; a socket left by a crashed instance is removed.
 #include "framework/SingleInstance.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -47,6 +48,18 @@ QByteArray Encode(const std::vector<String>& paths) {
   return bytes;
 }
 
+// Gives up waiting for the confirmation. The socket is closed for reading
+// first: from then on the running instance cannot deliver its confirmation,
+// and it opens only documents whose confirmation it delivered, so it never
+// opens those of a start that has told its caller they were not handed over.
+// A confirmation that came in before that counts.
+bool GiveUp(QLocalSocket& socket) {
+  const int fd = int(socket.socketDescriptor());
+  if (fd < 0 || ::shutdown(fd, SHUT_RD) != 0) return false;
+  char answer = 0;
+  return ::recv(fd, &answer, 1, MSG_DONTWAIT) == 1 && answer == kAcknowledged;
+}
+
 // Hands the documents to the instance at the other end; true once it has
 // confirmed them.
 bool HandOver(QLocalSocket& socket, const std::vector<String>& paths) {
@@ -57,9 +70,9 @@ bool HandOver(QLocalSocket& socket, const std::vector<String>& paths) {
   out << message;
   if (socket.write(framed) != framed.size()) return false;
   while (socket.bytesToWrite() > 0) {
-    if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) return false;
+    if (!socket.waitForBytesWritten(kAnswerTimeoutMs)) return GiveUp(socket);
   }
-  if (!socket.bytesAvailable() && !socket.waitForReadyRead(kAnswerTimeoutMs)) return false;
+  if (!socket.bytesAvailable() && !socket.waitForReadyRead(kAnswerTimeoutMs)) return GiveUp(socket);
   char answer = 0;
   return socket.read(&answer, 1) == 1 && answer == kAcknowledged;
 }
@@ -75,7 +88,10 @@ namespace detail {
 const String& SingleInstanceName() { return g_name; }
 
 // Reads the documents of each later start and confirms them; they are
-// opened from the event loop, once the answer is on its way.
+// opened from the event loop, once the answer is delivered. A start that
+// gave up waiting (this program was stopped or held up) has closed its end:
+// the confirmation cannot be delivered and its documents are dropped, since
+// it has already told its caller that they were not taken.
 class InstanceServer : public QObject {
  public:
   InstanceServer(DocumentsReceived received) : received_(std::move(received)) {
@@ -117,8 +133,12 @@ class InstanceServer : public QObject {
       socket->abort();
       return;
     }
-    socket->write(&kAcknowledged, 1);
-    socket->flush();
+    // Straight to the socket, so that a refusal is seen here: the one byte
+    // always fits an empty socket buffer.
+    if (::send(int(socket->socketDescriptor()), &kAcknowledged, 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1) {
+      socket->abort();
+      return;
+    }
     std::vector<String> paths;
     for (const QString& p : list) paths.push_back(p.toStdString());
     QTimer::singleShot(0, this, [this, paths] {

@@ -212,6 +212,7 @@
     "  -v, --version  afficher la version et quitter")                                               \
   X(LFoptioninconnue, "tessarune : option inconnue « ")                                              \
   X(LFoptioninconnuefin, " »\rEssayez « tessarune --help » pour en savoir plus.")                    \
+  X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.")                           \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
   X(LFlarchive, "L'archive \"")                                                                      \

@@ -48,5 +48,8 @@ CommandLineRequest ReadCommandLine(const std::vector<String>& args);
 // Prints what a Help, Version or Refuse request calls for; returns the exit
 // status (0, or 2 for a refusal).
 int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts& texts);
+// Says that the running instance did not take the documents; returns the
+// exit status (1).
+int TellInstanceSilent(const CommandLineTexts& texts);
 
 }  // namespace fw::detail

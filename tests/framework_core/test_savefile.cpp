@@ -106,6 +106,47 @@ TEST(SaveFile, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(TempDir::ReadFile(path), "old");
 }
 
+// A folder the user may not enter, or one inside a folder he may not enter
+// (a private temporary folder, another user's home), is refused as such: it
+// exists, and "not found" would send the user looking for it.
+struct UnreachableCase {
+  const char* name;
+  fs::perms top;     // the test's folder
+  fs::perms folder;  // the folder that holds the file, inside it
+};
+
+void PrintTo(const UnreachableCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFileUnreachableFolder : public ::testing::TestWithParam<UnreachableCase> {};
+
+TEST_P(SaveFileUnreachableFolder, IsPermissionDeniedAndKeepsTheOldFile) {
+  TempDir tmp;
+  fs::create_directory(tmp / "docs");
+  const std::string path = tmp / "docs/Acc";
+  TempDir::WriteFile(path, "old");
+  fs::permissions(tmp / "docs", GetParam().folder);
+  fs::permissions(tmp.path(), GetParam().top);
+  const int status = testsupport::ExitStatusInChild(
+      [&] {
+        const fw::SaveResult r = fw::SaveFile(path, "new");
+        return r.ok ? kSaved : static_cast<int>(r.failure);
+      },
+      true);
+  fs::permissions(tmp.path(), fs::perms::owner_all);
+  fs::permissions(tmp / "docs", fs::perms::owner_all);
+  ASSERT_NE(status, testsupport::kNoOrdinaryUser) << "no ordinary user to save as";
+  EXPECT_EQ(status, static_cast<int>(fw::FileError::PermissionDenied));
+  EXPECT_EQ(TempDir::ReadFile(path), "old");
+}
+
+constexpr fs::perms kAll = fs::perms::all;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+INSTANTIATE_TEST_SUITE_P(Folders, SaveFileUnreachableFolder,
+                         ::testing::Values(UnreachableCase{"inside_a_private_folder", fs::perms::owner_all, kAll},
+                                           UnreachableCase{"not_to_be_entered", kAll, kReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What a save in a child process reported, as its exit status tells it.
 struct ChildSave {
   bool ran = false;

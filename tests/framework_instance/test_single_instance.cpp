@@ -159,6 +159,32 @@ TEST_F(SingleInstance, KilledInstanceIsReplaced) {
   EXPECT_TRUE(WaitForLine(second, "ready"));
 }
 
+// A second start that gives up waiting for the running instance (stopped
+// here, busy for a user) exits 1: its documents were not handed over, and
+// the running instance, once it goes on, does not open them behind the
+// caller's back. A later start is served as usual.
+TEST_F(SingleInstance, DocumentsOfAStartThatGaveUpAreNotOpened) {
+  QProcess& first = *Start(INSTANCE_HELPER, {});
+  ASSERT_TRUE(WaitForLine(first, "ready"));
+  const QString given = File("abandonne.vlk");
+  const QString later = File("plus tard.vlk");
+
+  ::kill(pid_t(first.processId()), SIGSTOP);
+  QProcess& second = *Start(INSTANCE_HELPER, {given});
+  const bool finished = second.waitForFinished(30000);
+  ::kill(pid_t(first.processId()), SIGCONT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1) << "a failure not reported";
+
+  QProcess& third = *Start(INSTANCE_HELPER, {later});
+  ASSERT_TRUE(third.waitForFinished(20000));
+  EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+  QStringList seen;
+  ASSERT_TRUE(WaitForLine(first, "activate", &seen)) << seen.join('|').toStdString();
+  EXPECT_EQ(seen, (QStringList{"document " + later, "activate"})) << seen.join('|').toStdString();
+}
+
 // The real program: a second start with an archive hands it over and exits
 // 0; a termination signal closes the main window through its close
 // protocol, and the program ends with code 0.

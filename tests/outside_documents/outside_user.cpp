@@ -10,6 +10,10 @@
 //   accept PATH     names PATH in the open file dialog and accepts it
 //   remplacer       answers Remplacer to the replace/add question
 //   close           closes the open dialog, message box or modal window
+//   yes             answers Yes to the open question (replace a file?):
+//                   prints "yes", or "no question" when none is up
+//   message         prints "message TEXT": the open message box's text, its
+//                   line breaks as "|", or "message -" with none up
 //   state           prints "state title=...|counting=0/1|modal=-" (or, with a
 //                   modal window up, "modal=<class>:<title>")
 #include <unistd.h>
@@ -80,6 +84,15 @@ void Run(const std::string& line) {
       box->buttons().first()->click();
     else if (modal)
       modal->close();
+  } else if (command == "yes") {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr;
+    Say(yes ? "yes" : "no question");
+    if (yes) yes->click();
+  } else if (command == "message") {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    Say("message " + (box ? box->text().replace(QChar('\r'), QChar('|')).replace(QChar('\n'), QChar('|')).toStdString()
+                          : std::string("-")));
   } else if (command == "state") {
     Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") +
         "|modal=" + (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString()

@@ -2,10 +2,13 @@
 // one cannot take it (a dialog, sheet or message box up, a count, the
 // replace/add question) waits, and opens once the program is free; the second
 // start exits 0 at once. Both are real processes; the first is played by the
-// commands of outside_user.cpp.
+// commands of outside_user.cpp. The same first program, started under a
+// file-size limit, saves an archive past it; started with many documents
+// that cannot be read, it is ended while their messages are up.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,7 +30,8 @@ class OutsideDocuments : public ::testing::Test {
     for (const char* sub : {"runtime", "config", "files"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(sub));
     QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     user_.setProcessEnvironment(Environment());
-    user_.start(OUTSIDE_USER, {});
+    if (childSetup_) user_.setChildProcessModifier(childSetup_);
+    user_.start(OUTSIDE_USER, arguments_);
     ASSERT_TRUE(Line("ready"));
   }
   void TearDown() override {
@@ -73,13 +77,16 @@ class OutsideDocuments : public ::testing::Test {
   std::string State() {
     Send("state");
     std::string line;
-    return Line("state ", &line) ? line.substr(6) : "(no answer)";
+    if (Line("state ", &line)) return line.substr(6);
+    if (user_.state() != QProcess::NotRunning) return "(no answer)";
+    return user_.exitStatus() == QProcess::CrashExit ? "(ended by a signal)"
+                                                     : "(ended, status " + std::to_string(user_.exitCode()) + ")";
   }
 
   // Asks for the state until it holds `part`.
   bool WaitForState(const std::string& part, int ms = 60000) {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && user_.state() != QProcess::NotRunning) {
       if (State().find(part) != std::string::npos) return true;
       QThread::msleep(50);
     }
@@ -124,7 +131,9 @@ class OutsideDocuments : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  QProcess user_;  // the first program
+  QProcess user_;                     // the first program
+  std::function<void()> childSetup_;  // run in the first program's process before it starts
+  QStringList arguments_;             // the first program's command line
 };
 
 // The counted text, saved while another document is handed over, is what the
@@ -225,12 +234,145 @@ TEST_F(OutsideDocuments, DocumentHandedOverDuringACountOpensAfterIt) {
   EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
 }
 
+// A second start that gives up waiting (the first program stopped for
+// longer than it waits) says so in French on its standard error and exits
+// 1; the first program, once it goes on, does not open the document.
+TEST_F(OutsideDocuments, AStartThatGaveUpIsToldAndItsDocumentIsNotOpened) {
+  Send("drop zzz");
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("title= zzz|counting=0|modal=-")) << State();
+  ::kill(pid_t(user_.processId()), SIGSTOP);
+  QProcess second;
+  second.setProcessEnvironment(Environment());
+  second.start(TESSARUNE_PROGRAM, {Archive("other.vlk", 'q', 5)});
+  const bool finished = second.waitForFinished(30000);
+  ::kill(pid_t(user_.processId()), SIGCONT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(second.exitCode(), 1);
+  const std::string said = second.readAllStandardError().toStdString();
+  EXPECT_NE(said.find("ne r\xC3\xA9pond pas"), std::string::npos) << said;
+  EXPECT_EQ(said.find("does not answer"), std::string::npos) << said;
+
+  // The stopped program reads the abandoned start's message as soon as it
+  // goes on; a second is ample for it to open the document, if it did.
+  QDeadlineTimer deadline(1000);
+  while (!deadline.hasExpired()) {
+    const std::string state = State();
+    ASSERT_EQ(state.find("other"), std::string::npos) << state;
+    QThread::msleep(20);
+  }
+  // A later start is served as usual.
+  HandOver(Archive("third.vlk", 'r', 2));
+  EXPECT_TRUE(WaitForState("title= third|counting=0|modal=-")) << State();
+}
+
 // Quitting while a document waits drops it; the program ends with code 0.
 TEST_F(OutsideDocuments, QuittingDropsWhatWaits) {
   HandOverBehindTheSaveDialog();
   if (HasFatalFailure()) return;
   ::kill(pid_t(user_.processId()), SIGTERM);
   ASSERT_TRUE(user_.waitForFinished(30000));
+  EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(user_.exitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The first program may write no file beyond a few bytes, as a quota or
+// `ulimit -f` allows; the signal the system sends for a write past the limit
+// has its default action, which ends a program that does not ignore it.
+class SaveUnderAFileSizeLimit : public OutsideDocuments {
+ public:
+  static constexpr rlim_t kLimit = 256;  // the instance's lock file fits
+  void SetUp() override {
+    childSetup_ = [] {
+      ::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{kLimit, kLimit};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    OutsideDocuments::SetUp();
+  }
+};
+
+// A save past the limit is refused with the program's own message; the
+// archive it would have replaced stays as it was, no temporary file is left
+// beside it, and the program goes on.
+TEST_F(SaveUnderAFileSizeLimit, IsToldAndKeepsTheOldArchive) {
+  const QString target = Archive("saved.vlk", 'q', 5);
+  QFile old(target);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const QByteArray before = old.readAll();
+  old.close();
+
+  std::string text;  // every printable ASCII character: an archive of 94 records, well past the limit
+  for (char c = '!'; c <= '~'; ++c) text += c;
+  Send("drop " + text);
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState("counting=0|modal=-")) << State();
+  Send("save");
+  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+  Send("accept " + target.toStdString());
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("yes");  // when the box asks whether to replace the file
+  std::string answer;
+  ASSERT_TRUE(Line("", &answer));
+
+  std::string message;
+  QDeadlineTimer deadline(30000);
+  while (!deadline.hasExpired() && user_.state() == QProcess::Running) {
+    Send("message");
+    if (!Line("message ", &message) || message.find("taille maximale") != std::string::npos) break;
+    QThread::msleep(50);
+  }
+  ASSERT_EQ(user_.state(), QProcess::Running) << "the program ended during the save";
+  EXPECT_NE(message.find("n'a pas pu \xC3\xAAtre enregistr\xC3\xA9"), std::string::npos) << message;
+  EXPECT_NE(message.find("taille maximale"), std::string::npos) << message;
+
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), before) << "the old archive was changed";
+  const QStringList left = QDir(Path("files")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, QStringList{"saved.vlk"}) << left.join(", ").toStdString();
+
+  Send("close");
+  EXPECT_TRUE(WaitForState("|modal=-")) << State();
+}
+
+}  // namespace
+
+namespace {
+
+// A thousand names of missing files on the command line: each one is told
+// in a message box of its own, one after the other.
+class QuitDuringTheCommandLineMessages : public OutsideDocuments {
+ public:
+  static constexpr int kDocuments = 1000;
+  void SetUp() override {
+    for (int i = 0; i < kDocuments; ++i) arguments_ << Path(QString("files/absent-%1.vlk").arg(i));
+    OutsideDocuments::SetUp();
+  }
+};
+
+// A termination signal while the first message is up ends the program at
+// once with code 0: the box is closed and no other one is made.
+TEST_F(QuitDuringTheCommandLineMessages, EndPromptlyWithNoFurtherBox) {
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("message");
+  std::string first;
+  ASSERT_TRUE(Line("message ", &first));
+  EXPECT_NE(first.find("absent-0.vlk"), std::string::npos) << first;
+
+  ::kill(pid_t(user_.processId()), SIGTERM);
+  const bool ended = user_.waitForFinished(5000);
+  if (!ended) {
+    // What the program shows now, to say how far it went.
+    Send("message");
+    std::string now;
+    Line("message ", &now, 2000);
+    ADD_FAILURE() << "still running 5 s after the signal; message up: " << now;
+    return;
+  }
   EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(user_.exitCode(), 0);
 }

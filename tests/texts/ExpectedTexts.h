@@ -277,6 +277,8 @@ inline const ExpectedText kCommandLineTexts[] = {
      "  -v, --version  afficher la version et quitter"},
     {&Module1::LFoptioninconnue, "LFoptioninconnue", "tessarune : option inconnue « "},
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
+    {&Module1::LFinstancemuette, "LFinstancemuette",
+     "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis."},
 };
 
 // The program's own texts about what arrives: the replace/add question's
