@@ -3,6 +3,7 @@
 #include "core/MenuBar1.h"
 #include "framework/Placement.h"
 #include "punctuation/Fponctuation.h"
+#include "punctuation/ListNames.h"
 #include "texts/Module1.h"
 
 using fw::placement::Put;
@@ -47,7 +48,7 @@ void FenregistrerWindow::Event_Open() {
     PBenregistrer->SetWidth(136);
   }
   const FponctuationWindow& p = Fponctuation();
-  Label1->SetText(Module1::LFvoulezvous() + "\"" + p.nomlisteencours + "\" ?");
+  Label1->SetText(Module1::LFvoulezvous() + "\"" + listnames::Label(p.indexlisteencours) + "\" ?");
   // The built-in list has no file: it can only be saved under a new name.
   if (p.indexlisteencours == 0) {
     PBenregistrer->SetEnabled(false);

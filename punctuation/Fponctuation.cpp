@@ -203,7 +203,7 @@ bool FponctuationWindow::Event_MouseDown(int, int) {
   return false;
 }
 
-void FponctuationWindow::Event_Open() { Chargerlisteponctuation(PopupMenu1->Text()); }
+void FponctuationWindow::Event_Open() { Chargerlisteponctuation(); }
 
 bool FponctuationWindow::Event_CancelClose() {
   // Only the end of the program closes this window, once the protocol has
@@ -237,7 +237,7 @@ void FponctuationWindow::Pourcancelclose() {
       enregistrerlisteponctsous();
       break;
     case 4:
-      if (enregistrerlisteponct(nomlisteencours)) App().fermerfponctuation();
+      if (EnregistrerLaListeAffichee()) App().fermerfponctuation();
       break;
     default:
       break;
@@ -271,7 +271,7 @@ void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) 
     // The start-up list is put in force at once: the first count leaves out
     // the list that both popups name. A list whose file is refused leaves the
     // built-in set in force, and both popups name it.
-    if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)])) {
+    if (found > 0 && !fp.Chargerlisteponctuation()) {
       fp.PopupMenu1->SetListIndex(0);
       listnames::SetStartupRow(0);
     }
