@@ -317,6 +317,8 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFnomcaractere, "LFnomcaractere", "il contient une barre oblique ou un caractère de contrôle."},
     {&Module1::LFnomtroplong, "LFnomtroplong", "il dépasse 255 octets."},
     {&Module1::LFnomutilise, "LFnomutilise", "une liste porte déjà ce nom."},
+    {&Module1::LFnomnonliste, "LFnomnonliste",
+     "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom."},
     {&Module1::LFvotreliste, "LFvotreliste", " (votre liste)"},
     {&Module1::LFrangeerefusee, "LFrangeerefusee", "Cette ligne ne peut pas être ajoutée à la liste : "},
     {&Module1::LFrangeedouble, "LFrangeedouble", "ce caractère y est déjà."},
