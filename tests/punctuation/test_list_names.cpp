@@ -11,6 +11,7 @@
 #include "counting/ListFile.h"
 #include "dialogs/fPreferences.h"
 #include "framework/Testing.h"
+#include "framework/TextRoom.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"
 #include "texts/Module1.h"
@@ -195,5 +196,41 @@ TEST_F(ListsTest, BothListPopupsAreReadUnderTheirOwnNames) {
     }
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The row count under the list shows every digit, beside the code search
+// field and inside the window, however long the list.
+class RowCountShown : public ListsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
+  const int rows = GetParam();
+  Codes codes(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) codes[std::size_t(i)] = 0x10000 + i;  // no surrogate among them
+  WriteList("Longue", codes);
+  Reload();
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(RowOf("Longue"));
+  ASSERT_EQ(w.Listbox1->ListCount(), rows);
+  EXPECT_EQ(w.labeltotal->Text(), "tot.\r" + std::to_string(rows));
+  const fw::TextRoom room = fw::TextRoomOf(*w.labeltotal);
+  EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has "
+                           << room.roomWidth << " x " << room.roomHeight;
+  EXPECT_GE(w.labeltotal->Left(), w.TextField3->Left() + w.TextField3->Width());
+  EXPECT_LE(w.labeltotal->Left() + w.labeltotal->Width(), w.Width());
+  EXPECT_TRUE(fw::TextRoomOf(*w.TextField3).Fits());
+  // Back to a short list: the layout the window was drawn with.
+  Choose(0);
+  EXPECT_EQ(w.labeltotal->Left(), 192);
+  EXPECT_EQ(w.labeltotal->Width(), 18);
+  EXPECT_EQ(w.TextField3->Width(), 90);
+  App().fermerfponctuation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(9999, 10000, 123456),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace
