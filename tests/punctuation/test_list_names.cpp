@@ -12,6 +12,7 @@
 #include "dialogs/fPreferences.h"
 #include "framework/Testing.h"
 #include "framework/TextRoom.h"
+#include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"
 #include "texts/Module1.h"
@@ -232,5 +233,66 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(9999, 10000, 123456),
                          [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+struct LongName {
+  const char* label;
+  std::string name;
+};
+
+void PrintTo(const LongName& c, std::ostream* os) { *os << c.label; }
+
+// Removes the zero-width spaces that let a long word wrap.
+std::string Plain(std::string text) {
+  for (std::size_t at; (at = text.find("\xE2\x80\x8B")) != std::string::npos;) text.erase(at, 3);
+  return text;
+}
+
+class SheetWithALongName : public ListsTest, public ::testing::WithParamInterface<LongName> {};
+
+// The save-changes question shows the whole name, wrapped, and its "?",
+// above its buttons and inside the sheet.
+TEST_P(SheetWithALongName, ShowsTheWholeQuestion) {
+  const std::string& name = GetParam().name;
+  WriteList(name, {33});
+  Reload();
+  auto& w = Fponctuation();
+  App().OuvrirFponctuation();
+  Choose(RowOf(name));
+  ASSERT_EQ(w.nomlisteencours, name);
+  TypeRow("?");
+  int shown = 0;
+  fw::testing::SetModalHandler([&](fw::Window& window) {
+    auto& s = dynamic_cast<FenregistrerWindow&>(window);
+    ++shown;
+    EXPECT_EQ(Plain(s.Label1->Text()), Module1::LFvoulezvous() + "\"" + name + "\" ?");
+    const fw::TextRoom room = fw::TextRoomOf(*s.Label1);
+    EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has "
+                             << room.roomWidth << " x " << room.roomHeight;
+    EXPECT_LE(s.Label1->Left() + s.Label1->Width(), s.Width());
+    for (const fw::PushButton* b : {s.PBnepasenregistrer, s.PBAnnuler, s.PBenregistrersous, s.PBenregistrer}) {
+      EXPECT_GE(b->Top(), s.Label1->Top() + s.Label1->Height()) << b->Name();
+      EXPECT_LE(b->Top() + b->Height(), s.Height()) << b->Name();
+    }
+    s.PBAnnuler->Push();
+  });
+  w.Creernouvelleliste();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(w.changementsnonenregistres);
+  App().fermerfponctuation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SheetWithALongName,
+                         ::testing::Values(LongName{"oneWord", std::string(200, 'n')},
+                                           LongName{"words", [] {
+                                                      std::string s;
+                                                      while (s.size() < 200) s += "mot ";
+                                                      return s + "fin";
+                                                    }()},
+                                           LongName{"wideLetters", std::string(120, 'W')}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
