@@ -60,8 +60,7 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   EXPECT_EQ(rows[0], Module1::LFdefaut());
   const int row = RowOf(name);
   ASSERT_GT(row, 0);
-  EXPECT_NE(rows[std::size_t(row)], rows[0]);
-  EXPECT_NE(rows[std::size_t(row)].find(name), std::string::npos) << rows[std::size_t(row)];
+  EXPECT_EQ(rows[std::size_t(row)], name + Module1::LFvotreliste());
   EXPECT_EQ(PrefsRows(), rows);
 
   // Chosen: its own rows, its own commands, its own name remembered.
@@ -110,8 +109,12 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   // "supprimer" deletes the list chosen, and only that one.
   App().OuvrirFponctuation();
   Choose(row);
+  fw::testing::TakeMessages();
   fw::testing::QueueMessageDialogAnswer(true);
   Choose(w.PopupMenu1->ListCount() - 1);
+  EXPECT_EQ(fw::testing::TakeMessages(),
+            std::vector<fw::String>{Module1::LMsupprimerlalisteponctuation() + " \"" + name +
+                                    Module1::LFvotreliste() + "\" ?"});
   EXPECT_FALSE(ReadList(name));
   EXPECT_EQ(ReadList("Autre"), SerializeListFile({44}));
   EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "Autre"}));
