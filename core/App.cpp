@@ -55,7 +55,7 @@ void AppClass::Event_EnableMenuItems() {
     nouvellelisteponctuation().SetEnabled(true);
     enregistrerlalistesous().SetEnabled(true);
     imprimerlaliste().SetEnabled(true);
-    if (!fw::TextEquals(fp.nomlisteencours, Module1::LFdefaut())) {
+    if (fp.indexlisteencours != 0) {  // a saved list is shown
       enregistrerlaliste().SetEnabled(true);
       supprimerlaliste().SetEnabled(true);
     }

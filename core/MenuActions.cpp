@@ -54,7 +54,7 @@ bool AppClass::_enregistrerlalistesous_Action() {
 
 bool AppClass::_enregistrerlaliste_Action() {
   auto& p = Fponctuation();
-  p.enregistrerlisteponct(p.nomlisteencours);
+  p.EnregistrerLaListeAffichee();
   return true;
 }
 

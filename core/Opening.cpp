@@ -74,7 +74,7 @@ void AppClass::Lirepreferences() {
   fPreferences().AppliquerBoutons(valeurs);
 
   const fw::FolderItem der = dossier.Child("der");
-  derniereliste = Module1::LFdefaut();
+  derniereliste.clear();  // no file: the built-in list, kept as the empty name
   if (der.Exists()) {
     if (auto bytes = der.ReadAll(std::int64_t(kFichierNomMaxOctets))) derniereliste = NomEnFinDeFichier(*bytes);
   }

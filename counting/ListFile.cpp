@@ -1,5 +1,7 @@
 #include "counting/ListFile.h"
 
+#include <algorithm>
+
 #include "framework/BinaryStream.h"
 #include "framework/Utf8.h"
 
@@ -37,7 +39,7 @@ std::string SerializeListFile(const std::vector<std::int32_t>& codes) {
 }
 
 ListNameError CheckListName(const fw::String& name, const fw::String& builtInName,
-                            const std::vector<fw::String>& existing) {
+                            const std::vector<fw::String>& existing, const std::vector<fw::String>& notLists) {
   if (name.empty()) return ListNameError::Empty;
   if (name == "." || name == ".." || fw::TextEquals(name, builtInName) || fw::TextEquals(name, "Default") ||
       fw::TextEquals(name, "Défaut"))
@@ -53,9 +55,14 @@ ListNameError CheckListName(const fw::String& name, const fw::String& builtInNam
     p += fw::DecodeUtf8(p, end, cp);
     if (cp == '/' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return ListNameError::BadCharacter;
   }
-  for (const fw::String& item : existing)
-    if (fw::TextEquals(name, item)) return ListNameError::InUse;
-  return ListNameError::None;
+  bool heldByOther = false;
+  for (const fw::String& item : existing) {
+    if (!fw::TextEquals(name, item)) continue;
+    const bool isList = std::find(notLists.begin(), notLists.end(), item) == notLists.end();
+    if (isList) return ListNameError::InUse;
+    heldByOther = true;
+  }
+  return heldByOther ? ListNameError::NotAList : ListNameError::None;
 }
 
 namespace {

@@ -46,15 +46,17 @@ enum class ListNameError {
   LeadingDot,
   BadCharacter,  // "/" or a control character
   TooLong,       // more than 255 bytes
-  InUse,         // the name of an item of the lists folder
+  InUse,         // the name of a list of the lists folder
+  NotAList,      // the name of an item of the lists folder that is no list
 };
 
 // The check of a name under which a list is to be saved, as a file of the
 // lists folder. builtInName: the built-in list's name; existing: the names of
-// the items of the lists folder. Names compare as the program compares texts
-// (without regard to case).
+// the items of the lists folder; notLists: those of them that are no list (a
+// folder, a FIFO), so that the refusal says what holds the name. Names compare
+// as the program compares texts (without regard to case).
 ListNameError CheckListName(const fw::String& name, const fw::String& builtInName,
-                            const std::vector<fw::String>& existing);
+                            const std::vector<fw::String>& existing, const std::vector<fw::String>& notLists = {});
 
 // The new row typed into a list: the character cell must hold exactly one
 // code point and the code cell only digits, naming the same valid code point.

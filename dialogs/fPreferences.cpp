@@ -162,7 +162,7 @@ PreferencesValues fPreferencesWindow::Valeurs() const {
                                                 RBafficherHT, RBcacherHT,  RBremplacer,     RBajouter,
                                                 RBdonnerlechoix, RButiliseeendernier, RBchoisirlisteponct};
   for (std::size_t i = 0; i < kPrefCount; ++i) v.boutons[i] = boutons[i]->Value();
-  v.nomliste = listnames::StoredName(PopupMenu1->Text());
+  v.nomliste = listnames::StoredName(PopupMenu1->ListIndex());
   return v;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
+#include "framework/detail/PopupAccessible.h"
 #include "framework/detail/QtText.h"
 
 namespace fw {
@@ -19,6 +20,7 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
   QComboBox* combo = ComboOf(*this);
   combo->setEditable(false);
   combo->setAcceptDrops(false);
+  detail::MarkLayerPopup(combo);
   QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
     // Changes made by the layer itself come with the combo's signals blocked.
     if (index == listIndex_) return;

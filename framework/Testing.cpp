@@ -2,6 +2,7 @@
 // answers of dialogs, documents, addresses and scripts.
 #include "framework/Testing.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -17,7 +18,9 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/Control.h"
 #include "framework/Window.h"
+#include "framework/detail/QtText.h"
 #include "framework/detail/MimeText.h"
 #include "framework/detail/Run.h"
 #include "framework/detail/Seams.h"
@@ -226,6 +229,12 @@ void SetClipboardUtf8(std::size_t bytes, const std::function<void(char*)>& fill)
   auto* mime = new QMimeData;
   mime->setData(QStringLiteral("text/plain;charset=utf-8"), buffer);
   QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+AccessibleReading ReadAccessible(const Control& control) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control.widget());
+  if (!a) return {};
+  return {detail::FromQ(a->text(QAccessible::Name)), detail::FromQ(a->text(QAccessible::Value))};
 }
 
 }  // namespace testing

@@ -12,8 +12,9 @@
 #include "framework/Text.h"
 
 namespace fw {
+class Control;
 class Window;
-}
+}  // namespace fw
 
 namespace fw::testing {
 
@@ -79,5 +80,11 @@ bool DropUtf8Text(Window& window, int x, int y, std::size_t bytes, const std::fu
 // Puts text on the clipboard as UTF-8 bytes, as another program offers it:
 // `bytes` bytes that fill writes.
 void SetClipboardUtf8(std::size_t bytes, const std::function<void(char*)>& fill);
+// What assistive tools read for a control: the name and the value that the
+// toolkit's accessibility interface reports (the texts the bus carries).
+struct AccessibleReading {
+  String name, value;
+};
+AccessibleReading ReadAccessible(const Control& control);
 
 }  // namespace fw::testing

@@ -19,7 +19,8 @@ namespace fw {
 namespace {
 
 // A label of one line shows each of its line breaks; one of several lines
-// also wraps at its width, so only a word wider than the label is cut.
+// also wraps at its width, at blanks and at zero-width spaces, so only a
+// word wider than the label is cut.
 TextRoom LabelRoom(const Label& label) {
   TextRoom room{0, 0, label.Width(), label.Height()};
   // Blank lines at the end show nothing that could be cut.
@@ -28,7 +29,8 @@ TextRoom LabelRoom(const Label& label) {
   if (text.isEmpty()) return room;
   const QFontMetrics fm(label.widget()->font());
   if (label.MultiLine()) {
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    static const QRegularExpression breaks(QStringLiteral("[\\s\\x{200B}]+"));
+    for (const QString& word : text.split(breaks, Qt::SkipEmptyParts))
       room.neededWidth = std::max(room.neededWidth, fm.horizontalAdvance(word));
     room.neededHeight =
         fm.boundingRect(QRect(0, 0, std::max(1, label.Width()), 1 << 20), Qt::TextWordWrap, text).height();

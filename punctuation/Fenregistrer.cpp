@@ -1,11 +1,40 @@
 #include "punctuation/Fenregistrer.h"
 
+#include <algorithm>
+
 #include "core/MenuBar1.h"
 #include "framework/Placement.h"
+#include "framework/TextRoom.h"
 #include "punctuation/Fponctuation.h"
+#include "punctuation/ListNames.h"
 #include "texts/Module1.h"
 
 using fw::placement::Put;
+
+namespace {
+
+// The sheet as laid out, for a question of two lines at most.
+constexpr int kHeight = 113, kQuestionHeight = 32, kButtonsTop = 73;
+
+fw::String Question(const fw::String& name) { return Module1::LFvoulezvous() + "\"" + name + "\" ?"; }
+
+// The name with a break allowed after each of its characters (a zero-width
+// space), for a name wider than a line: it wraps instead of being cut.
+fw::String BreakableAnywhere(const fw::String& name) {
+  fw::String out;
+  const char* p = name.data();
+  const char* const end = p + name.size();
+  while (p < end) {
+    char32_t cp = 0;
+    const std::size_t n = std::max<std::size_t>(1, fw::DecodeUtf8(p, end, cp));
+    out.append(p, n);
+    out += "\xE2\x80\x8B";
+    p += n;
+  }
+  return out;
+}
+
+}  // namespace
 
 FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWindow>(); }
 
@@ -47,7 +76,21 @@ void FenregistrerWindow::Event_Open() {
     PBenregistrer->SetWidth(136);
   }
   const FponctuationWindow& p = Fponctuation();
-  Label1->SetText(Module1::LFvoulezvous() + "\"" + p.nomlisteencours + "\" ?");
+  // The whole question, however long the name: wrapped, the sheet as tall
+  // as it needs.
+  const fw::String name = listnames::Label(p.indexlisteencours);
+  fw::PushButton* const buttons[] = {PBenregistrer, PBenregistrersous, PBnepasenregistrer, PBAnnuler};
+  SetHeight(kHeight);
+  Label1->SetHeight(kQuestionHeight);
+  for (fw::PushButton* b : buttons) b->SetTop(kButtonsTop);
+  Label1->SetText(Question(name));
+  if (fw::TextRoomOf(*Label1).neededWidth > Label1->Width()) Label1->SetText(Question(BreakableAnywhere(name)));
+  const int extra = fw::TextRoomOf(*Label1).neededHeight - kQuestionHeight;
+  if (extra > 0) {
+    SetHeight(kHeight + extra);
+    Label1->SetHeight(kQuestionHeight + extra);
+    for (fw::PushButton* b : buttons) b->SetTop(kButtonsTop + extra);
+  }
   // The built-in list has no file: it can only be saved under a new name.
   if (p.indexlisteencours == 0) {
     PBenregistrer->SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/Pictures.h"
 #include "framework/Placement.h"
 #include "framework/ScopedValue.h"
+#include "framework/TextRoom.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/ListNames.h"
 #include "texts/Module1.h"
@@ -108,7 +109,20 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
 
 std::vector<fw::String> CellsOfCode(std::int32_t code) { return {fw::Chr(code), App().pouralpha(fw::Str(code), 7)}; }
 
-void FponctuationWindow::Actualisertot() { labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount())); }
+void FponctuationWindow::Actualisertot() {
+  // The count sits at the window's right edge, beside the code search field;
+  // a count too wide for its place takes room from that field's right end.
+  constexpr int kLeft = 192, kWidth = 18, kFieldWidth = 90;
+  labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount()));
+  labeltotal->SetLeft(kLeft);
+  labeltotal->SetWidth(kWidth);
+  TextField3->SetWidth(kFieldWidth);
+  const int extra = fw::TextRoomOf(*labeltotal).neededWidth - kWidth;
+  if (extra <= 0) return;
+  labeltotal->SetLeft(kLeft - extra);
+  labeltotal->SetWidth(kWidth + extra);
+  TextField3->SetWidth(kFieldWidth - extra);
+}
 
 void FponctuationWindow::AfficherCodes(const std::vector<std::int32_t>& codes) {
   Listbox1->DeleteAllRows();
@@ -203,7 +217,7 @@ bool FponctuationWindow::Event_MouseDown(int, int) {
   return false;
 }
 
-void FponctuationWindow::Event_Open() { Chargerlisteponctuation(PopupMenu1->Text()); }
+void FponctuationWindow::Event_Open() { Chargerlisteponctuation(); }
 
 bool FponctuationWindow::Event_CancelClose() {
   // Only the end of the program closes this window, once the protocol has
@@ -237,7 +251,7 @@ void FponctuationWindow::Pourcancelclose() {
       enregistrerlisteponctsous();
       break;
     case 4:
-      if (enregistrerlisteponct(nomlisteencours)) App().fermerfponctuation();
+      if (EnregistrerLaListeAffichee()) App().fermerfponctuation();
       break;
     default:
       break;
@@ -271,7 +285,7 @@ void OuvrirLesListesPonctuation(bool utiliseeendernier, bool choisirlisteponct) 
     // The start-up list is put in force at once: the first count leaves out
     // the list that both popups name. A list whose file is refused leaves the
     // built-in set in force, and both popups name it.
-    if (found > 0 && !fp.Chargerlisteponctuation(listnames::Names()[std::size_t(found)])) {
+    if (found > 0 && !fp.Chargerlisteponctuation()) {
       fp.PopupMenu1->SetListIndex(0);
       listnames::SetStartupRow(0);
     }

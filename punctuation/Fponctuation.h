@@ -50,13 +50,17 @@ class FponctuationWindow : public fw::Window {
   void Actualisertot();
   // Fills the list with the built-in set.
   void chargerlistedefaut();
-  // Loads the list of that name (the built-in list when it has no file) and
-  // records the popup's row as the list shown. False, with a message and the
-  // set in force unchanged, when its file is refused.
-  bool Chargerlisteponctuation(const fw::String& name);
+  // Loads the list of the popup's selected row (the built-in list for row 0,
+  // and for a saved list whose file has gone) and records that row as the
+  // list shown. False, with a message and the set in force unchanged, when
+  // its file is refused.
+  bool Chargerlisteponctuation();
   // Writes the rows to the list file of that name. False, with a message and
   // the unsaved flag kept, when the file cannot be written.
   bool enregistrerlisteponct(const fw::String& name);
+  // Writes the rows to the file of the saved list shown. The built-in list
+  // has no file: its save commands are never offered, and this returns false.
+  bool EnregistrerLaListeAffichee();
   // Enters the name entry of a save under a new name.
   void enregistrerlisteponctsous();
   // Records the list shown in the last-list file.

@@ -35,6 +35,7 @@ fw::String RaisonDuRefus(ListNameError error) {
     case ListNameError::BadCharacter: return Module1::LFnomcaractere();
     case ListNameError::TooLong: return Module1::LFnomtroplong();
     case ListNameError::InUse: return Module1::LFnomutilise();
+    case ListNameError::NotAList: return Module1::LFnomnonliste();
     case ListNameError::None: break;
   }
   return {};
@@ -44,7 +45,8 @@ fw::String RaisonDuRefus(ListNameError error) {
 
 void FponctuationWindow::ValiderNom() {
   const fw::String name = TextField1->Text();
-  const ListNameError refused = CheckListName(name, Module1::LFdefaut(), listfiles::ItemsDuDossier());
+  const ListNameError refused =
+      CheckListName(name, Module1::LFdefaut(), listfiles::ItemsDuDossier(), listfiles::AutresElements());
   if (refused != ListNameError::None) {
     fw::MsgBox(Module1::LFnomrefuse() + RaisonDuRefus(refused));
     TextField1->SetFocus();

@@ -12,11 +12,14 @@
 
 // ---- lists on disk ----
 
-bool FponctuationWindow::Chargerlisteponctuation(const fw::String& name) {
-  const bool builtIn = fw::TextEquals(name, Module1::LFdefaut());
+bool FponctuationWindow::Chargerlisteponctuation() {
+  // The row, not the text, says which list: a saved list may bear the
+  // built-in list's name.
+  int row = PopupMenu1->ListIndex();
+  if (row < 0 || row >= listnames::Count()) row = 0;
   listfiles::Lecture read;
-  if (!builtIn) read = listfiles::Lire(name);
-  if (builtIn || !read.exists) {
+  if (row > 0) read = listfiles::Lire(listnames::Names()[std::size_t(row)]);
+  if (!read.exists) {
     chargerlistedefaut();
   } else if (!read.codes) {
     fw::MsgBox(read.error);
@@ -27,19 +30,12 @@ bool FponctuationWindow::Chargerlisteponctuation(const fw::String& name) {
     TextField2->SetText("");
     TextField3->SetText("");
   }
-  const int row = PopupMenu1->ListIndex();
-  if (row >= 0 && row < listnames::Count()) {
-    indexlisteencours = row;
-    nomlisteencours = PopupMenu1->Text();
-  } else {
-    indexlisteencours = 0;
-    nomlisteencours = Module1::LFdefaut();
-  }
+  indexlisteencours = row;
+  nomlisteencours = listnames::Names()[std::size_t(row)];
   return true;
 }
 
 bool FponctuationWindow::enregistrerlisteponct(const fw::String& name) {
-  if (fw::TextEquals(name, Module1::LFdefaut())) return false;  // the built-in list has no file
   const fw::String error = listfiles::Ecrire(name, CodesEnVigueur());
   if (!error.empty()) {
     fw::MsgBox(error);
@@ -49,14 +45,19 @@ bool FponctuationWindow::enregistrerlisteponct(const fw::String& name) {
   return true;
 }
 
+bool FponctuationWindow::EnregistrerLaListeAffichee() {
+  if (indexlisteencours <= 0 || indexlisteencours >= listnames::Count()) return false;
+  return enregistrerlisteponct(nomlisteencours);
+}
+
 void FponctuationWindow::Actualiserder() {
-  const fw::String error = listfiles::EcrireDer(listnames::StoredName(nomlisteencours));
+  const fw::String error = listfiles::EcrireDer(listnames::StoredName(indexlisteencours));
   if (!error.empty()) fw::MsgBox(error);
 }
 
 void FponctuationWindow::RechargerALaffichage() {
   const std::vector<std::int32_t> before = CodesEnVigueur();
-  if (!Chargerlisteponctuation(PopupMenu1->Text())) {
+  if (!Chargerlisteponctuation()) {
     // The named list is refused: the popup goes back to the list in force.
     SelectionnerSousGarde(indexlisteencours);
     Actualisercomplementsdeliste();
@@ -95,7 +96,7 @@ void FponctuationWindow::RemplirPopup(int selected) {
   if (selected < 0 || selected >= listnames::Count()) selected = 0;
   const fw::ScopedValue guard(popchangebloque, true);
   PopupMenu1->DeleteAllRows();
-  for (const fw::String& name : listnames::Names()) PopupMenu1->AddRow(name);
+  for (int row = 0; row < listnames::Count(); ++row) PopupMenu1->AddRow(listnames::Label(row));
   PopupMenu1->AddSeparator();
   if (selected == 0)
     commandes_ = {Commande::NouvelleListe, Commande::EnregistrerSous};
@@ -121,7 +122,7 @@ int FponctuationWindow::DemanderEnregistrement() {
 bool FponctuationWindow::MontrerLaRangee(int row) {
   if (row < 0 || row >= listnames::Count()) return false;
   SelectionnerSousGarde(row);
-  if (Chargerlisteponctuation(listnames::Names()[std::size_t(row)])) return true;
+  if (Chargerlisteponctuation()) return true;
   SelectionnerSousGarde(indexlisteencours);
   return false;
 }
@@ -137,14 +138,14 @@ void FponctuationWindow::PopupMenu1_Change() {
   if (popchangebloque || listnames::Refilling()) return;
   const int chosen = PopupMenu1->ListIndex();
   if (chosen < 0) return;
-  nomdelistedemande = PopupMenu1->Text();
+  nomdelistedemande = chosen < listnames::Count() ? listnames::Names()[std::size_t(chosen)] : PopupMenu1->Text();
   indexdemande = chosen;
   SelectionnerSousGarde(indexlisteencours);
 
   if (const auto command = CommandeDeLaRangee(chosen)) {
     switch (*command) {
       case Commande::Enregistrer:
-        enregistrerlisteponct(nomlisteencours);
+        EnregistrerLaListeAffichee();
         SelectionnerSousGarde(indexlisteencours);
         break;
       case Commande::EnregistrerSous:
@@ -172,7 +173,7 @@ void FponctuationWindow::PopupMenu1_Change() {
         enregistrerlisteponctsous();
         break;
       case 4:
-        if (enregistrerlisteponct(nomlisteencours)) switched = MontrerLaRangee(indexdemande);
+        if (EnregistrerLaListeAffichee()) switched = MontrerLaRangee(indexdemande);
         break;
       default:
         break;
@@ -198,7 +199,7 @@ void FponctuationWindow::Creernouvelleliste() {
         enregistrerlisteponctsous();
         return;
       case 4:
-        if (!enregistrerlisteponct(nomlisteencours)) return;
+        if (!EnregistrerLaListeAffichee()) return;
         break;
       default: return;
     }
@@ -223,7 +224,7 @@ void FponctuationWindow::Supprimer() {
   SelectionnerSousGarde(row);
   const fw::String name = listnames::Names()[std::size_t(row)];
   const fw::String question =
-      Module1::LMsupprimerlalisteponctuation() + " \"" + nomlisteencours + "\" ?";
+      Module1::LMsupprimerlalisteponctuation() + " \"" + listnames::Label(row) + "\" ?";
   // Return keeps the list: only a click on "Supprimer" deletes its file.
   if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
     return;
@@ -245,7 +246,7 @@ void FponctuationWindow::Supprimer() {
 void FponctuationWindow::RevenirALaListe() {
   changementsnonenregistres = false;
   SelectionnerSousGarde(indexlisteencours);
-  if (!Chargerlisteponctuation(nomlisteencours)) {
+  if (!Chargerlisteponctuation()) {
     SelectionnerSousGarde(0);
     chargerlistedefaut();
     indexlisteencours = 0;

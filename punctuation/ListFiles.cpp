@@ -1,5 +1,7 @@
 #include "punctuation/ListFiles.h"
 
+#include <algorithm>
+
 #include "core/Messages.h"
 #include "core/PrefsFolder.h"
 #include "counting/ListFile.h"
@@ -38,6 +40,14 @@ std::vector<fw::String> NomsDesListes() {
     names.push_back(std::move(name));
   }
   return names;
+}
+
+std::vector<fw::String> AutresElements() {
+  const std::vector<fw::String> lists = NomsDesListes();
+  std::vector<fw::String> others;
+  for (fw::String& name : ItemsDuDossier())
+    if (std::find(lists.begin(), lists.end(), name) == lists.end()) others.push_back(std::move(name));
+  return others;
 }
 
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes) {

@@ -18,6 +18,8 @@ namespace listfiles {
 std::vector<fw::String> NomsDesListes();
 // Names of every item of the lists folder (a new name must differ from each).
 std::vector<fw::String> ItemsDuDossier();
+// Those of them that are no list: hidden items, folders, FIFOs and the like.
+std::vector<fw::String> AutresElements();
 
 // Writes a list; "" on success, else the message for the user.
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes);

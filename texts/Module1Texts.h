@@ -279,6 +279,9 @@
   X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
   X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
   X(LFnomutilise, "une liste porte déjà ce nom.")                                                    \
+  X(LFnomnonliste, "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom.")      \
+  /* A saved list named like the built-in list: what its row adds to the name. */                   \
+  X(LFvotreliste, " (votre liste)")                                                                  \
   /* Punctuation lists: refused rows. */                                                             \
   X(LFrangeerefusee, "Cette ligne ne peut pas être ajoutée à la liste : ")                           \
   X(LFrangeedouble, "ce caractère y est déjà.")                                                      \

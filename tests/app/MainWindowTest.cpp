@@ -356,7 +356,10 @@ TEST_P(EnablingMatrix, ItemsFollowTheState) {
   fp.edition = c.edition;
   fp.enregistrerlistesousencours = c.saveAs;
   const fw::String name = fp.nomlisteencours;
+  const int row = fp.indexlisteencours;
+  // The list shown is known by its popup row: row 0 is the built-in list.
   fp.nomlisteencours = c.savedList ? "Ma liste" : Module1::LFdefaut();
+  fp.indexlisteencours = c.savedList ? 1 : 0;
   App().focusa = c.focusa;
   fw::TheApplication()->EnablingPass();
 
@@ -378,6 +381,7 @@ TEST_P(EnablingMatrix, ItemsFollowTheState) {
   fp.edition = false;
   fp.enregistrerlistesousencours = false;
   fp.nomlisteencours = name;
+  fp.indexlisteencours = row;
   App().focusa = 0;
   FPR().t1->result = false;
 }

@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{std::string(300, 'n'), ListNameError::TooLong},
                       NameCase{"courante", ListNameError::InUse}, NameCase{"été", ListNameError::InUse}));
 
+// A name held by an item that is no list is refused as such, in any case; a
+// list of that name too wins over it.
+TEST(ListNameCheck, ANameHeldByAnItemThatIsNoListSaysSo) {
+  const std::vector<fw::String> items{"Courante", "Dossier", "tube", "Double", "double"};
+  const std::vector<fw::String> notLists{"Dossier", "tube", "double"};
+  EXPECT_EQ(CheckListName("Dossier", "", items, notLists), ListNameError::NotAList);
+  EXPECT_EQ(CheckListName("TUBE", "", items, notLists), ListNameError::NotAList);
+  EXPECT_EQ(CheckListName("courante", "", items, notLists), ListNameError::InUse);
+  EXPECT_EQ(CheckListName("double", "", items, notLists), ListNameError::InUse);
+}
+
 TEST(ListNameCheck, TheBuiltInListsNameIsReserved) {
   EXPECT_EQ(CheckListName("Standard", "Standard", {}), ListNameError::Reserved);
   EXPECT_EQ(CheckListName("Standard", "", {}), ListNameError::None);

@@ -364,6 +364,24 @@ TEST(AccessibleNameChanges, AControlWithoutCaptionTakesTheNameGiven) {
   }
 }
 
+// A popup with rows: the row shown is its value, never its name; without a
+// name given it reads as the toolkit reads it.
+TEST(AccessibleNameChanges, APopupIsNamedByTheProgramAndValuedByItsRow) {
+  fw::Window w{fw::WindowKind::Document};
+  auto* pm = w.Add<fw::PopupMenu>("pm", nullptr, {0, 0, 120, 20});
+  pm->AddRow("Liste par d\xC3\xA9" "faut");
+  pm->AddRow("Mes signes");
+  pm->SetListIndex(0);
+  EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(), "Liste par d\xC3\xA9" "faut");
+  pm->SetAccessibleName("Liste de ponctuation");
+  for (int row : {0, 1}) {
+    pm->SetListIndex(row);
+    EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(), "Liste de ponctuation") << row;
+    EXPECT_EQ(Accessible(*pm)->text(QAccessible::Value).toStdString(), pm->Text()) << row;
+    EXPECT_EQ(Accessible(*pm)->role(), QAccessible::ComboBox);
+  }
+}
+
 // ---- descriptions ----
 
 TEST(AccessibleDescriptions, TheHelpTagIsTheDescriptionAndFollowsIt) {

@@ -134,7 +134,7 @@ TEST_F(PrefsAppTest, FirstRunCreatesTheFolderAndKeepsNoName) {
   Restart();
   EXPECT_TRUE(Folder().Directory());
   EXPECT_EQ(App().nomdelistepref, "");
-  EXPECT_EQ(App().derniereliste, Module1::LFdefaut());
+  EXPECT_EQ(App().derniereliste, "");  // the built-in list, as the files keep it
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void ListsTest::SetUp() {
   App().Chargerlistedeslistes();
   w.PopupMenu1->SetListIndex(0);  // no unsaved change: the built-in list
   w.changementsnonenregistres = false;
-  w.Chargerlisteponctuation("");
+  w.Chargerlisteponctuation();
   w.Actualisercomplementsdeliste();
   w.Actualisertot();
   if (w.Visible()) App().fermerfponctuation();

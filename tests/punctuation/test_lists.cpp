@@ -105,6 +105,10 @@ class HostileName : public ListsTest, public ::testing::WithParamInterface<NameC
 // rule it breaks; nothing is written and the name stays to be corrected.
 TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
   WriteList("Existante", {33});
+  // Items of the lists folder that are no list hold their names too.
+  const std::filesystem::path folder = DossierListes().Path();
+  std::filesystem::create_directories(folder / "Dossier");
+  ASSERT_EQ(::mkfifo((folder / "Tube").c_str(), 0600), 0);
   Reload();
   auto& w = Fponctuation();
   const auto before = Snapshot();
@@ -137,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"builtInOtherCase", "liste PAR DÉFAUT", &Module1::LFnomreserve},
                       NameCase{"inUse", "Existante", &Module1::LFnomutilise},
                       NameCase{"inUseOtherCase", "existante", &Module1::LFnomutilise},
+                      NameCase{"folder", "Dossier", &Module1::LFnomnonliste},
+                      NameCase{"fifoOtherCase", "tube", &Module1::LFnomnonliste},
                       NameCase{"absolutePath", "/tmp/x", &Module1::LFnomcaractere}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -414,10 +420,10 @@ TEST_F(ListsTest, ASaveThatFailsKeepsTheChangesAndAddsNoRow) {
   // A folder of the name is in the way of the file.
   std::filesystem::create_directories(std::filesystem::path(DossierListes().Path()) / "Bloquee");
   w.enregistrerlisteponctsous();
-  w.TextField1->SetText("Bloquee");  // refused as in use
+  w.TextField1->SetText("Bloquee");  // refused: a folder, no list, holds the name
   fw::testing::TakeMessages();
   w.PBValider->Push();
-  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFnomrefuse() + Module1::LFnomutilise()});
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFnomrefuse() + Module1::LFnomnonliste()});
   w.PBAnnuler->Push();
   // A file where the lists folder should be: nothing can be saved in it.
   const auto folder = std::filesystem::path(DossierListes().Path());
