@@ -4,6 +4,9 @@
 // owner as it changes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -25,6 +28,9 @@ namespace {
 
 // What a person feels as an immediate answer to a key or a click.
 constexpr double kAnswerMs = 100;
+// A menu window made and mapped for the occasion (as the toolkit makes a text
+// field's menu each time it opens), on a machine busy with other tests.
+constexpr double kNewMenuMs = 1000;
 
 double Milliseconds(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
@@ -32,16 +38,17 @@ double Milliseconds(const std::function<void()>& action) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Whether `action` answers within kAnswerMs. A wall-clock time can be
+// Whether `action` answers within `limitMs`. A wall-clock time can be
 // stretched once by the machine: a run over the limit is printed and
 // measured once more after `reset`; a program that waits fails both.
-bool AnswersAtOnce(const char* what, const std::function<void()>& action, const std::function<void()>& reset) {
+bool AnswersAtOnce(const char* what, const std::function<void()>& action, const std::function<void()>& reset,
+                   double limitMs = kAnswerMs) {
   for (int run = 1;; ++run) {
     const double ms = Milliseconds(action);
     std::printf("%s: %.1f ms (run %d)\n", what, ms, run);
-    if (ms < kAnswerMs) return true;
+    if (ms < limitMs) return true;
     if (run == 2) return false;
-    std::printf("%s: over %.0f ms; measuring once more\n", what, kAnswerMs);
+    std::printf("%s: over %.0f ms; measuring once more\n", what, limitMs);
     reset();
   }
 }
@@ -116,6 +123,26 @@ TEST_F(ClipboardOffer, HungOwnerHoldsNoMenuNorShortcut) {
   EXPECT_TRUE(WaitOffer(false));
 }
 
+// The context menu of a text field (the key a person presses for it, on the
+// real display) opens at once with a hung owner: its paste item does not
+// wait for the clipboard's text.
+TEST_F(ClipboardOffer, HungOwnerHoldsNoTextFieldMenu) {
+  ASSERT_TRUE(owner_.Hang());
+  DropText("abc");  // the search field takes input once there are results
+  ASSERT_TRUE(FPR().textfield2->Enabled());
+  FPR().textfield2->SetFocus();
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->HasFocus(); }, 2000));
+  std::string items;
+  const auto open = [&] {
+    desktop::PressKeys("Menu");
+    fw::ProcessEventsUntil([] { return !userkeys::OpenMenuItems().empty(); }, 40000);
+    items = userkeys::OpenMenuItems();
+  };
+  EXPECT_TRUE(AnswersAtOnce(
+      "text field menu", open, [] { userkeys::CloseMenus(); }, kNewMenuMs));
+  EXPECT_NE(items, "") << "no menu opened";
+}
+
 // A hung owner replaced by one that offers no text: the new owner's answer
 // counts, whatever the old one does.
 TEST_F(ClipboardOffer, OwnerAfterAHungOneIsAnswered) {
@@ -130,7 +157,12 @@ TEST_F(ClipboardOffer, OwnerAfterAHungOneIsAnswered) {
 TEST_F(ClipboardOffer, OwnTextIsKnownAtOnce) {
   ASSERT_TRUE(owner_.Offer("\x89PNG", "image/png"));
   ASSERT_TRUE(WaitOffer(false));
+  // A copy follows a key or a click, whose time lets the program take the
+  // clipboard over from the owner before it.
+  desktop::PressKeys("shift");
+  desktop::Settle(50);
   fw::Clipboard().SetText("abc");
+  ASSERT_TRUE(QGuiApplication::clipboard()->ownsClipboard()) << "the program could not take the clipboard";
   EXPECT_TRUE(TextAvailable());
   ASSERT_TRUE(owner_.Offer("\x89PNG", "image/png"));
   EXPECT_TRUE(WaitOffer(false));
