@@ -152,6 +152,26 @@ TEST_F(ClipboardOffer, OwnerAfterAHungOneIsAnswered) {
   EXPECT_TRUE(WaitOffer(false));
 }
 
+// An owner that answers after it lost the clipboard answers for itself: the
+// owner after it has not answered yet, and its offer stays unknown.
+TEST_F(ClipboardOffer, LateAnswerOfAFormerOwnerIsIgnored) {
+  // Each owner is stopped before the program hears of it, so that it has
+  // not answered when asked.
+  testsupport::ClipboardOwner image;
+  ASSERT_TRUE(image.Offer("\x89PNG", "image/png"));
+  image.Stop();
+  EXPECT_TRUE(TextAvailable());  // asked, not answered: the user may try
+  ASSERT_TRUE(owner_.Offer("caf\xC3\xA9", "UTF8_STRING"));
+  owner_.Stop();
+  EXPECT_TRUE(TextAvailable());
+  // The former owner answers now (no text), then lets go.
+  image.Resume();
+  desktop::Settle(300);
+  EXPECT_TRUE(TextAvailable()) << "the former owner's answer was taken for the present owner's";
+  owner_.Resume();
+  EXPECT_TRUE(WaitOffer(true));
+}
+
 // The program's own text is known at once, without waiting for the notice
 // of its taking the clipboard; another program taking it back is followed.
 TEST_F(ClipboardOffer, OwnTextIsKnownAtOnce) {

@@ -67,7 +67,13 @@ bool ClipboardOwner::Start(const char* const* argv, const std::string& input) {
   }
   ::close(pipe[1]);
   // The clipboard is the new program's once its owner changed.
-  return PollFor([before] { return ClipboardOwnerWindow() != 0 && ClipboardOwnerWindow() != before; }, 5000);
+  const bool taken = PollFor(
+      [this, before] {
+        window_ = ClipboardOwnerWindow();
+        return window_ != 0 && window_ != before;
+      },
+      5000);
+  return taken;
 }
 
 bool ClipboardOwner::Offer(const std::string& text, const std::string& target) {
@@ -80,12 +86,21 @@ bool ClipboardOwner::Hang() {
   return Start(argv, "");
 }
 
+void ClipboardOwner::Stop() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void ClipboardOwner::Resume() {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
+
 bool ClipboardOwner::Release() {
   if (pid_ <= 0) return true;
   ::kill(pid_, SIGKILL);
   ::waitpid(pid_, nullptr, 0);
   pid_ = -1;
-  return PollFor([] { return ClipboardOwnerWindow() == 0; }, 5000);
+  // Its window no longer holds the clipboard (another program may).
+  return PollFor([this] { return ClipboardOwnerWindow() != window_; }, 5000);
 }
 
 }  // namespace testsupport

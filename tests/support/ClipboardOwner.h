@@ -22,12 +22,18 @@ class ClipboardOwner {
   // A program that takes the clipboard and then reads nothing from the
   // server: every request to it waits for ever.
   bool Hang();
-  // Ends the owner; true once the server has let the clipboard go.
+  // Stops the owner's process (SIGSTOP), which then answers nothing until
+  // resumed, and resumes it.
+  void Stop();
+  void Resume();
+  // Ends the owner; true once the server no longer shows its window as the
+  // clipboard's owner.
   bool Release();
 
  private:
   bool Start(const char* const* argv, const std::string& input);
   pid_t pid_ = -1;
+  unsigned window_ = 0;  // the owner's window, once it holds the clipboard
 };
 
 // The window that holds the clipboard (0: none).
