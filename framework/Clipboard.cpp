@@ -7,6 +7,7 @@
 
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/X11ClipboardWatch.h"
 #include "framework/detail/X11Selection.h"
 
 namespace fw {
@@ -39,7 +40,12 @@ ClipboardText Clipboard::TextBytes() const {
   return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), false};
 }
 
+// Another X11 program's offer is followed in the background: the toolkit
+// would ask the owner on the spot and wait up to 15 s for one that hangs.
+// Until the owner has answered (or if it never does) the answer is yes, so
+// that the user can try, and the transfer then tells what it found.
 bool Clipboard::TextAvailable() const {
+  if (TakenOverX11()) return detail::X11ClipboardOffer() != detail::ClipboardOffer::NoText;
   const QMimeData* mime = Offered();
   return mime && detail::OffersText(*mime);
 }

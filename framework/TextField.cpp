@@ -8,6 +8,7 @@
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
+#include "framework/detail/TextFieldMenu.h"
 
 namespace fw {
 
@@ -32,6 +33,7 @@ TextField::TextField(Window& w, Control* parent, String name, Rect r)
   // Drops go to the drop zone under the field, not into the field.
   e->setAcceptDrops(false);
   e->setFocusPolicy(Qt::StrongFocus);
+  detail::UseTextFieldMenu(e);
   QObject::connect(e, &QLineEdit::textChanged, geometry().events.get(), [this] {
     if (TextChange) TextChange();
   });

@@ -1,6 +1,8 @@
 // The toolkit's application object, its shared look, and the text forms that widgets show.
 #include "framework/detail/Toolkit.h"
 
+#include "framework/detail/X11ClipboardWatch.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -53,6 +55,9 @@ static void InstallFrenchTranslations(QApplication* app) {
 QApplication* CreateToolkit(int& argc, char** argv) {
   auto* app = new ToolkitApplication(argc, argv);
   InstallFrenchTranslations(app);
+  // Whether another program's clipboard offers text is known before the
+  // first menu opens.
+  StartX11ClipboardWatch();
   return app;
 }
 

@@ -1,0 +1,220 @@
+// Whether the clipboard offers text, while another program holds it, on a
+// real X server: the menus and shortcuts answer at once whatever the owner
+// does (one that hangs included), and the clipboard's menu item follows the
+// owner as it changes.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "framework/Application.h"
+#include "framework/Clipboard.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+#include "tests/support/ClipboardOwner.h"
+#include "tests/support/UserKeys.h"
+#include "texts/Module1.h"
+
+namespace {
+
+// What a person feels as an immediate answer to a key or a click.
+constexpr double kAnswerMs = 100;
+// A menu window made and mapped for the occasion (as the toolkit makes a text
+// field's menu each time it opens), on a machine busy with other tests.
+constexpr double kNewMenuMs = 1000;
+
+double Milliseconds(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Whether `action` answers within `limitMs`. A wall-clock time can be
+// stretched once by the machine: a run over the limit is printed and
+// measured once more after `reset`; a program that waits fails both.
+bool AnswersAtOnce(const char* what, const std::function<void()>& action, const std::function<void()>& reset,
+                   double limitMs = kAnswerMs) {
+  for (int run = 1;; ++run) {
+    const double ms = Milliseconds(action);
+    std::printf("%s: %.1f ms (run %d)\n", what, ms, run);
+    if (ms < limitMs) return true;
+    if (run == 2) return false;
+    std::printf("%s: over %.0f ms; measuring once more\n", what, limitMs);
+    reset();
+  }
+}
+
+bool TextAvailable() { return fw::Clipboard().TextAvailable(); }
+
+// Runs events until the clipboard's offer is `offered` (the owner's answer
+// comes through the event loop).
+bool WaitOffer(bool offered) {
+  return fw::ProcessEventsUntil([offered] { return TextAvailable() == offered; }, 5000);
+}
+
+class ClipboardOffer : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(desktop::WaitShown(FPR()));
+    ASSERT_TRUE(userkeys::ShowActive(FPR()));
+    // Each menu's first opening builds its window: done before any timing.
+    userkeys::Press("F10");
+    userkeys::CloseMenus();
+  }
+  void TearDown() override {
+    userkeys::CloseMenus();
+    AppTest::TearDown();
+  }
+
+  // Opens the menus from the keyboard; the clipboard item's state as the
+  // enabling pass left it.
+  static bool OpenMenusAndReadClipboardItem() {
+    userkeys::Press("F10");
+    EXPECT_EQ(userkeys::OpenMenuTitle(), Module1::Fichier());
+    const bool enabled = FichierCompterlecontenudup().Enabled();
+    userkeys::CloseMenus();
+    return enabled;
+  }
+
+  testsupport::ClipboardOwner owner_;
+};
+
+// A program that holds the clipboard and answers nothing: the enabling pass
+// must not wait for it, neither before a menu opens nor before a shortcut.
+// The clipboard item stays enabled (it is enabled automatically; its action
+// tells an empty clipboard), and the layer takes the clipboard as offering
+// text until the owner answers, so that the user can try.
+TEST_F(ClipboardOffer, HungOwnerHoldsNoMenuNorShortcut) {
+  ASSERT_TRUE(owner_.Hang());
+  fw::testing::TakeFileDialogsShown();
+
+  bool enabled = false;
+  EXPECT_TRUE(AnswersAtOnce(
+      "menus opened", [&] { enabled = OpenMenusAndReadClipboardItem(); }, [] {}));
+  EXPECT_TRUE(enabled);
+
+  EXPECT_TRUE(AnswersAtOnce(
+      "Ctrl+O",
+      [] {
+        fw::testing::QueueOpenDialogAnswer(fw::FolderItem());  // cancelled
+        userkeys::Press("Ctrl+O");
+      },
+      [] {}));
+  EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0) << "the shortcut did not run its handler";
+  EXPECT_FALSE(fw::testing::TakeFileDialogsShown().empty()) << "no open dialog was offered";
+
+  bool offered = false;
+  EXPECT_TRUE(AnswersAtOnce(
+      "clipboard asked", [&] { offered = TextAvailable(); }, [] {}));
+  EXPECT_TRUE(offered);
+
+  // The hung owner ends: the clipboard has no owner, nothing to count.
+  ASSERT_TRUE(owner_.Release());
+  EXPECT_TRUE(WaitOffer(false));
+}
+
+// The context menu of a text field (the key a person presses for it, on the
+// real display) opens at once with a hung owner: its paste item does not
+// wait for the clipboard's text.
+TEST_F(ClipboardOffer, HungOwnerHoldsNoTextFieldMenu) {
+  ASSERT_TRUE(owner_.Hang());
+  DropText("abc");  // the search field takes input once there are results
+  ASSERT_TRUE(FPR().textfield2->Enabled());
+  FPR().textfield2->SetFocus();
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->HasFocus(); }, 2000));
+  std::string items;
+  const auto open = [&] {
+    desktop::PressKeys("Menu");
+    fw::ProcessEventsUntil([] { return !userkeys::OpenMenuItems().empty(); }, 40000);
+    items = userkeys::OpenMenuItems();
+  };
+  EXPECT_TRUE(AnswersAtOnce(
+      "text field menu", open, [] { userkeys::CloseMenus(); }, kNewMenuMs));
+  EXPECT_NE(items, "") << "no menu opened";
+}
+
+// A hung owner replaced by one that offers no text: the new owner's answer
+// counts, whatever the old one does.
+TEST_F(ClipboardOffer, OwnerAfterAHungOneIsAnswered) {
+  ASSERT_TRUE(owner_.Hang());
+  testsupport::ClipboardOwner image;
+  ASSERT_TRUE(image.Offer("\x89PNG", "image/png"));
+  EXPECT_TRUE(WaitOffer(false));
+}
+
+// An owner that answers after it lost the clipboard answers for itself: the
+// owner after it has not answered yet, and its offer stays unknown.
+TEST_F(ClipboardOffer, LateAnswerOfAFormerOwnerIsIgnored) {
+  // Each owner is stopped before the program hears of it, so that it has
+  // not answered when asked.
+  testsupport::ClipboardOwner image;
+  ASSERT_TRUE(image.Offer("\x89PNG", "image/png"));
+  image.Stop();
+  EXPECT_TRUE(TextAvailable());  // asked, not answered: the user may try
+  ASSERT_TRUE(owner_.Offer("caf\xC3\xA9", "UTF8_STRING"));
+  owner_.Stop();
+  EXPECT_TRUE(TextAvailable());
+  // The former owner answers now (no text), then lets go.
+  image.Resume();
+  desktop::Settle(300);
+  EXPECT_TRUE(TextAvailable()) << "the former owner's answer was taken for the present owner's";
+  owner_.Resume();
+  EXPECT_TRUE(WaitOffer(true));
+}
+
+// The program's own text is known at once, without waiting for the notice
+// of its taking the clipboard; another program taking it back is followed.
+TEST_F(ClipboardOffer, OwnTextIsKnownAtOnce) {
+  ASSERT_TRUE(owner_.Offer("\x89PNG", "image/png"));
+  ASSERT_TRUE(WaitOffer(false));
+  // A copy follows a key or a click, whose time lets the program take the
+  // clipboard over from the owner before it.
+  desktop::PressKeys("shift");
+  desktop::Settle(50);
+  fw::Clipboard().SetText("abc");
+  ASSERT_TRUE(QGuiApplication::clipboard()->ownsClipboard()) << "the program could not take the clipboard";
+  EXPECT_TRUE(TextAvailable());
+  ASSERT_TRUE(owner_.Offer("\x89PNG", "image/png"));
+  EXPECT_TRUE(WaitOffer(false));
+}
+
+struct Offered {
+  const char* name;
+  const char* target;
+  bool text;
+};
+
+void PrintTo(const Offered& o, std::ostream* os) { *os << o.name; }
+
+class ClipboardForms : public ClipboardOffer, public ::testing::WithParamInterface<Offered> {};
+
+// Text in any form the clipboard's text is taken from is offered (a list of
+// addresses gives its addresses as text), and only then; nothing is once
+// the owner leaves.
+TEST_P(ClipboardForms, OfferFollowsTheOwner) {
+  EXPECT_FALSE(TextAvailable()) << "no program holds the clipboard yet";
+  ASSERT_TRUE(owner_.Offer("caf\xC3\xA9", GetParam().target));
+  EXPECT_TRUE(WaitOffer(GetParam().text));
+  ASSERT_TRUE(owner_.Release());
+  EXPECT_TRUE(WaitOffer(false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ClipboardForms,
+                         ::testing::Values(Offered{"utf8", "UTF8_STRING", true}, Offered{"latin1", "STRING", true},
+                                           Offered{"plain", "text/plain", true},
+                                           Offered{"plain_utf8", "text/plain;charset=utf-8", true},
+                                           Offered{"png_only", "image/png", false},
+                                           Offered{"uri_list", "text/uri-list", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
