@@ -113,11 +113,13 @@ void FponctuationWindow::Actualisertot() {
   // The count sits at the window's right edge, beside the code search field;
   // a count too wide for its place takes room from that field's right end.
   constexpr int kLeft = 192, kWidth = 18, kFieldWidth = 90;
-  labeltotal->SetText(Module1::LTtot() + fw::Str(Listbox1->ListCount()));
+  labeltotal->SetText(Module1::LTtot() + fw::Format(double(Listbox1->ListCount()), "###,####,####"));
   labeltotal->SetLeft(kLeft);
   labeltotal->SetWidth(kWidth);
   TextField3->SetWidth(kFieldWidth);
-  const int extra = fw::TextRoomOf(*labeltotal).neededWidth - kWidth;
+  // One pixel over the text's own width: a grouped count ("9,999") would
+  // otherwise wrap at its comma.
+  const int extra = fw::TextRoomOf(*labeltotal).neededWidth + 1 - kWidth;
   if (extra <= 0) return;
   labeltotal->SetLeft(kLeft - extra);
   labeltotal->SetWidth(kWidth + extra);

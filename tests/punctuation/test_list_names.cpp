@@ -207,10 +207,14 @@ namespace {
 
 // The row count under the list shows every digit, beside the code search
 // field and inside the window, however long the list.
-class RowCountShown : public ListsTest, public ::testing::WithParamInterface<int> {};
+struct RowCount {
+  int rows;
+  const char* shown;  // grouped as every number the program writes
+};
+class RowCountShown : public ListsTest, public ::testing::WithParamInterface<RowCount> {};
 
 TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
-  const int rows = GetParam();
+  const int rows = GetParam().rows;
   Codes codes(static_cast<std::size_t>(rows));
   for (int i = 0; i < rows; ++i) codes[std::size_t(i)] = 0x10000 + i;  // no surrogate among them
   WriteList("Longue", codes);
@@ -219,7 +223,7 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
   App().OuvrirFponctuation();
   Choose(RowOf("Longue"));
   ASSERT_EQ(w.Listbox1->ListCount(), rows);
-  EXPECT_EQ(w.labeltotal->Text(), "tot.\r" + std::to_string(rows));
+  EXPECT_EQ(w.labeltotal->Text(), std::string("tot.\r") + GetParam().shown);
   const fw::TextRoom room = fw::TextRoomOf(*w.labeltotal);
   EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has "
                            << room.roomWidth << " x " << room.roomHeight;
@@ -234,8 +238,9 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
   App().fermerfponctuation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(9999, 10000, 123456),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(RowCount{9999, "9,999"}, RowCount{10000, "10,000"},
+                                                          RowCount{123456, "123,456"}),
+                         [](const auto& info) { return std::to_string(info.param.rows); });
 
 }  // namespace
 
