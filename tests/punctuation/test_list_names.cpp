@@ -68,7 +68,7 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   Choose(row);
   EXPECT_EQ(w.CodesEnVigueur(), (Codes{33}));
   EXPECT_EQ(w.nomlisteencours, name);
-  EXPECT_EQ(CommandRows(), (Rows{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "supprimer"}));
+  EXPECT_EQ(CommandRows(), (Rows{"Nouvelle liste", "Enregistrer", "Enregistrer sous", "Supprimer"}));
   EXPECT_EQ(ReadDer(), name);
   EXPECT_EQ(fw::testing::ReadAccessible(*w.PopupMenu1).value, rows[std::size_t(row)]);
 
@@ -106,7 +106,7 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   EXPECT_EQ(w.PopupMenu1->ListIndex(), 0);
   EXPECT_EQ(w.Listbox1->ListCount(), 69);
 
-  // "supprimer" deletes the list chosen, and only that one.
+  // "Supprimer" deletes the list chosen, and only that one.
   App().OuvrirFponctuation();
   Choose(row);
   fw::testing::TakeMessages();
