@@ -8,6 +8,10 @@
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
 //   accept PATH     names PATH in the open file dialog and accepts it
+//   accept          accepts the open file dialog as it stands (Return)
+//   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
+//                   open save dialog: the name typed in advance, the folder
+//                   shown and the type filters
 //   remplacer       answers Remplacer to the replace/add question
 //   close           closes the open dialog, message box or modal window
 //   state           prints "state title=...|counting=0/1|modal=-" (or, with a
@@ -17,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -70,9 +75,15 @@ void Run(const std::string& line) {
     App().ChooseMenuItem(PreferencesTessarune());
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      dialog->selectFile(QString::fromStdString(arg));
+      if (!arg.empty()) dialog->selectFile(QString::fromStdString(arg));
       QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
     }
+  } else if (command == "proposed") {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    Say("proposed name=" + (name ? name->text().toStdString() : std::string("(none)")) +
+        "|folder=" + (dialog ? dialog->directory().absolutePath().toStdString() : std::string()) +
+        "|filters=" + (dialog ? dialog->nameFilters().join(u';').toStdString() : std::string()));
   } else if (command == "remplacer") {
     favertissement().pbremplacer->Push();
   } else if (command == "close") {
