@@ -33,6 +33,12 @@ void Press(const std::string& keys) {
   fw::ProcessEvents();
 }
 
+void Click(fw::Control& c) {
+  QWidget* w = c.widget();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  fw::ProcessEvents();
+}
+
 fw::Control* Focused(const fw::Window& w) {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return nullptr;
