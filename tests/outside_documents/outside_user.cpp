@@ -12,14 +12,22 @@
 //   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
 //                   open save dialog: the name typed in advance, the folder
 //                   shown and the type filters
+//   menubar         opens the first menu of the standard window's bar
+//   nanomenu        shows the nano form and right-clicks it (its menus)
+//   escape          presses Escape: in the open menu, else the modal window
 //   remplacer       answers Remplacer to the replace/add question
 //   close           closes the open dialog, message box or modal window
-//   state           prints "state title=...|counting=0/1|modal=-" (or, with a
-//                   modal window up, "modal=<class>:<title>")
+//   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
+//                   with a modal window up, "modal=<class>:<title>", with a
+//                   menu open, "popup=<class>:<title>")
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +45,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 
 namespace {
 
@@ -84,6 +93,24 @@ void Run(const std::string& line) {
     Say("proposed name=" + (name ? name->text().toStdString() : std::string("(none)")) +
         "|folder=" + (dialog ? dialog->directory().absolutePath().toStdString() : std::string()) +
         "|filters=" + (dialog ? dialog->nameFilters().join(u';').toStdString() : std::string()));
+  } else if (command == "menubar") {
+    if (auto* bar = FPR().widget()->window()->findChild<QMenuBar*>()) bar->setActiveAction(bar->actions().first());
+  } else if (command == "nanomenu") {
+    App().Nano();
+    QWidget* nano = fnano().widget()->window();
+    const QPoint at(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, nano->mapToGlobal(at));
+    QApplication::sendEvent(nano, &click);
+  } else if (command == "escape") {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = modal;
+    if (!target) target = QApplication::focusWidget();
+    if (target) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      QApplication::sendEvent(target, &release);
+    }
   } else if (command == "remplacer") {
     favertissement().pbremplacer->Push();
   } else if (command == "close") {
@@ -92,9 +119,14 @@ void Run(const std::string& line) {
     else if (modal)
       modal->close();
   } else if (command == "state") {
-    Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") +
-        "|modal=" + (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString()
-                           : "-"));
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* menu = qobject_cast<QMenu*>(popup);
+    Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") + "|modal=" +
+        (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString() : "-") +
+        "|popup=" +
+        (menu    ? "QMenu:" + menu->title().remove(u'&').toStdString()
+         : popup ? "other"
+                 : "-"));
   }
 }
 

@@ -254,6 +254,25 @@ INSTANTIATE_TEST_SUITE_P(
                ASSERT_TRUE(t.Line("dropped"));
                ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
                t.Send("remplacer");
+             }},
+        // A menu open, then Escape meant for it: the document opens once the
+        // menu is closed.
+        Busy{"MenuOfTheBar", [](OutsideDocuments& t) { t.Send("menubar"); }, "|popup=QMenu:Fichier",
+             [](OutsideDocuments& t) { t.Send("escape"); }},
+        Busy{"NanoRightClickMenu", [](OutsideDocuments& t) { t.Send("nanomenu"); }, "|popup=QMenu:",
+             [](OutsideDocuments& t) { t.Send("escape"); }},
+        // In ask mode the question waits for the menu too: the Escape meant
+        // for the menu does not answer it.
+        Busy{"MenuOfTheBarInAskMode",
+             [](OutsideDocuments& t) {
+               t.Send("ask");
+               t.Send("menubar");
+             },
+             "|popup=QMenu:Fichier",
+             [](OutsideDocuments& t) {
+               t.Send("escape");
+               ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive|popup=-")) << t.State();
+               t.Send("remplacer");
              }}),
     [](const ::testing::TestParamInfo<Busy>& info) { return std::string(info.param.name); });
 
