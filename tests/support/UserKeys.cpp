@@ -1,5 +1,6 @@
 #include "UserKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -36,6 +37,17 @@ void Press(const std::string& keys) {
 void Click(fw::Control& c) {
   QWidget* w = c.widget();
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  fw::ProcessEvents();
+}
+
+void ClickCell(fw::ListBox& list, int row, int column) {
+  auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+  if (!view) view = list.widget()->findChild<QAbstractItemView*>();
+  if (!view) return;
+  const QModelIndex cell = view->model()->index(row, column);
+  view->scrollTo(cell);
+  fw::ProcessEvents();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
   fw::ProcessEvents();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/ListBox.h"
 #include "framework/Window.h"
 
 namespace userkeys {
@@ -20,6 +21,8 @@ void Press(const std::string& keys);
 // Clicks the middle of the control with the left mouse button, as a person
 // does: through the window, so that the toolkit gives the focus as it would.
 void Click(fw::Control& c);
+// Clicks the middle of a cell of a list (the row scrolled into view first).
+void ClickCell(fw::ListBox& list, int row, int column);
 // The control of the window that has the keyboard focus (nullptr: none).
 fw::Control* Focused(const fw::Window& w);
 // The title of the menu open (a pop-up menu), without its mnemonic mark; ""
