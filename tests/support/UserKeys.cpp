@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -49,6 +50,14 @@ void ClickCell(fw::ListBox& list, int row, int column) {
   fw::ProcessEvents();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
   fw::ProcessEvents();
+}
+
+std::vector<unsigned> Looks(const fw::Control& c) {
+  const QImage image = c.widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<unsigned> pixels;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+  return pixels;
 }
 
 fw::Control* Focused(const fw::Window& w) {

@@ -149,6 +149,17 @@ TEST_P(SmallButtons, TabReachesItAndSpacePressesIt) {
   EXPECT_TRUE(Pressed(b));
 }
 
+// A button that Tab reached shows that it has the focus.
+TEST_P(SmallButtons, TabFocusShows) {
+  const SmallButton& b = GetParam();
+  fw::Window& w = Form();
+  ASSERT_TRUE(userkeys::ShowActive(w));
+  fw::Control& button = Button(w, b.control);
+  const std::vector<unsigned> plain = userkeys::Looks(button);
+  ASSERT_TRUE(TabTo(w, b.control));
+  EXPECT_NE(userkeys::Looks(button), plain);
+}
+
 INSTANTIATE_TEST_SUITE_P(MainWindow, SmallButtons,
                          ::testing::Values(SmallButton{"Minus", false, "BevelButton1", true},
                                            SmallButton{"Clear", false, "BBeffacer", false},
