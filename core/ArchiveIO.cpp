@@ -90,9 +90,9 @@ bool AppClass::charger_archive(const fw::FolderItem& file) {
 bool AppClass::_fichierSauvegarderlesrésultats_Action() {
   if (!PeutRecevoir()) return false;
   auto& f = FPR();
-  fw::String nom = TrimTitleBlanks(f.Title());
-  if (nom.empty()) nom = Module1::Sanstitre();  // never a hidden ".vlk"
-  fw::FolderItem fichier = fw::GetSaveFolderItem("archive", nom + kExtension);
+  fw::FolderItem fichier =
+      fw::GetSaveFolderItem("archive", ProposedArchiveName(f.Title(), Module1::Sanstitre(), kExtension),
+                            {Module1::LFfiltrearchives(), Module1::LFfiltretouslesfichiers()});
   if (fichier.IsNull()) return false;
   if (!FinitParVlk(fichier.Name())) fichier = fichier.Parent().Child(fichier.Name() + kExtension);
 

@@ -101,6 +101,7 @@ void ShowResults(fnanoWindow& form, const Totals& totals) {
   }
   form.STencours->SetText("");
   ResetBar(*form.ProgressBar1);
+  form.ClearFocus();
 }
 
 }  // namespace countdisplay

@@ -29,6 +29,36 @@ fw::String TrimTitleBlanks(std::string_view title) {
   return first < last ? fw::String(title.substr(first, last - first)) : fw::String();
 }
 
+namespace {
+
+// The longest file name in bytes (NAME_MAX on Linux file systems).
+constexpr std::size_t kMaxFileNameBytes = 255;
+
+bool IsControl(char32_t code) { return code < 32 || (code >= 127 && code < 160); }
+
+}  // namespace
+
+fw::String ProposedArchiveName(std::string_view title, const fw::String& untitled, std::string_view extension) {
+  const fw::String trimmed = TrimTitleBlanks(title);
+  const std::size_t room = kMaxFileNameBytes > extension.size() ? kMaxFileNameBytes - extension.size() : 0;
+  fw::String name;
+  std::size_t kept = 0;  // bytes of `name` up to its last character that is no blank
+  auto p = reinterpret_cast<const unsigned char*>(trimmed.data());
+  const auto end = p + trimmed.size();
+  while (p < end) {
+    char32_t code = DecodeOne(p, end);
+    if (code == '/' || IsControl(code)) code = '-';
+    if (name.empty() && (code == '.' || IsTitleBlank(code))) continue;
+    fw::String character;
+    fw::AppendUtf8(character, code);
+    if (name.size() + character.size() > room) break;  // cut between characters
+    name += character;
+    if (!IsTitleBlank(code)) kept = name.size();
+  }
+  name.resize(kept);
+  return (name.empty() ? untitled : name) + fw::String(extension);
+}
+
 std::vector<fw::String> TitleUnits(std::string_view text, const std::function<void()>& yieldCheck) {
   std::vector<fw::String> units;
   auto p = reinterpret_cast<const unsigned char*>(text.data());

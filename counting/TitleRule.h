@@ -17,8 +17,15 @@ bool IsTitleBlank(char32_t code);
 // the text's words end with one): the name proposed for its archive.
 fw::String TrimTitleBlanks(std::string_view title);
 
+// The name proposed for saving the results under `title`: a file name, not a
+// path. The title's outer blanks go, then "/" and control characters (which
+// a file name cannot hold, or would hide) become "-", the leading dots and
+// blanks go (a hidden file, or a way out of the folder shown), and the name
+// is cut to fit a file name with `extension`. `untitled` when nothing is left.
+// The title itself is not changed.
+fw::String ProposedArchiveName(std::string_view title, const fw::String& untitled, std::string_view extension);
+
 // The units to append, in order: each a character (rebuilt from its code, so
 // an invalid byte sequence gives U+FFFD) or a space. yieldCheck is called
 // while long runs of blanks are skipped.
-std::vector<fw::String> TitleUnits(std::string_view text,
-                                   const std::function<void()>& yieldCheck = {});
+std::vector<fw::String> TitleUnits(std::string_view text, const std::function<void()>& yieldCheck = {});

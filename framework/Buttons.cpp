@@ -50,6 +50,9 @@ BevelButton::BevelButton(Window& w, Control* parent, String name, Rect r)
     : Control(w, parent, std::move(name), r, new BevelWidget) {
   QPushButton* b = ButtonOf(*this);
   b->setAutoDefault(false);
+  // Reached by Tab and pressed by Space, but a click leaves the focus where
+  // it was: the next key goes where the user was typing.
+  b->setFocusPolicy(Qt::TabFocus);
   // Checkable for the pressed look; a click leaves Value as the program set it.
   b->setCheckable(true);
   QObject::connect(b, &QPushButton::clicked, geometry().events.get(), [this] {

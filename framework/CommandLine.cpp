@@ -13,6 +13,39 @@ namespace fw::detail {
 
 namespace {
 
+// The toolkit's own options, which it takes out of the command line when it
+// starts (its general ones, its widgets' and the X11 platform's). They are
+// known before it starts, so that an unknown option is refused there, the
+// same way with a display or without one.
+struct ToolkitOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+};
+
 // The argument as the user typed it for an option the parser did not know
 // (the parser gives the name without its dashes or value).
 String TypedOption(const QStringList& args, const QString& name) {
@@ -48,6 +81,11 @@ CommandLineRequest ReadCommandLine(const std::vector<String>& args) {
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   parser.addOption(help);
   parser.addOption(version);
+  for (const ToolkitOption& option : kToolkitOptions) {
+    QCommandLineOption known(QString::fromLatin1(option.name));
+    if (option.takesValue) known.setValueName(QStringLiteral("value"));
+    parser.addOption(known);
+  }
   const bool known = parser.parse(list);
 
   CommandLineRequest request;

@@ -69,6 +69,9 @@ class Control {
   int TabIndex = 0;
   MouseCursor Cursor() const { return cursor_; }
   void SetCursor(MouseCursor c);
+  // Whether the control can hold the focus. Set true, it takes it from Tab
+  // and from a click; false, from neither. A bevel button starts between
+  // the two: Tab reaches it, a click leaves the focus where it was.
   bool AcceptFocus() const;
   void SetAcceptFocus(bool v);
 

@@ -135,7 +135,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   return FolderItem(detail::FromQ(dialog->selectedFiles().first()));
 }
 
-FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName) {
+FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName, const SaveDialogFilters& filters) {
   if (Quitting()) return {};
   detail::RecordFileDialog("save: " + defaultName);
   if (const auto answer = detail::NextSaveDialogAnswer()) return detail::WithExtension(*answer, fileTypeName);
@@ -151,7 +151,9 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   const String ext = ExtensionOf(fileTypeName);
   if (!ext.empty()) {
-    dialog->setNameFilters({detail::ToQ(fileTypeName + " (*" + ext + ")"), QObject::tr("All files (*)")});
+    QStringList shown{detail::ToQ((filters.type.empty() ? fileTypeName : filters.type) + " (*" + ext + ")")};
+    if (!filters.allFiles.empty()) shown << detail::ToQ(filters.allFiles + " (*)");
+    dialog->setNameFilters(shown);
     dialog->setDefaultSuffix(detail::ToQ(ext.front() == '.' ? ext.substr(1) : ext));
   }
   for (;;) {

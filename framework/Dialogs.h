@@ -32,8 +32,17 @@ struct OpenDialogOptions {
 // The chosen file, or a null item when the user cancelled.
 FolderItem ShowOpenDialog(const OpenDialogOptions& options);
 
-// Save dialog for a file type (by name) with a default name; a null item when
-// cancelled.
-FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName);
+// The captions of a save dialog's type filters: the file type's ("Archives"),
+// shown with its extension, and every file's. An empty caption: the type's
+// name, and no filter of every file.
+struct SaveDialogFilters {
+  String type;
+  String allFiles;
+};
+
+// Save dialog for a file type (by name) with a default name, in the
+// Documents folder; a null item when cancelled.
+FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultName,
+                             const SaveDialogFilters& filters = {});
 
 }  // namespace fw

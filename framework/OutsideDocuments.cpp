@@ -1,9 +1,10 @@
 // Documents from outside wait for the program to be free. A document loaded
 // behind an open dialog would change what the dialog acts on (the save
 // dialog would write the new document's counts), and a busy program would
-// have to refuse it; so each one waits, in arrival order, until no dialog,
-// sheet or message box is up, the event loop is back at its top level and
-// the application says it can take one. While some wait, the queue looks
+// have to refuse it, and a question asked over an open menu would take the
+// Escape meant for the menu; so each one waits, in arrival order, until no
+// dialog, sheet, message box or pop-up menu is up, the event loop is back at
+// its top level and the application says it can take one. While some wait, the queue looks
 // again every few milliseconds; an empty queue costs nothing.
 #include "framework/detail/OutsideDocuments.h"
 
@@ -32,9 +33,10 @@ struct Queue {
 
 bool ProgramFree(const Application& app) {
   // The top level of the event loop only: a nested loop belongs to something
-  // under way (a modal dialog, a pop-up menu, a drag).
-  return !InThread() && !QApplication::activeModalWidget() && QThread::currentThread()->loopLevel() <= 1 &&
-         app.CanOpenDocuments();
+  // under way (a modal dialog, a drag). A menu of the bar or a right-click
+  // menu runs in the top loop: it is asked for by itself.
+  return !InThread() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
+         QThread::currentThread()->loopLevel() <= 1 && app.CanOpenDocuments();
 }
 
 void OpenWaiting() {

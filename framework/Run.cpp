@@ -49,8 +49,7 @@ unsigned g_quitRequest = 0;
 
 // Top-level windows that the user sees as windows (not menus or tooltips).
 bool IsOpenWindow(QWidget* w) {
-  if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || qobject_cast<QMenu*>(w))
-    return false;
+  if (!w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || qobject_cast<QMenu*>(w)) return false;
   switch (w->windowType()) {
     case Qt::Window:
     case Qt::Dialog:
@@ -205,14 +204,12 @@ std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args) 
 
 }  // namespace detail
 
-int RunApplication(int argc, char** argv, const std::function<Application*()>& startup,
-                   const CommandLineTexts& texts) {
-  // Help and version need no display: they answer before the toolkit starts.
-  // A refusal waits for the toolkit, which takes its own options out first.
-  const detail::CommandLineRequest early = detail::ReadCommandLine(
-      argc > 1 ? std::vector<String>(argv + 1, argv + argc) : std::vector<String>{});
-  if (early.kind == detail::CommandLineRequest::Help || early.kind == detail::CommandLineRequest::Version)
-    return detail::AnswerCommandLine(early, texts);
+int RunApplication(int argc, char** argv, const std::function<Application*()>& startup, const CommandLineTexts& texts) {
+  // Help, version and a refusal need no display: they answer before the
+  // toolkit starts (the toolkit's own options are known to the reader).
+  const detail::CommandLineRequest early =
+      detail::ReadCommandLine(argc > 1 ? std::vector<String>(argv + 1, argv + argc) : std::vector<String>{});
+  if (early.kind != detail::CommandLineRequest::Run) return detail::AnswerCommandLine(early, texts);
 
   // A write past the file-size limit (ulimit -f, a quota) fails with EFBIG
   // instead of ending the program: the save helper then removes its

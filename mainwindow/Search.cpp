@@ -108,12 +108,14 @@ void FPRWindow::TextField3_LostFocus() {
 
 void FPRWindow::BBeffacer_Action() { Effacerrecherches(); }
 
-// The row's character goes into the character search field, whose search
-// selects the row without scrolling: the row stays where the user sees it.
+// The row's character, made from the code the row carries (not read back
+// from its cell), goes into the character search field, whose search selects
+// the row without scrolling: the row stays where the user sees it.
 void FPRWindow::ChercherLigne(int row) {
-  const fw::String character = LBcaracteres->Cell(row, 1);
+  const std::int64_t code = LBcaracteres->RowTag(row);
+  if (code == fw::ListBox::kNoTag) return;
   const fw::ScopedValue clicked(cellcliquee, true);
-  textfield2->SetText(character);
+  textfield2->SetText(fw::Chr(std::int32_t(code)));
 }
 
 bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
@@ -129,6 +131,7 @@ bool FPRWindow::LBcaracteres_CellClick(int row, int, int, int) {
 void FPRWindow::LBcaracteres_Change() {
   const int row = LBcaracteres->ListIndex();
   if (row < 0 || row >= LBcaracteres->ListCount()) return;
-  if (LBcaracteres->Cell(row, 1) == textfield2->Text()) return;
+  const fw::String shown = textfield2->Text();
+  if (fw::Len(shown) == 1 && fw::Asc(shown) == LBcaracteres->RowTag(row)) return;
   ChercherLigne(row);
 }

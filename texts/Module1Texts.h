@@ -90,6 +90,8 @@
     "Tessarune ne peut ouvrir que les archives Tessarune.")                                          \
   X(selectiondelarchiveaouvrir, "Sélection de l'archive à ouvrir")                                   \
   X(Ouvrir, "Ouvrir")                                                                                \
+  X(LFfiltrearchives, "Archives Tessarune")                                                          \
+  X(LFfiltretouslesfichiers, "Tous les fichiers")                                                    \
   X(LFLeFichierdaideestintrouvable, "Le fichier d'aide est introuvable.")                            \
   /* Replace/add sheet. */                                                                           \
   X(Ouverturedarchive, "Ouverture d'archive")                                                        \

@@ -8,7 +8,18 @@
 
 namespace fw::detail {
 
-inline QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// Qt's UTF-8 conversion takes a byte-order mark at the start for a mark and
+// drops it; here U+FEFF is a character of the text like any other.
+inline QString ToQ(std::string_view s) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  QString marks;
+  while (s.substr(0, kMark.size()) == kMark) {
+    marks += QChar(0xFEFF);
+    s.remove_prefix(kMark.size());
+  }
+  const QString rest = QString::fromUtf8(s.data(), qsizetype(s.size()));
+  return marks.isEmpty() ? rest : marks + rest;
+}
 inline String FromQ(const QString& s) {
   const QByteArray bytes = s.toUtf8();
   return String(bytes.constData(), std::size_t(bytes.size()));

@@ -44,6 +44,9 @@ struct CommandLineRequest {
   std::vector<String> documents;  // Run: every argument that is no option
   String refused;                 // Refuse: the unknown option as typed
 };
+// The toolkit's own options (-platform NAME, -display NAME, -reverse, ...)
+// are known, with their values: read before the toolkit starts, the request
+// is the same as after it has taken them out.
 CommandLineRequest ReadCommandLine(const std::vector<String>& args);
 // Prints what a Help, Version or Refuse request calls for; returns the exit
 // status (0, or 2 for a refusal).

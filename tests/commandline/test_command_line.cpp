@@ -47,11 +47,17 @@ class CommandLine : public ::testing::Test {
     return QDir(runtime_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
   }
 
-  // Runs the program to its end, answering its hand-over meanwhile.
-  Outcome Start(const QStringList& args) {
+  // Runs the program to its end, answering its hand-over meanwhile. Without
+  // a display, as from a text console: no X or Wayland display and no
+  // platform named.
+  Outcome Start(const QStringList& args, bool display = true) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (display) {
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    }
     env.insert("XDG_RUNTIME_DIR", runtime_.path());
     env.insert("XDG_CONFIG_HOME", config_.path());
     p.setProcessEnvironment(env);
@@ -142,12 +148,25 @@ TEST_P(Refusals, SayWhichOptionOnStandardErrorAndEndWithTwo) {
   EXPECT_EQ(Entries(), before_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, Refusals,
-                         ::testing::Values(RefusalCase{"Long", {"--bogus"}, "--bogus"},
-                                           RefusalCase{"Short", {"-x"}, "-x"},
-                                           RefusalCase{"AfterADocument", {"a.txt", "--bogus"}, "--bogus"},
-                                           RefusalCase{"WithQtOption", {"-platform", "offscreen", "--nope"}, "--nope"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The same refusal from a text console, where the toolkit could not start.
+TEST_P(Refusals, AreTheSameWithoutADisplay) {
+  const Outcome r = Start(GetParam().args, false);
+  EXPECT_EQ(r.code, 2) << r.err.toStdString();
+  EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("option inconnue « %1 »").arg(GetParam().option))) << r.err.toStdString();
+  EXPECT_EQ(contacts_, 0);
+  EXPECT_EQ(Entries(), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Refusals,
+    ::testing::Values(RefusalCase{"Long", {"--bogus"}, "--bogus"}, RefusalCase{"Short", {"-x"}, "-x"},
+                      RefusalCase{"AfterADocument", {"a.txt", "--bogus"}, "--bogus"},
+                      RefusalCase{"WithQtOption", {"-platform", "offscreen", "--nope"}, "--nope"},
+                      RefusalCase{"AfterQtOptionsOfEveryForm",
+                                  {"--platform", "offscreen", "-style=Fusion", "-reverse", "b.vlk", "-zz"},
+                                  "-zz"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Any other argument is a document, handed to the running program as an
 // absolute path; after "--" even a name that looks like an option is one.
@@ -159,6 +178,14 @@ TEST_F(CommandLine, OtherArgumentsAreDocumentsHandedToTheRunningProgram) {
   const QDir cwd(config_.path());
   EXPECT_EQ(received_, (std::vector<fw::String>{cwd.filePath("a.txt").toStdString(), cwd.filePath("-").toStdString(),
                                                 cwd.filePath("--help").toStdString()}));
+}
+
+// The toolkit's own options, in each form it reads, are no documents: only
+// the document beside them is handed over.
+TEST_F(CommandLine, ToolkitOptionsAreNotDocuments) {
+  const Outcome r = Start({"-platform", "offscreen", "--reverse", "-style=Fusion", "a.txt"});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_EQ(received_, (std::vector<fw::String>{QDir(config_.path()).filePath("a.txt").toStdString()}));
 }
 
 }  // namespace

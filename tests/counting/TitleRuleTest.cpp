@@ -47,6 +47,39 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"NoBreakSpaceAfterWordIsOneSpace", "x\u00A0", "x ", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NameCase {
+  const char* name;
+  std::string title;
+  std::string proposed;
+};
+
+class ArchiveName : public ::testing::TestWithParam<NameCase> {};
+
+// The name the save dialog proposes is one file name in the folder it shows.
+TEST_P(ArchiveName, IsAFileNameMadeFromTheTitle) {
+  EXPECT_EQ(ProposedArchiveName(GetParam().title, "Sans titre", ".vlk"), GetParam().proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiveName,
+    ::testing::Values(NameCase{"OuterBlanksGo", " Le vieux ", "Le vieux.vlk"},
+                      NameCase{"SlashesBecomeDashes", " 12/05/202", "12-05-202.vlk"},
+                      NameCase{"NoWayToTheParentFolder", " ../notes ", "-notes.vlk"},
+                      NameCase{"NoHiddenFile", " .bashrc m", "bashrc m.vlk"},
+                      NameCase{"DotsAndBlanksAtTheStart", " . .\u00A0. x", "x.vlk"},
+                      NameCase{"InnerDotsStay", " v1.2 ", "v1.2.vlk"},
+                      NameCase{"ControlCharactersBecomeDashes",
+                               "a\tb\x7F"
+                               "c\u0085d\re",
+                               "a-b-c-d-e.vlk"},
+                      NameCase{"DotsOnly", " ...", "Sans titre.vlk"}, NameCase{"SlashOnly", "/", "-.vlk"},
+                      NameCase{"Empty", "", "Sans titre.vlk"}, NameCase{"BlanksOnly", " \u3000 ", "Sans titre.vlk"},
+                      NameCase{"AddedResultsKeepTheirSeparator", " abc + def", "abc + def.vlk"},
+                      NameCase{"LongTitleCutToAFileName", std::string(300, 'a'), std::string(251, 'a') + ".vlk"},
+                      NameCase{"CutBetweenCharacters", std::string(250, 'a') + "é", std::string(250, 'a') + ".vlk"},
+                      NameCase{"NoBlankLeftAtTheCut", std::string(250, 'a') + " b", std::string(250, 'a') + ".vlk"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TitleRuleYield, LongRunsOfBlanksAreWalkedWithYieldChecks) {
   int checks = 0;
   const std::string text = std::string(5000, ' ') + "fin";

@@ -212,6 +212,15 @@ void ActivateByUser(WindowId id) {
 
 void PressKeys(const std::string& keys) { Output("xdotool key --clearmodifiers " + keys); }
 
+// No --sync: it waits for a motion, and "+" of the nano form lies where "-"
+// of the standard form was, under a pointer that does not move.
+void ClickByUser(const fw::Control& c) {
+  const QWidget* w = c.widget();
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+  Settle();
+}
+
 OtherProgram::OtherProgram(int x, int y) {
   const std::string title = "other-program-" + std::to_string(::getpid());
   std::string geometry = "+";  // appended, not joined: gcc 12 at -O3 warns on "+" + string

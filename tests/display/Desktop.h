@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Control.h"
 #include "framework/Window.h"
 
 namespace desktop {
@@ -54,6 +55,7 @@ void IconifyByUser(const fw::Window& w);             // the window manager's ico
 bool ShownNormally(const fw::Window& w);
 void ActivateByUser(WindowId id);                    // a click on its title bar
 void PressKeys(const std::string& keys);             // xdotool names: "ctrl+q"
+void ClickByUser(const fw::Control& c);              // the mouse's left button, in its middle
 
 // Another program's window (xmessage), there until destroyed.
 class OtherProgram {

@@ -53,6 +53,37 @@ TEST_F(FormsOnDisplay, FormSwitchBringsTheStandardFormBack) {
   EXPECT_EQ(ClientOnScreen(FPR()), standard);
 }
 
+// A click on the clear button while typing in the character search field:
+// the fields empty and the next key typed goes into the field again.
+TEST_F(FormsOnDisplay, ClearButtonClickedLeavesTheFocusInTheSearchField) {
+  DropText("abc");
+  desktop::ActivateByUser(IdOf(FPR()));
+  desktop::ClickByUser(*FPR().textfield2);
+  desktop::PressKeys("a");
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().TextField3->Text() == "97"; }, 5000));
+  desktop::ClickByUser(*FPR().BBeffacer);
+  EXPECT_EQ(FPR().textfield2->Text(), "");
+  desktop::PressKeys("b");
+  fw::ProcessEventsUntil([] { return !FPR().textfield2->Text().empty(); }, 5000);
+  EXPECT_EQ(FPR().textfield2->Text(), "b");
+  EXPECT_EQ(FPR().TextField3->Text(), "98");
+}
+
+// "-" then "+" clicked: back on the standard form, Space does not switch
+// the form again.
+TEST_F(FormsOnDisplay, SpaceAfterMinusThenPlusClickedKeepsTheStandardForm) {
+  desktop::ActivateByUser(IdOf(FPR()));
+  desktop::ClickByUser(*FPR().BevelButton1);  // "-"
+  ASSERT_TRUE(WaitShown(fnano()));
+  desktop::ClickByUser(*fnano().BevelButton1);  // "+"
+  ASSERT_TRUE(WaitShown(FPR()));
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return desktop::ActiveWindow() == IdOf(FPR()); }, 5000));
+  desktop::PressKeys("space");
+  desktop::Settle(300);
+  EXPECT_TRUE(FenetreStandard().Checked());
+  EXPECT_TRUE(FPR().Visible());
+}
+
 // The nano form shown as at opening (no form on screen yet), moved by the
 // user, stays there through every replace/add question it is hidden and
 // shown again around.

@@ -47,6 +47,17 @@ TEST_F(ControlEvents, TextFieldRaisesTextChangeBeforeSetTextReturnsAndOnlyOnACha
   }
 }
 
+// U+FEFF at the start of a text is a character of it, kept as any other
+// (the toolkit's UTF-8 conversion would take it for a byte-order mark).
+TEST_F(ControlEvents, TextFieldKeepsALeadingZeroWidthNoBreakSpace) {
+  auto* f = w.Add<fw::TextField>("f", nullptr, {0, 0, 100, 22});
+  for (const char* text : {"\uFEFF", "\uFEFF\uFEFF", "\uFEFFa", "a\uFEFF", "\uFEFF\uFEFF\u00E9"}) {
+    f->SetText(text);
+    EXPECT_EQ(f->Text(), text);
+    EXPECT_EQ(static_cast<QLineEdit*>(f->widget())->text().size(), fw::Len(text)) << "one character shown per mark";
+  }
+}
+
 TEST_F(ControlEvents, TextFieldReportsTheUsersTyping) {
   auto* f = w.Add<fw::TextField>("f", nullptr, {0, 0, 100, 22});
   f->TextChange = [&] { log.push_back(f->Text()); };

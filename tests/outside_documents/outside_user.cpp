@@ -8,19 +8,32 @@
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
 //   accept PATH     names PATH in the open file dialog and accepts it
+//   accept          accepts the open file dialog as it stands (Return)
+//   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
+//                   open save dialog: the name typed in advance, the folder
+//                   shown and the type filters
+//   menubar         opens the first menu of the standard window's bar
+//   nanomenu        shows the nano form and right-clicks it (its menus)
+//   escape          presses Escape: in the open menu, else the modal window
 //   remplacer       answers Remplacer to the replace/add question
 //   close           closes the open dialog, message box or modal window
 //   yes             answers Yes to the open question (replace a file?):
 //                   prints "yes", or "no question" when none is up
 //   message         prints "message TEXT": the open message box's text, its
 //                   line breaks as "|", or "message -" with none up
-//   state           prints "state title=...|counting=0/1|modal=-" (or, with a
-//                   modal window up, "modal=<class>:<title>")
+//   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
+//                   with a modal window up, "modal=<class>:<title>", with a
+//                   menu open, "popup=<class>:<title>")
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -36,6 +49,7 @@
 #include "framework/SingleInstance.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 
 namespace {
 
@@ -74,8 +88,32 @@ void Run(const std::string& line) {
     App().ChooseMenuItem(PreferencesTessarune());
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      dialog->selectFile(QString::fromStdString(arg));
+      if (!arg.empty()) dialog->selectFile(QString::fromStdString(arg));
       QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+    }
+  } else if (command == "proposed") {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    Say("proposed name=" + (name ? name->text().toStdString() : std::string("(none)")) +
+        "|folder=" + (dialog ? dialog->directory().absolutePath().toStdString() : std::string()) +
+        "|filters=" + (dialog ? dialog->nameFilters().join(u';').toStdString() : std::string()));
+  } else if (command == "menubar") {
+    if (auto* bar = FPR().widget()->window()->findChild<QMenuBar*>()) bar->setActiveAction(bar->actions().first());
+  } else if (command == "nanomenu") {
+    App().Nano();
+    QWidget* nano = fnano().widget()->window();
+    const QPoint at(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, nano->mapToGlobal(at));
+    QApplication::sendEvent(nano, &click);
+  } else if (command == "escape") {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = modal;
+    if (!target) target = QApplication::focusWidget();
+    if (target) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      QApplication::sendEvent(target, &release);
     }
   } else if (command == "remplacer") {
     favertissement().pbremplacer->Push();
@@ -94,9 +132,14 @@ void Run(const std::string& line) {
     Say("message " + (box ? box->text().replace(QChar('\r'), QChar('|')).replace(QChar('\n'), QChar('|')).toStdString()
                           : std::string("-")));
   } else if (command == "state") {
-    Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") +
-        "|modal=" + (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString()
-                           : "-"));
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* menu = qobject_cast<QMenu*>(popup);
+    Say("state title=" + FPR().Title() + "|counting=" + (FPR().t1->Running() ? "1" : "0") + "|modal=" +
+        (modal ? std::string(modal->metaObject()->className()) + ":" + modal->windowTitle().toStdString() : "-") +
+        "|popup=" +
+        (menu    ? "QMenu:" + menu->title().remove(u'&').toStdString()
+         : popup ? "other"
+                 : "-"));
   }
 }
 

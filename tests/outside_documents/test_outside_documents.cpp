@@ -158,6 +158,57 @@ TEST_F(OutsideDocuments, SaveDialogKeepsTheCountedTextAndTheDocumentOpensAfter) 
   EXPECT_EQ(read.archive.records[0].count, 3);
 }
 
+// The save dialog proposes a file name made from the title, in the Documents
+// folder, whatever the start of the text: Return saves it there, under that
+// name, and the title keeps the start of the text until then.
+struct ProposedName {
+  const char* name;
+  const char* text;
+  const char* title;
+  const char* proposed;
+};
+
+void PrintTo(const ProposedName& c, std::ostream* os) { *os << c.name; }
+
+class SaveDialogName : public OutsideDocuments, public ::testing::WithParamInterface<ProposedName> {};
+
+TEST_P(SaveDialogName, IsAFileNameInTheDocumentsFolder) {
+  const ProposedName& c = GetParam();
+  const QString documents = Path("files/Documents");
+  ASSERT_TRUE(QDir().mkpath(documents));
+  Send(std::string("drop ") + c.text);
+  ASSERT_TRUE(Line("dropped"));
+  ASSERT_TRUE(WaitForState(std::string("title=") + c.title + "|counting=0")) << State();
+  Send("save");
+  ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
+  Send("proposed");
+  std::string proposed;
+  ASSERT_TRUE(Line("proposed ", &proposed));
+  EXPECT_EQ(proposed, "proposed name=" + std::string(c.proposed) + "|folder=" + documents.toStdString() +
+                          "|filters=Archives Tessarune (*.vlk);Tous les fichiers (*)");
+  EXPECT_NE(State().find(std::string("title=") + c.title + "|"), std::string::npos);
+
+  Send("accept");
+  ASSERT_TRUE(Line("saved"));
+  const QString saved = QDir(documents).filePath(QString::fromUtf8(c.proposed));
+  EXPECT_TRUE(QFile::exists(saved))
+      << saved.toStdString()
+      << " holds: " << QDir(documents).entryList(QDir::AllEntries | QDir::Hidden).join(", ").toStdString()
+      << "; home holds: " << QDir(Path("files")).entryList(QDir::AllEntries | QDir::Hidden).join(", ").toStdString();
+  QString title = QString::fromUtf8(c.proposed);
+  title.chop(4);
+  EXPECT_TRUE(WaitForState("title=" + title.toStdString() + "|counting=0|modal=-")) << State();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SaveDialogName,
+    ::testing::Values(ProposedName{"DateFirst", "12/05/2024 réunion", " 12/05/202", "12-05-202.vlk"},
+                      ProposedName{"ParentFolder", "../notes du jour", " ../notes ", "-notes.vlk"},
+                      ProposedName{"HiddenFile", ".bashrc modifié", " .bashrc m", "bashrc m.vlk"},
+                      ProposedName{"DotsOnly", "...", " ...", "Sans titre.vlk"},
+                      ProposedName{"Plain", "Le vieux chat", " Le vieux ", "Le vieux.vlk"}),
+    [](const ::testing::TestParamInfo<ProposedName>& info) { return std::string(info.param.name); });
+
 // What holds the program up when the document arrives, and what frees it.
 struct Busy {
   const char* name;
@@ -211,6 +262,25 @@ INSTANTIATE_TEST_SUITE_P(
                t.Send("remplacer");
                ASSERT_TRUE(t.Line("dropped"));
                ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
+               t.Send("remplacer");
+             }},
+        // A menu open, then Escape meant for it: the document opens once the
+        // menu is closed.
+        Busy{"MenuOfTheBar", [](OutsideDocuments& t) { t.Send("menubar"); }, "|popup=QMenu:Fichier",
+             [](OutsideDocuments& t) { t.Send("escape"); }},
+        Busy{"NanoRightClickMenu", [](OutsideDocuments& t) { t.Send("nanomenu"); }, "|popup=QMenu:",
+             [](OutsideDocuments& t) { t.Send("escape"); }},
+        // In ask mode the question waits for the menu too: the Escape meant
+        // for the menu does not answer it.
+        Busy{"MenuOfTheBarInAskMode",
+             [](OutsideDocuments& t) {
+               t.Send("ask");
+               t.Send("menubar");
+             },
+             "|popup=QMenu:Fichier",
+             [](OutsideDocuments& t) {
+               t.Send("escape");
+               ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive|popup=-")) << t.State();
                t.Send("remplacer");
              }}),
     [](const ::testing::TestParamInfo<Busy>& info) { return std::string(info.param.name); });

@@ -1,6 +1,8 @@
 #include "UserKeys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -31,6 +33,31 @@ void Press(const std::string& keys) {
   if (!target) return;
   QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
   fw::ProcessEvents();
+}
+
+void Click(fw::Control& c) {
+  QWidget* w = c.widget();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  fw::ProcessEvents();
+}
+
+void ClickCell(fw::ListBox& list, int row, int column) {
+  auto* view = qobject_cast<QAbstractItemView*>(list.widget());
+  if (!view) view = list.widget()->findChild<QAbstractItemView*>();
+  if (!view) return;
+  const QModelIndex cell = view->model()->index(row, column);
+  view->scrollTo(cell);
+  fw::ProcessEvents();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+  fw::ProcessEvents();
+}
+
+std::vector<unsigned> Looks(const fw::Control& c) {
+  const QImage image = c.widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<unsigned> pixels;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+  return pixels;
 }
 
 fw::Control* Focused(const fw::Window& w) {

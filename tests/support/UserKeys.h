@@ -1,10 +1,12 @@
-// Keys as a person presses them on the active window, and what the keyboard
+// Keys and clicks as a person gives them on the active window, and what the keyboard
 // user then sees (the control that has the focus, the menu open), for the
 // tests of application windows, which use no toolkit type themselves.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "framework/ListBox.h"
 #include "framework/Window.h"
 
 namespace userkeys {
@@ -17,6 +19,13 @@ bool ShowActive(fw::Window& w);
 // key from the window system goes: to the control that has the focus, or to
 // the active window.
 void Press(const std::string& keys);
+// Clicks the middle of the control with the left mouse button, as a person
+// does: through the window, so that the toolkit gives the focus as it would.
+void Click(fw::Control& c);
+// Clicks the middle of a cell of a list (the row scrolled into view first).
+void ClickCell(fw::ListBox& list, int row, int column);
+// The control as it is drawn now, one ARGB value per pixel.
+std::vector<unsigned> Looks(const fw::Control& c);
 // The control of the window that has the keyboard focus (nullptr: none).
 fw::Control* Focused(const fw::Window& w);
 // The title of the menu open (a pop-up menu), without its mnemonic mark; ""

@@ -346,6 +346,12 @@ inline const ExpectedText kAccessibleNameTexts[] = {
     {&Module1::LAlistechoisie, "LAlistechoisie", "utiliser la liste choisie"},
     {&Module1::LAlisteouverture, "LAlisteouverture", "Liste à l'ouverture"},
 };
+
+// The type filters of the save dialog.
+inline const ExpectedText kFileDialogTexts[] = {
+    {&Module1::LFfiltrearchives, "LFfiltrearchives", "Archives Tessarune"},
+    {&Module1::LFfiltretouslesfichiers, "LFfiltretouslesfichiers", "Tous les fichiers"},
+};
 // clang-format on
 
 // Every text the table must hold.
@@ -357,5 +363,6 @@ inline std::vector<ExpectedText> AllExpectedTexts() {
   all.insert(all.end(), std::begin(kFixedTexts), std::end(kFixedTexts));
   all.insert(all.end(), std::begin(kPunctuationListTexts), std::end(kPunctuationListTexts));
   all.insert(all.end(), std::begin(kAccessibleNameTexts), std::end(kAccessibleNameTexts));
+  all.insert(all.end(), std::begin(kFileDialogTexts), std::end(kFileDialogTexts));
   return all;
 }
