@@ -2,7 +2,7 @@
 # Installs the Debian packages Tessarune needs to build, run and test.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
-          qt6-translations-l10n libxcb1-dev
+          qt6-translations-l10n libxcb1-dev libx11-dev
           # The install test: what the installed program opens, and the desktop's
           # MIME and application databases.
           strace shared-mime-info desktop-file-utils
