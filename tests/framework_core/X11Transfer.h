@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/detail/X11Selection.h"
+#include "tests/support/SelectionOwner.h"
 #include "tests/support/TempDir.h"
 
 namespace x11transfer {
@@ -23,22 +24,9 @@ bool Ready();
 const std::string& ToolkitDisplay();
 const std::string& OtherDisplay();
 
-// A selection_owner holding the clipboard of `display` until destroyed.
-class Owner {
- public:
-  Owner(const std::string& display, std::vector<std::string> args);
-  ~Owner();
-  Owner(const Owner&) = delete;
-  Owner& operator=(const Owner&) = delete;
-  bool Ready() const { return ready_; }
+using selectionowner::Owner;
 
- private:
-  pid_t pid_ = -1;
-  bool ready_ = false;
-};
-
-// The owner's --size text.
-std::string Pattern(std::size_t size);
+using selectionowner::Pattern;
 std::string WriteFile(const TempDir& dir, const std::string& name, const std::string& bytes);
 
 // What one transfer gave, with what the event loop went through meanwhile.
