@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,8 +54,17 @@ class ClipboardTransfer final : public TextTransfer, public QObject {
     QCoreApplication::instance()->installEventFilter(this);
     if (TakenOverX11()) {
       detail::NoteTextFetch();
+      // The progress is told at most every 50 ms: a window repainted for
+      // each piece would slow a fast transfer down.
+      sinceShown_.start();
       reader_ = std::make_unique<detail::SelectionReader>(
-          "CLIPBOARD", 0 /* CurrentTime */, std::move(progress), [this](detail::SelectionText got) {
+          "CLIPBOARD", 0 /* CurrentTime */,
+          [this, progress = std::move(progress)](std::uint64_t received, std::uint64_t expected) {
+            if (!progress || sinceShown_.elapsed() < 50) return;
+            sinceShown_.start();
+            progress(received, expected);
+          },
+          [this](detail::SelectionText got) {
             // Not text in any form the reader takes: no text, as the toolkit
             // would have said.
             End(ClipboardText{std::move(got.text), OutcomeOf(got.outcome)});
@@ -97,6 +107,7 @@ class ClipboardTransfer final : public TextTransfer, public QObject {
   }
 
   Clipboard::Done done_;
+  QElapsedTimer sinceShown_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::unique_ptr<detail::SelectionReader> reader_;
 };
