@@ -57,15 +57,22 @@ struct Options {
 struct Text {
   const char* mapped = nullptr;
   std::uint64_t size = 0;
+  std::vector<char> repeated;  // the pattern, repeated past the longest piece
   // n bytes from `from` on, the text repeated past its end (an endless stream).
-  void Copy(std::uint64_t from, std::size_t n, char* out) const {
+  void Copy(std::uint64_t from, std::size_t n, char* out) {
     if (mapped && from + n <= size) {
       std::memcpy(out, mapped + from, n);
       return;
     }
-    const char* source = mapped ? mapped : kPattern;
-    const std::uint64_t period = mapped ? size : kPatternSize;
-    for (std::size_t i = 0; i < n; ++i) out[i] = period ? source[(from + i) % period] : 'x';
+    if (!mapped) {
+      if (repeated.size() < n + kPatternSize) {
+        repeated.resize(n + kPatternSize);
+        for (std::size_t i = 0; i < repeated.size(); ++i) repeated[i] = kPattern[i % kPatternSize];
+      }
+      std::memcpy(out, repeated.data() + from % kPatternSize, n);
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) out[i] = size ? mapped[(from + i) % size] : 'x';
   }
 };
 
