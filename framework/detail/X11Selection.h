@@ -57,8 +57,10 @@ class SelectionReader {
   std::unique_ptr<Impl> impl_;
 };
 
-// Each property read asks for at most this many 32-bit units (1 MiB).
-inline constexpr std::uint32_t kPieceUnits = 256 * 1024;
+// Each property read asks for at most this many 32-bit units (4 MiB): few
+// enough round trips to the server for a text of gigabytes, short enough a
+// copy for a turn of the event loop.
+inline constexpr std::uint32_t kPieceUnits = 1024 * 1024;
 inline constexpr std::uint64_t kPieceBytes = std::uint64_t(kPieceUnits) * 4;
 
 // When a transfer is given up. An owner that sends nothing for quietMs has

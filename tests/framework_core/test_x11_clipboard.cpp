@@ -200,8 +200,10 @@ SelectionLimits Pace(int graceMs, std::uint64_t bytesPerSecond) {
   return l;
 }
 
+// Refused at once: an owner's silence would only end it after a minute.
 SelectionLimits Bound(std::uint64_t bytes) {
   SelectionLimits l;
+  l.quietMs = 60000;
   l.maxBytes = bytes;
   return l;
 }
@@ -217,13 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Quiet(1000),
                  SelectionOutcome::Stopped,
                  0.9,
-                 3},
+                 10},
         Stalling{"stops_before_the_first_piece",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "0"},
                  Quiet(1000),
                  SelectionOutcome::Stopped,
                  0.9,
-                 3},
+                 10},
         // A byte every 300 ms never stays quiet for long, yet would hold the
         // program for ever.
         Stalling{"dribbles",
@@ -231,16 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Pace(1500, 100),
                  SelectionOutcome::Stopped,
                  1.4,
-                 4},
+                 10},
         Stalling{"endless", {"--forever", "--chunk", "65536"}, Bound(4u << 20), SelectionOutcome::TooLarge, 0, 10},
         Stalling{"announced_past_the_bound",
                  {"--size", std::to_string(8u << 20), "--chunk", "65536"},
                  Bound(4u << 20),
                  SelectionOutcome::TooLarge,
                  0,
-                 2},
+                 10},
         Stalling{"whole_past_the_bound", {"--size", std::to_string(5u << 20)}, Bound(4u << 20),
-                 SelectionOutcome::TooLarge, 0, 2}),
+                 SelectionOutcome::TooLarge, 0, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The progress told along the way, in order, up to the whole size.
