@@ -211,8 +211,9 @@ SelectionLimits Bound(std::uint64_t bytes) {
 INSTANTIATE_TEST_SUITE_P(
     Owners, X11SelectionOwners,
     ::testing::Values(
-        // One byte every 5 ms: slow, but working; taken in the end.
-        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.5,
+        // One byte every 5 ms (300 pieces, 1.5 s at the least, a timer may
+        // fire a millisecond early): slow, but working; taken in the end.
+        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.2,
                  20},
         Stalling{"stops_midway",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "5000"},
