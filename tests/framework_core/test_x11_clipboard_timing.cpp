@@ -5,6 +5,8 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
+#include <string>
 
 #include "framework/Clipboard.h"
 #include "framework/StallProbe.h"
@@ -14,6 +16,12 @@
 namespace {
 
 using namespace x11transfer;
+
+// The figure each measurement gave, in the test's output and its XML record.
+void Report(double longestStallMs) {
+  std::printf("longest event-loop stall: %.1f ms\n", longestStallMs);
+  ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longestStallMs));
+}
 using fw::detail::SelectionOutcome;
 
 // One byte every 5 ms, each in a piece of its own: taken in the end.
@@ -23,6 +31,7 @@ TEST_F(X11Selection, ASlowOwnerNeverStallsTheEventLoop) {
   const Fetched f = Fetch();
   EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
   EXPECT_EQ(f.text, Pattern(300));
+  Report(f.longestStallMs);
   EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
 }
 
@@ -35,6 +44,7 @@ TEST_F(X11Selection, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
   EXPECT_EQ(f.outcome, SelectionOutcome::Stopped);
   EXPECT_GE(f.seconds, 4.9);
   EXPECT_LE(f.seconds, 7.0);
+  Report(f.longestStallMs);
   EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
 }
 
@@ -58,6 +68,7 @@ TEST_F(X11Selection, TheClipboardNeverStallsTheEventLoop) {
   probe.Stop();
   EXPECT_EQ(done, 1);
   EXPECT_EQ(std::string(got.text.View()), Pattern(300));
+  Report(probe.LongestGapMs());
   EXPECT_LT(probe.LongestGapMs(), 100) << "the event loop waited on the owner";
 }
 
