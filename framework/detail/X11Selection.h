@@ -57,10 +57,11 @@ class SelectionReader {
   std::unique_ptr<Impl> impl_;
 };
 
-// Each property read asks for at most this many 32-bit units (4 MiB): few
-// enough round trips to the server for a text of gigabytes, short enough a
-// copy for a turn of the event loop.
-inline constexpr std::uint32_t kPieceUnits = 1024 * 1024;
+// Each property read asks for at most this many 32-bit units (256 KiB): the
+// copy of one read is the work of one turn of the event loop, and where the
+// system makes each first touch of a page dear (a virtual machine), a read
+// of 4 MiB held the loop for hundreds of milliseconds.
+inline constexpr std::uint32_t kPieceUnits = 64 * 1024;
 inline constexpr std::uint64_t kPieceBytes = std::uint64_t(kPieceUnits) * 4;
 
 // When a transfer is given up. An owner that sends nothing for quietMs has

@@ -125,6 +125,7 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits) {
       },
       [&](fw::detail::SelectionText got) {
         f.outcome = got.outcome;
+        f.longestStallMs = probe.LongestGapMs();  // before the copy below
         f.text = std::string(got.text.View());
         ++f.doneCalls;
         loop.quit();
@@ -133,7 +134,7 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits) {
   if (f.doneCalls == 0) loop.exec();
   f.seconds = double(clock.elapsed()) / 1000;
   probe.Stop();
-  f.longestStallMs = probe.LongestGapMs();
+  if (f.doneCalls == 0) f.longestStallMs = probe.LongestGapMs();
   // Nothing more comes after done.
   QEventLoop settle;
   QTimer::singleShot(50, &settle, &QEventLoop::quit);

@@ -289,7 +289,7 @@ TEST_F(X11Selection, TheBoundIsTheMemoryTheProgramCanGet) {
 }
 
 TEST_F(X11Selection, ADestroyedReaderTellsNothing) {
-  Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "100", "--delay-ms", "1"});
+  Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   int done = 0, progress = 0;
   auto reader = std::make_unique<fw::detail::SelectionReader>(

@@ -35,6 +35,20 @@ TEST_F(X11Selection, ASlowOwnerNeverStallsTheEventLoop) {
   EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
 }
 
+// A large text in pieces of 4 MiB, each read whole: a turn of the event
+// loop copies at most one read (kPieceBytes).
+TEST_F(X11Selection, ALargeTextNeverStallsTheEventLoop) {
+  const std::size_t size = std::size_t(64) << 20;
+  Owner owner(ToolkitDisplay(), {"--size", std::to_string(size), "--chunk", std::to_string(4u << 20)});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.text.size(), size);
+  std::printf("64 MiB taken in %.2f s\n", f.seconds);
+  Report(f.longestStallMs);
+  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the transfer";
+}
+
 // The real limit: an owner that never answers is given up after 5 s, and the
 // event loop runs meanwhile.
 TEST_F(X11Selection, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
