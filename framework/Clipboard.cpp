@@ -79,8 +79,7 @@ class ClipboardTransfer final : public TextTransfer, public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && done_ &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && done_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
       if (reader_) reader_->Cancel();
       Post([this] { End(ClipboardText{{}, TextTransferOutcome::Cancelled}); });
       return true;

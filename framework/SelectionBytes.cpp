@@ -29,7 +29,8 @@ bool SelectionBytes::Append(const char* bytes, std::size_t n) {
   if (needed > capacity_) {
     // Half as much again, so that a text of unknown size is not copied at
     // every piece; never past the bound, where the exact need may still fit.
-    const std::uint64_t ample = std::min<std::uint64_t>(std::max<std::uint64_t>(needed, capacity_ + capacity_ / 2 + (1u << 20)), bound_);
+    const std::uint64_t ample =
+        std::min<std::uint64_t>(std::max<std::uint64_t>(needed, capacity_ + capacity_ / 2 + (1u << 20)), bound_);
     if (!Grow(std::max(ample, needed))) return false;
   }
   std::memcpy(data_ + size_, bytes, n);

@@ -207,8 +207,7 @@ struct SelectionReader::Impl {
   }
 
   void Read(bool deleting) {
-    pending = xcb_get_property(c, deleting, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits)
-                  .sequence;
+    pending = xcb_get_property(c, deleting, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
     xcb_flush(c);
   }
 

@@ -87,7 +87,10 @@ TEST_F(ClipboardIntake, ASlowOwnersTextArrivesWhileTheWindowsAnswer) {
 TEST_F(ClipboardIntake, TheOwnersBytesAreCountedAsSent) {
   const TempDir dir;
   const std::string file = dir / "text";
-  TempDir::WriteFile(file, std::string("\xEF\xBB\xBF" "a\xE2\x82" "b\0", 8));
+  TempDir::WriteFile(file, std::string("\xEF\xBB\xBF"
+                                       "a\xE2\x82"
+                                       "b\0",
+                                       8));
   Owner owner(Display(), {"--file", file});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();

@@ -35,8 +35,7 @@ pid_t StartServer(std::string& display) {
     ::dup2(null, 2);
     // -noreset: the tests connect and leave often, and a server that
     // starts afresh each time its last client leaves is slow to answer.
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "320x200x24",
-             nullptr);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "320x200x24", nullptr);
     ::_exit(127);
   }
   ::close(pipe[1]);
@@ -95,8 +94,12 @@ void StartServersOnce() {
   ::setenv("DISPLAY", s.otherDisplay.c_str(), 1);
   static int argc = 5;
   static std::string display = s.toolkitDisplay;
-  static char* argv[] = {const_cast<char*>("test"), const_cast<char*>("-platform"), const_cast<char*>("xcb"),
-                         const_cast<char*>("-display"), display.data(), nullptr};
+  static char* argv[] = {const_cast<char*>("test"),
+                         const_cast<char*>("-platform"),
+                         const_cast<char*>("xcb"),
+                         const_cast<char*>("-display"),
+                         display.data(),
+                         nullptr};
   s.app = std::make_unique<QGuiApplication>(argc, argv);
   s.ready = true;
 }
@@ -104,7 +107,6 @@ void StartServersOnce() {
 bool Ready() { return TheServers().ready; }
 const std::string& ToolkitDisplay() { return TheServers().toolkitDisplay; }
 const std::string& OtherDisplay() { return TheServers().otherDisplay; }
-
 
 // Reads the clipboard with `limits`, running the event loop until it is done
 // (at most a minute).

@@ -25,9 +25,9 @@
 namespace {
 
 using namespace x11transfer;
+using fw::detail::kPieceBytes;
 using fw::detail::SelectionLimits;
 using fw::detail::SelectionOutcome;
-using fw::detail::kPieceBytes;
 
 // ---------------------------------------------------------------------------
 // Texts taken whole, sized around the pieces: the reader's (kPieceBytes per
@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Served{"one_chunk_and_one_byte", kChunk + 1, kChunk, "UTF8_STRING"},
                       Served{"many_chunks", 200 * kChunk + 7, kChunk, "UTF8_STRING"},
                       Served{"chunks_one_read_less_one", 3 * kPieceBytes, kPieceBytes - 1, "UTF8_STRING"},
-                      Served{"chunks_of_one_read_and_one_byte", 3 * kPieceBytes + 5, kPieceBytes + 1,
-                             "UTF8_STRING"},
+                      Served{"chunks_of_one_read_and_one_byte", 3 * kPieceBytes + 5, kPieceBytes + 1, "UTF8_STRING"},
                       Served{"plain_only", 300000, 0, "text/plain"},
                       Served{"utf8_mime_only", 300000, kChunk, "text/plain;charset=utf-8"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -100,8 +99,7 @@ class X11SelectionTypes : public X11Selection, public ::testing::WithParamInterf
 TEST_P(X11SelectionTypes, ReadsTheBytesAsTheirTypeSays) {
   const Typed& t = GetParam();
   const TempDir dir;
-  std::vector<std::string> args{"--file", WriteFile(dir, "text", std::string(t.sent, t.sentSize)), "--offer",
-                                t.offer};
+  std::vector<std::string> args{"--file", WriteFile(dir, "text", std::string(t.sent, t.sentSize)), "--offer", t.offer};
   if (*t.replyType) args.insert(args.end(), {"--reply-type", t.replyType});
   if (t.chunk) args.insert(args.end(), {"--chunk", std::to_string(t.chunk)});
   Owner owner(ToolkitDisplay(), args);
@@ -113,17 +111,19 @@ TEST_P(X11SelectionTypes, ReadsTheBytesAsTheirTypeSays) {
 
 // A byte order mark, a cut sequence and a trailing NUL are the owner's text:
 // they reach the count as sent.
-const char kUnusual[] = "\xEF\xBB\xBF" "a\xE2\x82" "b";
+const char kUnusual[] =
+    "\xEF\xBB\xBF"
+    "a\xE2\x82"
+    "b";
 
 INSTANTIATE_TEST_SUITE_P(
     Types, X11SelectionTypes,
     ::testing::Values(
         Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
               "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7,
-              SelectionOutcome::Taken, "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, SelectionOutcome::Taken,
-              "\xC3\xA9t\xC3\xA9"},
+        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
+              "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
+        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, SelectionOutcome::Taken, "\xC3\xA9t\xC3\xA9"},
         Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1, SelectionOutcome::Taken,
               kUnusual},
         Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, SelectionOutcome::NotOffered, ""},
@@ -157,8 +157,7 @@ TEST_F(X11Selection, TheTextOfTheToolkitsDisplayNotOfDisplayVariable) {
   ASSERT_TRUE(elsewhere.Ready() && here.Ready());
   const Fetched f = Fetch();
   EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
-  EXPECT_EQ(f.text, Pattern(5)) << "read on " << OtherDisplay() << ", not on "
-                                << ToolkitDisplay();
+  EXPECT_EQ(f.text, Pattern(5)) << "read on " << OtherDisplay() << ", not on " << ToolkitDisplay();
 }
 
 struct Stalling {
@@ -213,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // One byte every 5 ms (300 pieces, 1.5 s at the least, a timer may
         // fire a millisecond early): slow, but working; taken in the end.
-        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.2,
-                 20},
+        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.2, 20},
         Stalling{"stops_midway",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "5000"},
                  Quiet(1000),
@@ -242,8 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
                  SelectionOutcome::TooLarge,
                  0,
                  10},
-        Stalling{"whole_past_the_bound", {"--size", std::to_string(5u << 20)}, Bound(4u << 20),
-                 SelectionOutcome::TooLarge, 0, 10}),
+        Stalling{"whole_past_the_bound",
+                 {"--size", std::to_string(5u << 20)},
+                 Bound(4u << 20),
+                 SelectionOutcome::TooLarge,
+                 0,
+                 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The progress told along the way, in order, up to the whole size.
@@ -293,8 +295,7 @@ TEST_F(X11Selection, ADestroyedReaderTellsNothing) {
   ASSERT_TRUE(owner.Ready());
   int done = 0, progress = 0;
   auto reader = std::make_unique<fw::detail::SelectionReader>(
-      "CLIPBOARD", 0, [&](std::uint64_t, std::uint64_t) { ++progress; },
-      [&](fw::detail::SelectionText) { ++done; });
+      "CLIPBOARD", 0, [&](std::uint64_t, std::uint64_t) { ++progress; }, [&](fw::detail::SelectionText) { ++done; });
   QEventLoop loop;
   QTimer::singleShot(300, &loop, &QEventLoop::quit);
   loop.exec();
@@ -320,7 +321,10 @@ TEST_F(X11Selection, TheClipboardTakesAnotherProgramsTextOverItsOwnTransfer) {
   const std::string log = dir.path() + "/requests";
   // The toolkit's transfer takes the text as a string and loses the byte
   // order mark and the trailing NUL.
-  const std::string sent("\xEF\xBB\xBF" "abc\0", 7);
+  const std::string sent(
+      "\xEF\xBB\xBF"
+      "abc\0",
+      7);
   Owner owner(ToolkitDisplay(),
               {"--file", WriteFile(dir, "text", sent), "--chunk", "1", "--delay-ms", "5", "--log", log});
   ASSERT_TRUE(owner.Ready());

@@ -77,7 +77,8 @@ struct Text {
 };
 
 xcb_atom_t Atom(xcb_connection_t* c, const std::string& name) {
-  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.c_str()), nullptr);
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.c_str()), nullptr);
   const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(r);
   return a;
@@ -126,17 +127,28 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--selection") o.selection = value();
-    else if (a == "--size") o.size = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--file") o.file = value();
-    else if (a == "--offer") o.offer = value();
-    else if (a == "--reply-type") o.replyType = value();
-    else if (a == "--chunk") o.chunk = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--delay-ms") o.delayMs = std::atoi(value().c_str());
-    else if (a == "--stop-after") o.stopAfter = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--forever") o.forever = true;
-    else if (a == "--silent") o.silent = true;
-    else if (a == "--log") o.log = value();
+    if (a == "--selection")
+      o.selection = value();
+    else if (a == "--size")
+      o.size = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--file")
+      o.file = value();
+    else if (a == "--offer")
+      o.offer = value();
+    else if (a == "--reply-type")
+      o.replyType = value();
+    else if (a == "--chunk")
+      o.chunk = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--delay-ms")
+      o.delayMs = std::atoi(value().c_str());
+    else if (a == "--stop-after")
+      o.stopAfter = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--forever")
+      o.forever = true;
+    else if (a == "--silent")
+      o.silent = true;
+    else if (a == "--log")
+      o.log = value();
     else {
       std::fprintf(stderr, "selection_owner: unknown option %s\n", a.c_str());
       return 2;
@@ -176,7 +188,8 @@ int main(int argc, char** argv) {
   const xcb_atom_t offered = o.offer == "any" ? xcb_atom_t(XCB_ATOM_NONE) : Atom(c, o.offer);
   const xcb_atom_t replyType = o.replyType.empty() ? xcb_atom_t(XCB_ATOM_NONE) : Atom(c, o.replyType);
   xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
-  xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+  xcb_get_selection_owner_reply_t* owner =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
   if (!owner || owner->owner != window) {
     std::fprintf(stderr, "selection_owner: could not take %s\n", o.selection.c_str());
     return 2;
@@ -205,7 +218,9 @@ int main(int argc, char** argv) {
   for (;;) {
     int timeout = -1;
     if (incremental.active && !incremental.waiting) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(incremental.due - std::chrono::steady_clock::now()).count();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(incremental.due - std::chrono::steady_clock::now())
+              .count();
       timeout = int(std::max<long long>(0, left));
     }
     xcb_generic_event_t* event = xcb_poll_for_event(c);
