@@ -36,7 +36,8 @@ void AppClass::Event_EnableMenuItems() {
 
   PreferencesTessarune().SetEnabled(true);
   menuapropos().SetEnabled(true);
-  if (fw::Clipboard().TextAvailable()) FichierCompterlecontenudup().SetEnabled(true);
+  // While text arrives the item stays disabled: the clipboard is not asked.
+  if (libre && fw::Clipboard().TextAvailable()) FichierCompterlecontenudup().SetEnabled(true);
   fichierOuvrirunearchive().SetEnabled(true);
   if (resultat) {
     FichierSauvegarderlesrésultats().SetEnabled(true);

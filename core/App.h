@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/Application.h"
+#include "framework/Clipboard.h"
 #include "framework/Color.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
@@ -106,7 +108,10 @@ class AppClass : public fw::Application {
  private:
   // Applies the replace/add policy; false when the user cancelled the question.
   bool AppliquerPolitique(bool texte);
+  // The clipboard's text has arrived, or did not.
+  void TexteDuPressePapiers(fw::ClipboardText texte);
   bool intakeEnCours_ = false;
+  std::unique_ptr<fw::TextTransfer> transfert_;  // the clipboard's text arriving
 };
 
 // The application object (valid from start-up to the end of the run).

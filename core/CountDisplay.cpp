@@ -1,5 +1,8 @@
 #include "core/CountDisplay.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "counting/Statistics.h"
 #include "framework/Text.h"
 #include "mainwindow/FPR.h"
@@ -55,6 +58,41 @@ void ShowReading(fnanoWindow& form, std::int64_t length) {
   ShowIncludeBoxes(form);
   form.STinfos->SetVisible(false);
   form.STinfosr->SetText("");
+}
+
+namespace {
+void ShowReceivingOn(fw::ProgressBar& bar, fw::Label& status, const fw::String& text, std::uint64_t received,
+                     std::uint64_t expected) {
+  ShowBar(bar);
+  // Announced sizes are lower bounds: the bar stops full when more comes.
+  if (expected > 0 && expected <= std::uint64_t(INT64_MAX)) {
+    bar.SetMaximum(std::int64_t(expected));
+    bar.SetValue(std::int64_t(std::min(received, expected)));
+  } else {
+    bar.SetMaximum(-1);
+  }
+  if (status.Text() != text) status.SetText(text);
+}
+}  // namespace
+
+void ShowReceiving(FPRWindow& form, std::uint64_t received, std::uint64_t expected) {
+  ShowReceivingOn(*form.ProgressBar1, *form.STencours, Module1::LFreception(), received, expected);
+}
+
+void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected) {
+  ShowReceivingOn(*form.ProgressBar1, *form.STencours, Module1::LFreceptioncourt(), received, expected);
+}
+
+void ShowNothingReceived(FPRWindow& form) {
+  form.ProgressBar1->SetVisible(false);
+  ResetBar(*form.ProgressBar1);
+  form.STencours->SetText("");
+}
+
+void ShowNothingReceived(fnanoWindow& form) {
+  form.ProgressBar1->SetVisible(false);
+  ResetBar(*form.ProgressBar1);
+  form.STencours->SetText("");
 }
 
 void ShowComputing(FPRWindow& form) {

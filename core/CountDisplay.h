@@ -32,6 +32,16 @@ struct Totals {
   std::int64_t rows = 0;  // rows of the results table
 };
 
+// Text from another program is arriving: the bar shows the bytes received
+// when their number was announced (undetermined otherwise), the status says
+// the text is being received. The results shown stay as they are.
+void ShowReceiving(FPRWindow& form, std::uint64_t received, std::uint64_t expected);
+void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected);
+// The text did not arrive (given up, stopped, too large): bar and status at
+// rest again, the results as they were.
+void ShowNothingReceived(FPRWindow& form);
+void ShowNothingReceived(fnanoWindow& form);
+
 // The statistics step is over: the results table (standard form), the totals
 // captions when anything was counted, the bar hidden and reset, no status;
 // the standard form's searches emptied and enabled again.

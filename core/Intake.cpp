@@ -1,10 +1,12 @@
 // New input reaches the results: a text to count or an archive to load. Both
 // go through the replace/add policy first.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/App.h"
 #include "core/ArchiveIO.h"
+#include "core/CountDisplay.h"
 #include "core/MenuBar1.h"
 #include "core/Messages.h"
 #include "core/t.h"
@@ -79,22 +81,49 @@ void AppClass::pourajouter() {
 
 bool AppClass::_fichierCompterlecontenudup_Action() {
   if (!PeutRecevoir()) return false;
-  fw::Clipboard presse;
-  fw::ClipboardText texte = presse.TextBytes();  // fetched once: it may be large
-  presse.Close();
-  // A text offered but not taken whole is not an empty clipboard.
-  if (texte.incomplete) {
-    fw::MsgBox(Module1::LFpressepapierstropgrand());
-    return false;
+  // The text of another program arrives while the event loop runs: the
+  // program is in its intake until the text is taken or given up, and
+  // nothing else changes the results meanwhile.
+  intakeEnCours_ = true;
+  transfert_ = fw::Clipboard().FetchText(
+      [](std::uint64_t recu, std::uint64_t annonce) {
+        countdisplay::ShowReceiving(FPR(), recu, annonce);
+        countdisplay::ShowReceiving(fnano(), recu, annonce);
+      },
+      [this](fw::ClipboardText texte) { TexteDuPressePapiers(std::move(texte)); });
+  if (!transfert_) intakeEnCours_ = false;
+  return false;
+}
+
+void AppClass::TexteDuPressePapiers(fw::ClipboardText texte) {
+  transfert_.reset();
+  intakeEnCours_ = false;
+  if (fw::Quitting()) return;
+  // The bar and status at rest: the count shows its own, and a question of
+  // the policy answered Annuler leaves the results as they were.
+  countdisplay::ShowNothingReceived(FPR());
+  countdisplay::ShowNothingReceived(fnano());
+  switch (texte.outcome) {
+    case fw::TextTransferOutcome::Cancelled:  // given up by the user: the results stay
+      return;
+    case fw::TextTransferOutcome::Stopped:
+      // A text offered but not taken whole is neither an empty clipboard nor
+      // a text to count.
+      fw::MsgBox(Module1::LFpressepapiersinterrompu());
+      return;
+    case fw::TextTransferOutcome::TooLarge:
+      fw::MsgBox(Module1::LFpressepapierstropgrand());
+      return;
+    case fw::TextTransferOutcome::Taken:
+      break;
   }
   if (texte.text.empty()) {
     fw::MsgBox(Module1::lepressepapiersnecontient());
-    return false;
+    return;
   }
   FPR().t1->tt = std::move(texte.text);
   arriveetexte();
   annuler = false;
-  return false;
 }
 
 bool AppClass::_fichierOuvrirunearchive_Action() {

@@ -2,8 +2,14 @@
 #include "framework/Clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QObject>
+#include <QTimer>
 
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
@@ -19,25 +25,104 @@ const QMimeData* Offered() {
 }
 
 // Another X11 program's text is taken over the layer's own transfer: the
-// toolkit's breaks past 2 GiB. The program's own text is held here already.
+// toolkit's waits for the other program inside the event loop and breaks
+// past 2 GiB. The program's own text is held here already.
 bool TakenOverX11() {
   return QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard();
 }
+
+TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
+  switch (outcome) {
+    case detail::SelectionOutcome::Stopped:
+      return TextTransferOutcome::Stopped;
+    case detail::SelectionOutcome::TooLarge:
+      return TextTransferOutcome::TooLarge;
+    case detail::SelectionOutcome::Cancelled:
+      return TextTransferOutcome::Cancelled;
+    case detail::SelectionOutcome::Taken:
+    case detail::SelectionOutcome::NotOffered:
+      break;
+  }
+  return TextTransferOutcome::Taken;
+}
+
+// One transfer: another program's text read by the layer's reader, or the
+// toolkit's text handed over from the event loop. Escape in any window of
+// the program gives it up.
+class ClipboardTransfer final : public TextTransfer, public QObject {
+ public:
+  ClipboardTransfer(Clipboard::Progress progress, Clipboard::Done done) : done_(std::move(done)) {
+    QCoreApplication::instance()->installEventFilter(this);
+    if (TakenOverX11()) {
+      detail::NoteTextFetch();
+      // The progress is told at most every 50 ms: a window repainted for
+      // each piece would slow a fast transfer down.
+      sinceShown_.start();
+      reader_ = std::make_unique<detail::SelectionReader>(
+          "CLIPBOARD", 0 /* CurrentTime */,
+          [this, progress = std::move(progress)](std::uint64_t received, std::uint64_t expected) {
+            if (!progress || sinceShown_.elapsed() < 50) return;
+            sinceShown_.start();
+            progress(received, expected);
+          },
+          [this](detail::SelectionText got) {
+            // Not text in any form the reader takes: no text, as the toolkit
+            // would have said.
+            End(ClipboardText{std::move(got.text), OutcomeOf(got.outcome)});
+          });
+    } else {
+      Post([this] { End(Clipboard().TextBytes()); });
+    }
+  }
+  ~ClipboardTransfer() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && done_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      if (reader_) reader_->Cancel();
+      Post([this] { End(ClipboardText{{}, TextTransferOutcome::Cancelled}); });
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Runs `f` from the event loop unless this transfer is gone by then;
+  // posted to the application, since `f` may destroy this object.
+  template <typename F>
+  void Post(F f) {
+    const std::weak_ptr<int> guard = alive_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [guard, f = std::move(f)]() mutable {
+      if (!guard.expired()) f();
+    });
+  }
+
+  // `done` may destroy this transfer: it runs last.
+  void End(ClipboardText text) {
+    Clipboard::Done done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(std::move(text));
+  }
+
+  Clipboard::Done done_;
+  QElapsedTimer sinceShown_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::unique_ptr<detail::SelectionReader> reader_;
+};
 }  // namespace
+
+std::unique_ptr<TextTransfer> Clipboard::FetchText(Progress progress, Done done) const {
+  if (!QGuiApplication::instance()) return nullptr;
+  return std::make_unique<ClipboardTransfer>(std::move(progress), std::move(done));
+}
 
 String Clipboard::Text() const { return String(TextBytes().text.View()); }
 
 ClipboardText Clipboard::TextBytes() const {
-  if (!QGuiApplication::instance()) return {};
-  if (TakenOverX11()) {
-    detail::SelectionText got = detail::TakeX11ClipboardText();
-    if (got.outcome != detail::SelectionOutcome::NotOffered) detail::NoteTextFetch();
-    if (got.outcome == detail::SelectionOutcome::Taken) return ClipboardText{std::move(got.text), false};
-    if (got.outcome == detail::SelectionOutcome::Incomplete) return ClipboardText{{}, true};
-    // Offered in none of the UTF-8 forms: the toolkit converts the others.
-  }
   const QMimeData* mime = Offered();
-  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), false};
+  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), TextTransferOutcome::Taken};
 }
 
 // Another X11 program's offer is followed in the background: the toolkit

@@ -1,23 +1,50 @@
 // The system clipboard's text.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 #include "framework/Text.h"
 #include "framework/TextBuffer.h"
 
 namespace fw {
 
+enum class TextTransferOutcome {
+  Taken,      // the text (empty when the clipboard holds no text)
+  Stopped,    // offered, but the program holding it stopped sending
+  TooLarge,   // offered, but larger than the memory the program can get
+  Cancelled,  // given up by the user (Escape)
+};
+
 // The clipboard's text as the bytes the system holds, shared rather than
 // copied.
 struct ClipboardText {
-  TextBuffer text;          // empty when the clipboard holds no text
-  bool incomplete = false;  // a text was offered but could not be taken whole
-                            // (no memory for it, or its owner stopped sending)
+  TextBuffer text;
+  TextTransferOutcome outcome = TextTransferOutcome::Taken;
+};
+
+// A transfer of the clipboard's text under way. Destroying it gives the
+// transfer up without a word.
+class TextTransfer {
+ public:
+  virtual ~TextTransfer() = default;
 };
 
 class Clipboard {
  public:
+  using Progress = std::function<void(std::uint64_t received, std::uint64_t expected)>;
+  using Done = std::function<void(ClipboardText)>;
+
   Clipboard() = default;
-  // The text, fetched from the system on each call: a caller keeps it.
+  // Starts taking the text and returns at once: the text of another program
+  // arrives while the event loop runs. `progress` (bytes received, bytes
+  // announced or 0) and then `done` (once, unless the transfer is destroyed
+  // first; `done` may destroy it) run from the event loop. Escape pressed in
+  // any of the program's windows gives the transfer up (Cancelled).
+  std::unique_ptr<TextTransfer> FetchText(Progress progress, Done done) const;
+  // The text as the toolkit holds it now, fetched on each call: on X11 only
+  // the program's own text (another program's comes through FetchText).
   String Text() const;
   ClipboardText TextBytes() const;
   // Whether the clipboard offers text, without fetching it (it may be large).

@@ -1,206 +1,408 @@
-// The clipboard's text taken from another X11 program (the ICCCM selection
-// transfer, with its incremental form for large texts). The toolkit's own
-// transfer keeps the size and the offset of a text in 32-bit ints: past
-// 2 GiB it writes before its buffer or gives up and answers nothing. Here
-// sizes are 64-bit, the buffer grows in place (the C library grows a large
-// block by remapping it, without a copy) and the wait is on the socket.
+// A selection's text taken from another X11 program (the ICCCM selection
+// transfer, with its incremental form for large texts), read from the event
+// loop. The toolkit's own transfer keeps the size and the offset of a text in
+// 32-bit ints (past 2 GiB it writes before its buffer) and waits for the
+// owner inside the event loop. Here sizes are 64-bit, the transfer has its
+// own connection to the display the toolkit uses, whose socket the event loop
+// watches, and each reply is taken when it has arrived: the program never
+// waits on the other program.
 #include "framework/detail/X11Selection.h"
 
-#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply: a reply taken once it has arrived
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/detail/SelectionBytes.h"
+
+// Xlib names the display the toolkit opened; its header is not included,
+// for the macros it defines.
+extern "C" char* XDisplayString(Display* display);
 
 namespace fw::detail {
 
 namespace {
 
-// An owner that sends nothing for this long has stopped sending.
-constexpr int kQuietMs = 5000;
-// Each property read asks for at most this many 32-bit units (1 MiB).
-constexpr std::uint32_t kPieceUnits = 256 * 1024;
+SelectionLimits g_limits;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+// What the system can still give the program, in bytes: the memory
+// available with the swap left, and the room under an address-space or data
+// limit; less a reserve that the rest of the program (its windows, the
+// count's tables, the statistics) needs while the text is held.
+std::uint64_t MemoryTheProgramCanGet() {
+  std::uint64_t available = 0, swap = 0;
+  bool known = false;
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::uint64_t kb = 0;
+  std::string unit;
+  while (meminfo >> key >> kb) {
+    std::getline(meminfo, unit);
+    if (key == "MemAvailable:") available = kb * 1024, known = true;
+    if (key == "SwapFree:") swap = kb * 1024;
+  }
+  std::uint64_t can = known ? available + swap : UINT64_MAX;
+  std::uint64_t used = 0;  // the address space in use now
+  {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    if (statm >> pages) used = pages * std::uint64_t(::sysconf(_SC_PAGESIZE));
+  }
+  for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit limit{};
+    if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+      can = std::min<std::uint64_t>(can, limit.rlim_cur > used ? limit.rlim_cur - used : 0);
+  }
+  const std::uint64_t reserve = std::uint64_t(256) << 20;
+  return can > reserve ? can - reserve : 0;
+}
 
-template <typename T>
-Reply<T> Owned(T* reply) {
-  return Reply<T>(reply, &std::free);
+// The name of the display the toolkit talks to: with -display it is not
+// $DISPLAY.
+bool ToolkitDisplay(std::string& name) {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->display()) return false;
+  const char* shown = XDisplayString(x11->display());
+  if (!shown) return false;
+  name = shown;
+  return true;
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  const auto reply =
-      Owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
 }
 
-// The received bytes, in one block that grows in place.
-class Bytes {
- public:
-  Bytes() = default;
-  Bytes(const Bytes&) = delete;
-  Bytes& operator=(const Bytes&) = delete;
-  ~Bytes() { std::free(data_); }
-
-  // False when no memory is left for them.
-  bool Append(const void* bytes, std::size_t n) {
-    if (n > capacity_ - size_) {
-      const std::size_t wanted = std::max(size_ + n, capacity_ + capacity_ / 2 + (1u << 20));
-      void* grown = std::realloc(data_, wanted);
-      if (grown == nullptr) return false;
-      data_ = static_cast<char*>(grown);
-      capacity_ = wanted;
-    }
-    std::memcpy(data_ + size_, bytes, n);
-    size_ += n;
-    return true;
-  }
-
-  // The bytes, handed over to a text buffer that frees them.
-  TextBuffer Release() {
-    if (size_ == 0) return {};
-    if (void* fitted = std::realloc(data_, size_)) data_ = static_cast<char*>(fitted);
-    std::shared_ptr<const void> owner(data_, &std::free);
-    const std::string_view view(data_, size_);
-    data_ = nullptr;
-    size_ = capacity_ = 0;
-    return TextBuffer(std::move(owner), view);
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-};
-
-// A requestor window of our own on its own connection, closed with it.
-class Requestor {
- public:
-  Requestor() : c_(xcb_connect(nullptr, nullptr)) {
-    if (xcb_connection_has_error(c_)) return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-    if (screen == nullptr) return;
-    window_ = xcb_generate_id(c_);
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-  }
-  ~Requestor() { xcb_disconnect(c_); }
-  Requestor(const Requestor&) = delete;
-  Requestor& operator=(const Requestor&) = delete;
-
-  bool Ok() const { return window_ != 0 && !xcb_connection_has_error(c_); }
-  xcb_connection_t* C() const { return c_; }
-  xcb_window_t Window() const { return window_; }
-
-  // The next event of `type` for our window and property (any property for
-  // a selection notice), or null after kQuietMs without one.
-  Reply<xcb_generic_event_t> Next(std::uint8_t type, xcb_atom_t property) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietMs);
-    for (;;) {
-      while (auto event = Owned(xcb_poll_for_event(c_))) {
-        if ((event->response_type & 0x7f) == type && Matches(event.get(), property)) return event;
-      }
-      xcb_flush(c_);
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0 || xcb_connection_has_error(c_)) return Owned<xcb_generic_event_t>(nullptr);
-      pollfd socket{xcb_get_file_descriptor(c_), POLLIN, 0};
-      ::poll(&socket, 1, int(left.count()));
-    }
-  }
-
- private:
-  bool Matches(const xcb_generic_event_t* event, xcb_atom_t property) const {
-    if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY)
-      return reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor == window_;
-    const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    return changed->window == window_ && changed->atom == property && changed->state == XCB_PROPERTY_NEW_VALUE;
-  }
-
-  xcb_connection_t* c_;
-  xcb_window_t window_ = 0;
-};
-
-enum class Read { Done, Gone, NoMemory };
-
-// The whole property, appended to `out` in pieces, deleted once read (the
-// server deletes it with the last piece); its type in `type`.
-Read ReadProperty(Requestor& r, xcb_atom_t property, Bytes& out, xcb_atom_t& type, std::size_t& length) {
-  std::uint32_t offset = 0;  // in 32-bit units, as the protocol counts
-  length = 0;
-  for (;;) {
-    const auto reply = Owned(xcb_get_property_reply(
-        r.C(), xcb_get_property(r.C(), 1, r.Window(), property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits),
-        nullptr));
-    if (!reply || reply->type == XCB_ATOM_NONE) return Read::Gone;
-    type = reply->type;
-    const auto n = std::size_t(xcb_get_property_value_length(reply.get()));
-    if (!out.Append(xcb_get_property_value(reply.get()), n)) return Read::NoMemory;
-    length += n;
-    if (reply->bytes_after == 0) return Read::Done;
-    offset += std::uint32_t(n / 4);
-  }
-}
-
-SelectionText Taken(TextBuffer text) { return SelectionText{SelectionOutcome::Taken, std::move(text)}; }
-
-SelectionText Incomplete() { return SelectionText{SelectionOutcome::Incomplete, {}}; }
-
-// The selection converted to `target` into `property`: the text whole, or
-// why not. An incremental transfer is read piece by piece until its empty
-// last piece.
-SelectionText Convert(Requestor& r, xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property,
-                      xcb_atom_t incremental) {
-  xcb_delete_property(r.C(), r.Window(), property);
-  xcb_convert_selection(r.C(), r.Window(), selection, target, property, XCB_CURRENT_TIME);
-  const auto notice = r.Next(XCB_SELECTION_NOTIFY, property);
-  if (!notice) return Incomplete();  // the owner never answered
-  if (reinterpret_cast<const xcb_selection_notify_event_t*>(notice.get())->property == XCB_ATOM_NONE)
-    return SelectionText{};  // refused: not offered in this form
-
-  Bytes text;
-  xcb_atom_t type = XCB_ATOM_NONE;
-  std::size_t length = 0;
-  {
-    Bytes first;
-    const Read read = ReadProperty(r, property, first, type, length);
-    if (read == Read::NoMemory) return Incomplete();
-    if (read == Read::Gone) return SelectionText{};
-    if (type != incremental) return Taken(first.Release());
-  }
-  // Deleting the announcement (done by the read) asks for the first piece.
-  xcb_flush(r.C());
-  for (;;) {
-    if (!r.Next(XCB_PROPERTY_NOTIFY, property)) return Incomplete();
-    const Read read = ReadProperty(r, property, text, type, length);
-    if (read == Read::NoMemory) return Incomplete();
-    if (read == Read::Gone) continue;  // already read with an earlier notice
-    xcb_flush(r.C());
-    if (length == 0) return Taken(text.Release());
-  }
-}
+// The forms asked for, in this order: the UTF-8 ones, then Latin-1.
+constexpr const char* kForms[] = {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"};
 
 }  // namespace
 
-SelectionText TakeX11ClipboardText() {
-  Requestor r;
-  if (!r.Ok()) return {};
-  const xcb_atom_t clipboard = Atom(r.C(), "CLIPBOARD");
-  const xcb_atom_t property = Atom(r.C(), "TESSARUNE_CLIPBOARD");
-  const xcb_atom_t incremental = Atom(r.C(), "INCR");
-  const auto owner =
-      Owned(xcb_get_selection_owner_reply(r.C(), xcb_get_selection_owner(r.C(), clipboard), nullptr));
-  if (!owner) return {};
-  if (owner->owner == XCB_WINDOW_NONE) return Taken({});  // no program holds the clipboard
-  for (const char* form : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain"}) {
-    SelectionText got = Convert(r, clipboard, Atom(r.C(), form), property, incremental);
-    if (got.outcome != SelectionOutcome::NotOffered) return got;
+void SetSelectionLimits(const SelectionLimits& limits) { g_limits = limits; }
+
+struct SelectionReader::Impl {
+  enum class Stage { Owner, Notice, Property, Incremental, Over };
+  enum class Encoding { None, Utf8, Latin1 };
+
+  std::string selectionName;
+  std::uint32_t time;
+  Progress progress;
+  Done done;
+  SelectionLimits limits = g_limits;
+
+  xcb_connection_t* c = nullptr;
+  xcb_window_t window = 0;
+  xcb_atom_t selection = XCB_ATOM_NONE, property = XCB_ATOM_NONE, incr = XCB_ATOM_NONE;
+  xcb_atom_t utf8 = XCB_ATOM_NONE, utf8Mime = XCB_ATOM_NONE, plain = XCB_ATOM_NONE;
+  std::vector<xcb_atom_t> forms;
+  std::size_t form = 0;
+
+  Stage stage = Stage::Over;
+  unsigned pending = 0;        // sequence of the reply awaited, 0 for none
+  bool newValue = false;       // a piece was announced while a read was under way
+  std::uint32_t offset = 0;    // in the property, in 32-bit units
+  std::uint64_t received = 0;  // bytes of the text received
+  std::uint64_t expected = 0;  // bytes announced, 0 when not said
+  std::uint64_t bound = 0;
+  Encoding encoding = Encoding::None;
+  std::unique_ptr<SelectionBytes> bytes;
+
+  QObject context;
+  std::shared_ptr<int> alive = std::make_shared<int>(0);  // for what is told later
+  std::unique_ptr<QSocketNotifier> notifier;
+  QTimer watch;
+  QElapsedTimer started, quiet;
+  bool pumpQueued = false;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    if (notifier) {
+      // Close may run inside the notifier's own signal.
+      notifier->setEnabled(false);
+      notifier.release()->deleteLater();
+    }
+    watch.stop();
+    if (c) xcb_disconnect(c);
+    c = nullptr;
+    bytes.reset();
+    stage = Stage::Over;
   }
-  return {};
+
+  // Ends the transfer and tells it from the next turn of the event loop, so
+  // that `done` may destroy the reader and nothing here runs after it.
+  void Finish(SelectionOutcome outcome, TextBuffer text = {}) {
+    Close();
+    // Posted to the application, not to an object of the reader, which the
+    // callback may destroy.
+    const std::weak_ptr<int> guard = alive;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, guard, outcome, text = std::move(text)]() mutable {
+      if (guard.expired()) return;
+      Done callback = std::move(done);
+      done = nullptr;
+      progress = nullptr;
+      if (callback) callback(SelectionText{outcome, std::move(text)});
+    });
+  }
+
+  void Begin() {
+    started.start();
+    quiet.start();
+    std::string display;
+    if (!ToolkitDisplay(display)) return Later(SelectionOutcome::NotOffered);
+    c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) return Later(SelectionOutcome::NotOffered);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (screen == nullptr) return Later(SelectionOutcome::NotOffered);
+    // The X server's own answers to these small requests come at once.
+    selection = Atom(c, selectionName.c_str());
+    property = Atom(c, "TESSARUNE_SELECTION");
+    incr = Atom(c, "INCR");
+    utf8 = Atom(c, "UTF8_STRING");
+    utf8Mime = Atom(c, "text/plain;charset=utf-8");
+    plain = Atom(c, "text/plain");
+    for (const char* name : kForms) forms.push_back(Atom(c, name));
+    window = xcb_generate_id(c);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    bound = limits.maxBytes ? limits.maxBytes : MemoryTheProgramCanGet();
+    notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [this] { Pump(); });
+    QObject::connect(&watch, &QTimer::timeout, &context, [this] { Watch(); });
+    watch.start(100);
+    stage = Stage::Owner;
+    pending = xcb_get_selection_owner(c, selection).sequence;
+    xcb_flush(c);
+    QueuePump();
+  }
+
+  // An outcome known in the constructor.
+  void Later(SelectionOutcome outcome) { Finish(outcome); }
+
+  void Convert() {
+    if (form >= forms.size()) return Finish(SelectionOutcome::NotOffered);
+    stage = Stage::Notice;
+    xcb_delete_property(c, window, property);
+    xcb_convert_selection(c, window, selection, forms[form], property, time);
+    xcb_flush(c);
+  }
+
+  void Read(bool deleting) {
+    pending = xcb_get_property(c, deleting, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
+    xcb_flush(c);
+  }
+
+  // The owner's silence and the pace of the transfer.
+  void Watch() {
+    if (stage == Stage::Over) return;
+    if (quiet.elapsed() >= limits.quietMs) return Finish(SelectionOutcome::Stopped);
+    const qint64 ms = started.elapsed();
+    if (ms > limits.graceMs && received < limits.minBytesPerSecond * std::uint64_t(ms) / 1000)
+      return Finish(SelectionOutcome::Stopped);
+    QueuePump();  // in case the socket was read dry by an earlier turn
+  }
+
+  void QueuePump() {
+    if (pumpQueued) return;
+    pumpQueued = true;
+    QTimer::singleShot(0, &context, [this] {
+      pumpQueued = false;
+      Pump();
+    });
+  }
+
+  // Takes what has arrived: the awaited reply, then the events. One reply per
+  // turn of the event loop, so that a long transfer leaves it turns of its
+  // own; another turn is queued when more may have arrived.
+  void Pump() {
+    if (!c || stage == Stage::Over) return;
+    bool progressed = false;
+    if (pending != 0) {
+      void* reply = nullptr;
+      xcb_generic_error_t* error = nullptr;
+      if (xcb_poll_for_reply(c, pending, &reply, &error)) {
+        pending = 0;
+        progressed = true;
+        std::free(error);
+        OnReply(reply);  // frees it
+        if (stage == Stage::Over) return;
+      }
+    }
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+      progressed = true;
+      OnEvent(event);
+      std::free(event);
+      if (stage == Stage::Over) return;
+    }
+    if (xcb_connection_has_error(c)) return Finish(SelectionOutcome::Stopped);
+    if (pending == 0 && newValue && stage == Stage::Incremental) {
+      newValue = false;
+      offset = 0;
+      Read(true);
+      progressed = true;
+    }
+    if (progressed) QueuePump();
+  }
+
+  void OnEvent(const xcb_generic_event_t* event) {
+    switch (event->response_type & 0x7f) {
+      case XCB_SELECTION_NOTIFY: {
+        const auto* notice = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+        if (stage != Stage::Notice || notice->requestor != window) return;
+        quiet.start();
+        if (notice->property == XCB_ATOM_NONE) {  // refused: not offered in this form
+          ++form;
+          return Convert();
+        }
+        stage = Stage::Property;
+        offset = 0;
+        Read(true);
+        return;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        // Events and replies are read off the socket together: the first
+        // piece may be seen before the reply that announced an incremental
+        // transfer has been taken.
+        if ((stage != Stage::Incremental && stage != Stage::Property) || changed->window != window ||
+            changed->atom != property || changed->state != XCB_PROPERTY_NEW_VALUE)
+          return;
+        quiet.start();
+        newValue = true;
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  // The reply's type decides how its bytes are read.
+  Encoding EncodingOf(xcb_atom_t type) const {
+    if (type == utf8 || type == utf8Mime || type == plain) return Encoding::Utf8;
+    if (type == XCB_ATOM_STRING) return Encoding::Latin1;
+    return Encoding::None;
+  }
+
+  bool Keep(const xcb_get_property_reply_t* reply, std::size_t n) {
+    const char* value = static_cast<const char*>(xcb_get_property_value(reply));
+    return encoding == Encoding::Latin1 ? bytes->AppendLatin1(value, n) : bytes->Append(value, n);
+  }
+
+  void OnReply(void* raw) {
+    std::unique_ptr<void, decltype(&std::free)> owned(raw, &std::free);
+    if (raw == nullptr) return Finish(SelectionOutcome::Stopped);  // our connection broke
+    if (stage == Stage::Owner) {
+      const auto* owner = static_cast<const xcb_get_selection_owner_reply_t*>(raw);
+      if (owner->owner == XCB_WINDOW_NONE) return Finish(SelectionOutcome::Taken);  // no program holds it
+      return Convert();
+    }
+    const auto* reply = static_cast<const xcb_get_property_reply_t*>(raw);
+    const auto n = std::size_t(xcb_get_property_value_length(reply));
+    if (stage == Stage::Property && offset == 0) {
+      if (reply->type == XCB_ATOM_NONE) {  // the owner said it wrote it, yet did not
+        ++form;
+        return Convert();
+      }
+      if (reply->type == incr) {
+        // The announcement: a lower bound of the size. Deleting it (done by
+        // this read) asks for the first piece.
+        if (n >= 4) {
+          std::uint32_t size = 0;
+          std::memcpy(&size, xcb_get_property_value(reply), 4);
+          expected = size;
+        }
+        if (expected > bound) return Finish(SelectionOutcome::TooLarge);
+        bytes = std::make_unique<SelectionBytes>(bound);
+        if (expected && !bytes->Reserve(expected)) return Finish(SelectionOutcome::TooLarge);
+        stage = Stage::Incremental;
+        Report();
+        return;
+      }
+      encoding = reply->format == 8 ? EncodingOf(reply->type) : Encoding::None;
+      if (encoding == Encoding::None) {  // not text: the next form may be
+        ++form;
+        return Convert();
+      }
+      expected = std::uint64_t(n) + reply->bytes_after;
+      if (expected > bound) return Finish(SelectionOutcome::TooLarge);
+      bytes = std::make_unique<SelectionBytes>(bound);
+      if (!bytes->Reserve(encoding == Encoding::Utf8 ? expected : 0)) return Finish(SelectionOutcome::TooLarge);
+    }
+    if (stage == Stage::Incremental) {
+      if (offset == 0) {
+        if (reply->type == XCB_ATOM_NONE) return;  // already read after an earlier notice
+        quiet.start();
+        if (n == 0) return Taken();  // the empty last piece
+        const Encoding piece = reply->format == 8 ? EncodingOf(reply->type) : Encoding::None;
+        if (piece == Encoding::None || (encoding != Encoding::None && piece != encoding))
+          return Finish(SelectionOutcome::NotOffered);
+        encoding = piece;
+      } else if (reply->type == XCB_ATOM_NONE) {
+        return Finish(SelectionOutcome::Stopped);  // the piece went before it was read whole
+      }
+    } else if (offset != 0 && reply->type == XCB_ATOM_NONE) {
+      return Finish(SelectionOutcome::Stopped);  // the property went before it was read whole
+    }
+    quiet.start();
+    if (!Keep(reply, n)) return Finish(SelectionOutcome::TooLarge);
+    received += n;
+    Report();
+    if (reply->bytes_after != 0) {
+      offset += std::uint32_t(n / 4);
+      return Read(true);
+    }
+    offset = 0;
+    if (stage == Stage::Property) return Taken();
+    // Incremental: the read deleted the piece, which asks for the next one.
+  }
+
+  void Report() {
+    if (progress) progress(received, expected);
+  }
+
+  void Taken() {
+    std::optional<TextBuffer> text = bytes ? bytes->Release() : TextBuffer();
+    if (!text) return Finish(SelectionOutcome::TooLarge);
+    Finish(SelectionOutcome::Taken, std::move(*text));
+  }
+};
+
+SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->selectionName = std::move(selection);
+  impl_->time = time;
+  impl_->progress = std::move(progress);
+  impl_->done = std::move(done);
+  impl_->Begin();
 }
+
+SelectionReader::~SelectionReader() = default;
+
+void SelectionReader::Cancel() {
+  impl_->done = nullptr;
+  impl_->progress = nullptr;
+  impl_->Close();
+}
+
+bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over; }
 
 }  // namespace fw::detail

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Counts a very large clipboard text as a user would, on a private X server:
-# xclip holds the text, the program (built in build-tests) counts it through
-# Fichier > Compter le contenu du presse-papiers. It needs gigabytes of memory,
-# so it is not part of CI.
+# another program holds the text (tests/support/selection_owner, which makes
+# it as it sends it, in pieces of 4 MiB), the program (built in build-tests)
+# counts it through Fichier > Compter le contenu du presse-papiers. It needs
+# gigabytes of memory, so it is not part of CI.
 #
 #   scripts/clipboard-large.sh [SIZE_BYTES [TRIES [DISPLAY [MEMORY_LIMIT_KB]]]]
 #
@@ -21,10 +22,11 @@ tries=${2:-3}
 display=${3:-:97}
 limit=${4:-}
 app=${TESSARUNE_APP:-build-tests/app/tessarune}
-for tool in Xvfb openbox xclip xdotool wmctrl xwininfo xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xclip xdotool wmctrl x11-utils)"; exit 2; }
+owner=${TESSARUNE_OWNER:-build-tests/tests/framework_core/selection_owner}
+for tool in Xvfb openbox xdotool wmctrl xwininfo xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xdotool wmctrl x11-utils)"; exit 2; }
 done
-[ -x "$app" ] || { echo "build the program first: $app"; exit 2; }
+[ -x "$app" ] && [ -x "$owner" ] || { echo "build the program and the tests first: $app, $owner"; exit 2; }
 
 work=$(mktemp -d)
 pids=()
@@ -47,18 +49,16 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
 cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo -1; }
 
 for try in $(seq "$tries"); do
-  # A fresh configuration: no results, no question before the count.
-  export XDG_CONFIG_HOME="$work/config$try"
-  mkdir -p "$XDG_CONFIG_HOME"
-  # xclip reads the whole text, then serves it.
-  head -c "$size" < <(yes 'Le vif renard brun saute par-dessus le chien paresseux. 0123456789 éàü') |
-    xclip -quiet -selection clipboard -t UTF8_STRING -i >/dev/null 2>&1 &
-  xclip_pid=$!
-  pids+=("$xclip_pid")
-  # It takes the clipboard once it has read the whole text (xclip answers
-  # every target with the text, so asking it is no way to know).
-  until [ "$(awk '/^rchar/ { print $2 }' "/proc/$xclip_pid/io" 2>/dev/null || echo 0)" -ge "$size" ]; do sleep 0.5; done
-  sleep 1
+  # A fresh configuration and a session of its own (another running
+  # instance would be handed the start): no results, no question.
+  export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  coproc OWNER { exec "$owner" --size "$size" --chunk 4194304; }
+  owner_pid=$OWNER_PID
+  pids+=("$owner_pid")
+  read -r ready <&"${OWNER[0]}"
+  [ "$ready" = ready ] || { echo "try $try: the owner did not take the clipboard"; exit 1; }
 
   if [ -n "$limit" ]; then
     (ulimit -v "$limit"; exec env QT_QPA_PLATFORM=xcb "$app") >"$work/app$try.log" 2>&1 &
@@ -70,7 +70,7 @@ for try in $(seq "$tries"); do
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --pid "$app_pid" --onlyvisible --name "Sans titre" 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
+    sleep 0.2
   done
   [ -n "$window" ] || { echo "try $try: the program showed no window"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -112,5 +112,6 @@ for try in $(seq "$tries"); do
        "done after $(elapsed "$start" "$end") s (count end seen up to 2 s late); peak memory $peak"
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
-  kill "$xclip_pid" 2>/dev/null || true
+  kill "$owner_pid" 2>/dev/null || true
+  wait "$owner_pid" 2>/dev/null || true
 done

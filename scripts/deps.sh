@@ -10,7 +10,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugin
           strace shared-mime-info desktop-file-utils
           # Tests on a real display: a private X server, a window manager, and
           # the tools that look at and drive its windows as a person would; xclip
-          # owns the clipboard for the clipboard transfer tests.
+          # serves the clipboard in manual checks (the tests' own owner is
+          # tests/support/selection_owner).
           xvfb openbox xdotool wmctrl x11-utils xclip
           # Reads the tests' properties as CTest holds them.
           jq)

@@ -240,6 +240,12 @@
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis "           \
     "recommencez.")                                                                                  \
+  X(LFpressepapiersinterrompu, "Le programme qui détient le texte du presse-papiers a cessé de "     \
+    "l'envoyer : le texte n'a pas été pris.\r"                                                       \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez.")          \
+  X(LFreception, "Réception du texte du presse-papiers...")                                          \
+  X(LFreceptioncourt, "Réception")                                                                   \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \
   X(LTcolonneASCII, "ASCII ")                                                                        \

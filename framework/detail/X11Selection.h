@@ -1,24 +1,83 @@
-// Layer internals: the clipboard's text taken from another X11 program over
-// the layer's own connection to the display.
+// Layer internals: a selection's text (the clipboard, a drop's) taken from
+// another X11 program over the layer's own connection to the display the
+// toolkit uses, read in pieces from the event loop.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "framework/TextBuffer.h"
 
 namespace fw::detail {
 
 enum class SelectionOutcome {
-  Taken,       // the text, whole (empty when no program holds the clipboard)
-  NotOffered,  // no display, or the owner offers none of the UTF-8 forms
-  Incomplete,  // offered, but not taken whole: no memory for it, or the owner stopped sending
+  Taken,       // the text, whole, in UTF-8 (empty when no program holds the selection)
+  NotOffered,  // no X11 display, or the owner offers no text
+  Stopped,     // offered, but the owner stopped sending (or never answered)
+  TooLarge,    // offered, but larger than the memory the program can get (or
+               // than the bound on one transfer)
+  Cancelled,   // given up by Cancel()
 };
 
 struct SelectionText {
   SelectionOutcome outcome = SelectionOutcome::NotOffered;
+  // UTF-8 bytes as the owner sent them (a Latin-1 STRING converted); the
+  // count decodes invalid sequences itself.
   TextBuffer text;
 };
 
-// The clipboard's text in UTF-8, of any size: sizes and offsets are kept in
-// 64 bits, unlike the toolkit's own transfer, which breaks past 2 GiB.
-SelectionText TakeX11ClipboardText();
+// Reads `selection` (an atom name: "CLIPBOARD", "XdndSelection") as text, as
+// of `time` (XCB_CURRENT_TIME, 0, or a drop's timestamp), from the event
+// loop: the constructor returns at once; `progress` (bytes received so far,
+// bytes announced or 0 when the owner did not say) and then `done` (exactly
+// once, unless the reader is destroyed or Cancel()ed first) are called from
+// the event loop, never from inside the constructor. Sizes are 64-bit.
+// `done` may destroy the reader.
+class SelectionReader {
+ public:
+  using Progress = std::function<void(std::uint64_t received, std::uint64_t expected)>;
+  using Done = std::function<void(SelectionText)>;
+
+  SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done);
+  ~SelectionReader();  // gives the transfer up; `done` is not called
+  SelectionReader(const SelectionReader&) = delete;
+  SelectionReader& operator=(const SelectionReader&) = delete;
+
+  // Gives the transfer up at once and frees what was received; `done` is
+  // not called.
+  void Cancel();
+  // Whether the transfer still runs (false once done, cancelled or failed).
+  bool Running() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Each property read asks for at most this many 32-bit units (256 KiB): the
+// copy of one read is the work of one turn of the event loop, and where the
+// system makes each first touch of a page dear (a virtual machine), a read
+// of 4 MiB held the loop for hundreds of milliseconds.
+inline constexpr std::uint32_t kPieceUnits = 64 * 1024;
+inline constexpr std::uint64_t kPieceBytes = std::uint64_t(kPieceUnits) * 4;
+
+// When a transfer is given up. An owner that sends nothing for quietMs has
+// stopped sending. Past graceMs the transfer must keep an average of
+// minBytesPerSecond since it began, so that an owner dribbling a byte now and
+// then cannot hold the program in its intake for ever, while a slow but
+// working owner of a text of gigabytes stays within (1 MiB/s is far below any
+// local transfer). maxBytes bounds the text (0: the memory the program can
+// get when the transfer begins, less a reserve for the rest of the program).
+struct SelectionLimits {
+  int quietMs = 5000;
+  int graceMs = 20000;
+  std::uint64_t minBytesPerSecond = std::uint64_t(1) << 20;
+  std::uint64_t maxBytes = 0;
+};
+// For tests: the limits of the transfers that begin from now on.
+void SetSelectionLimits(const SelectionLimits& limits);
 
 }  // namespace fw::detail

@@ -34,6 +34,10 @@ void AppTest::WaitForCount() {
   ASSERT_TRUE(testsupport::WaitUntilNoCount());
 }
 
+void AppTest::WaitForIntake() {
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return App().PeutRecevoir() || FPR().t1->Running(); }, 20000));
+}
+
 void AppTest::DropText(const fw::String& text, bool onNano) {
   fw::DragItem item;
   item.TextAvailable = true;

@@ -21,6 +21,9 @@ class AppTest : public ::testing::Test {
   static void DropText(const fw::String& text, bool onNano = false);
   static void DropFile(const fw::FolderItem& file, bool onNano = false);
   static void WaitForCount();
+  // Lets events run until the text of another program has arrived (or was
+  // given up) and the program takes input again.
+  static void WaitForIntake();
   // A fresh folder for the files of one test.
   static fw::FolderItem TempFolder();
   static std::string Cell(int row, int column);

@@ -75,6 +75,7 @@ TEST_F(AppTest, CountingTheClipboardStaysEnabledAndReportsAnEmptyClipboard) {
   fw::Clipboard().SetText("");
   EXPECT_TRUE(Enabled(FichierCompterlecontenudup()));
   fw::TheApplication()->ChooseMenuItem(FichierCompterlecontenudup());
+  WaitForIntake();
   auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], Module1::lepressepapiersnecontient());
@@ -82,6 +83,7 @@ TEST_F(AppTest, CountingTheClipboardStaysEnabledAndReportsAnEmptyClipboard) {
 
   fw::Clipboard().SetText("zz");
   fw::TheApplication()->ChooseMenuItem(FichierCompterlecontenudup());
+  WaitForIntake();
   WaitForCount();
   EXPECT_EQ(FPR().t1->ttot['z'], 2);
 }
@@ -98,6 +100,7 @@ TEST_F(AppTest, TheClipboardTextIsFetchedOnlyByItsActionAndOnce) {
 
   before = fw::testing::TextFetches();
   App()._fichierCompterlecontenudup_Action();
+  WaitForIntake();
   WaitForCount();
   EXPECT_EQ(fw::testing::TextFetches() - before, 1);
   EXPECT_EQ(FPR().t1->ttot['b'], 1);

@@ -1,198 +1,350 @@
-// The layer's own X11 clipboard transfer, against a real X server (a private
-// Xvfb) and another program holding the text (xclip): a text in one piece,
-// texts sent in many incremental pieces, and no owner at all. Skipped where
-// Xvfb or xclip is not installed.
-#include <fcntl.h>
+// The layer's own X11 selection transfer, against a real X server (a private
+// Xvfb) and another program holding the text (tests/support/selection_owner,
+// which serves it whole or in pieces as each case asks). The toolkit runs on
+// one server named with -display while $DISPLAY names another one, so every
+// case also checks that the text comes from the toolkit's display. Skipped
+// where Xvfb is not installed.
+// The event loop's stalls meanwhile are measured by test_x11_clipboard_timing.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <QEventLoop>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "framework/Clipboard.h"
 #include "framework/detail/X11Selection.h"
+#include "tests/framework_core/X11Transfer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-bool Installed(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
+using namespace x11transfer;
+using fw::detail::kPieceBytes;
+using fw::detail::SelectionLimits;
+using fw::detail::SelectionOutcome;
 
-// The xclip serving the clipboard now, in the foreground of its own process.
-pid_t g_owner = -1;
+// ---------------------------------------------------------------------------
+// Texts taken whole, sized around the pieces: the reader's (kPieceBytes per
+// property read) and the owner's (its incremental chunk).
 
-// Ends the xclip that serves the clipboard: no program holds it any more.
-void Release() {
-  if (g_owner <= 0) return;
-  ::kill(g_owner, SIGTERM);
-  ::waitpid(g_owner, nullptr, 0);
-  g_owner = -1;
-}
-
-// Whether some program holds the clipboard.
-bool Owned() {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  bool owned = false;
-  if (!xcb_connection_has_error(c)) {
-    const char name[] = "CLIPBOARD";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    if (atom) {
-      xcb_get_selection_owner_reply_t* owner =
-          xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
-      owned = owner && owner->owner != XCB_WINDOW_NONE;
-      std::free(owner);
-    }
-    std::free(atom);
-  }
-  xcb_disconnect(c);
-  return owned;
-}
-
-// A private X server for the whole program, on a display number it picks.
-class XServer : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!Installed("Xvfb") || !Installed("xclip")) return;
-    // A display number far from those people and other tests use, so that
-    // no one else's program talks to this server.
-    for (int display = 240; display < 300 && !ready_; ++display) {
-      if (::access(("/tmp/.X" + std::to_string(display) + "-lock").c_str(), F_OK) == 0) continue;
-      ready_ = Start(display);
-    }
-  }
-  void TearDown() override {
-    Release();
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  static bool Ready() { return ready_; }
-
- private:
-  // True once the server on `display` has told it accepts clients.
-  bool Start(int display) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) return false;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(pipe[0]);
-      ::dup2(pipe[1], 3);
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-      const std::string name = ":" + std::to_string(display);
-      // -noreset: the tests connect and leave often, and a server that
-      // starts afresh each time its last client leaves is slow to answer.
-      ::execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               "320x200x24", nullptr);
-      ::_exit(127);
-    }
-    ::close(pipe[1]);
-    std::string number;
-    char c = 0;
-    while (::read(pipe[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(pipe[0]);
-    if (number != std::to_string(display)) {
-      ::waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-      return false;
-    }
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  static inline bool ready_ = false;
-};
-
-const auto* const kServer = ::testing::AddGlobalTestEnvironment(new XServer);
-
-// xclip takes the clipboard with `text` and serves it until released.
-void Offer(const std::string& text, const char* target = "UTF8_STRING") {
-  Release();
-  int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  g_owner = ::fork();
-  if (g_owner == 0) {
-    ::dup2(pipe[0], 0);
-    ::close(pipe[0]);
-    ::close(pipe[1]);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    ::execlp("xclip", "xclip", "-quiet", "-selection", "clipboard", "-t", target, "-i", nullptr);
-    ::_exit(127);
-  }
-  ::close(pipe[0]);
-  std::string_view left = text;
-  while (!left.empty()) {
-    const ssize_t n = ::write(pipe[1], left.data(), left.size());
-    if (n <= 0) break;
-    left.remove_prefix(std::size_t(n));
-  }
-  ::close(pipe[1]);
-  ASSERT_TRUE(left.empty());
-  // xclip owns the clipboard once it has read everything: wait for that.
-  for (int i = 0; i < 200 && !Owned(); ++i) ::usleep(10000);
-}
-
-std::string Pattern(std::size_t size) {
-  std::string s;
-  s.reserve(size + 4);
-  while (s.size() < size) s += "caf\xC3\xA9 \xF0\x9F\x98\x80 abcdefghijklmnopqrstuvwxyz\n";
-  s.resize(size);
-  return s;
-}
-
-struct Sent {
+struct Served {
   const char* name;
-  std::size_t size;
-  const char* target;
+  std::uint64_t size;
+  std::uint64_t chunk;  // 0: in one property
+  const char* offer;
 };
 
-void PrintTo(const Sent& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Served& s, std::ostream* os) { *os << s.name; }
 
-class X11Clipboard : public ::testing::TestWithParam<Sent> {
- protected:
-  void SetUp() override {
-    if (!XServer::Ready()) GTEST_SKIP() << "Xvfb or xclip is not installed";
-  }
-};
+class X11SelectionTexts : public X11Selection, public ::testing::WithParamInterface<Served> {};
 
-TEST_P(X11Clipboard, TakesTheTextWhole) {
-  const std::string text = Pattern(GetParam().size);
-  Offer(text, GetParam().target);
-  const fw::detail::SelectionText got = fw::detail::TakeX11ClipboardText();
-  EXPECT_EQ(got.outcome, fw::detail::SelectionOutcome::Taken);
-  EXPECT_EQ(got.text.size(), text.size());
-  EXPECT_TRUE(got.text.View() == text) << "the text differs";
+TEST_P(X11SelectionTexts, TakesTheTextWhole) {
+  const Served& s = GetParam();
+  std::vector<std::string> args{"--size", std::to_string(s.size), "--offer", s.offer};
+  if (s.chunk) args.insert(args.end(), {"--chunk", std::to_string(s.chunk)});
+  Owner owner(ToolkitDisplay(), args);
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.doneCalls, 1);
+  EXPECT_EQ(f.text.size(), s.size);
+  EXPECT_TRUE(f.text == Pattern(s.size)) << "the text differs";
+  EXPECT_EQ(f.lastReceived, s.size);
+  EXPECT_EQ(f.lastExpected, s.size) << "the size the owner announced";
 }
 
-// One property; a text just under and just over what the owner puts in one
-// piece; many incremental pieces; a text offered only as text/plain.
-INSTANTIATE_TEST_SUITE_P(Texts, X11Clipboard,
-                         ::testing::Values(Sent{"one_byte", 1, "UTF8_STRING"}, Sent{"small", 5000, "UTF8_STRING"},
-                                           Sent{"under_a_piece", 262000, "UTF8_STRING"},
-                                           Sent{"over_a_piece", 263000, "UTF8_STRING"},
-                                           Sent{"many_pieces", (5u << 20) + 3, "UTF8_STRING"},
-                                           Sent{"plain_only", 300000, "text/plain"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr std::uint64_t kChunk = 4096;
 
-TEST(X11ClipboardEmpty, NoOwnerIsAnEmptyClipboard) {
-  if (!XServer::Ready()) GTEST_SKIP() << "Xvfb or xclip is not installed";
-  Offer("x");
-  Release();
-  // The server lets the clipboard go once it has seen its owner leave.
-  for (int i = 0; i < 200 && Owned(); ++i) ::usleep(10000);
-  const fw::detail::SelectionText got = fw::detail::TakeX11ClipboardText();
-  EXPECT_EQ(got.outcome, fw::detail::SelectionOutcome::Taken);
-  EXPECT_TRUE(got.text.empty());
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, X11SelectionTexts,
+    ::testing::Values(Served{"one_byte", 1, 0, "UTF8_STRING"}, Served{"small", 5000, 0, "UTF8_STRING"},
+                      Served{"one_read_less_one", kPieceBytes - 1, 0, "UTF8_STRING"},
+                      Served{"one_read", kPieceBytes, 0, "UTF8_STRING"},
+                      Served{"one_read_and_one_byte", kPieceBytes + 1, 0, "UTF8_STRING"},
+                      Served{"three_reads_and_three_bytes", 3 * kPieceBytes + 3, 0, "UTF8_STRING"},
+                      Served{"chunk_less_one", kChunk - 1, kChunk, "UTF8_STRING"},
+                      Served{"one_chunk", kChunk, kChunk, "UTF8_STRING"},
+                      Served{"one_chunk_and_one_byte", kChunk + 1, kChunk, "UTF8_STRING"},
+                      Served{"many_chunks", 200 * kChunk + 7, kChunk, "UTF8_STRING"},
+                      Served{"chunks_one_read_less_one", 3 * kPieceBytes, kPieceBytes - 1, "UTF8_STRING"},
+                      Served{"chunks_of_one_read_and_one_byte", 3 * kPieceBytes + 5, kPieceBytes + 1, "UTF8_STRING"},
+                      Served{"plain_only", 300000, 0, "text/plain"},
+                      Served{"utf8_mime_only", 300000, kChunk, "text/plain;charset=utf-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The reply's type decides how its bytes are read.
+
+struct Typed {
+  const char* name;
+  const char* offer;
+  const char* replyType;
+  std::uint64_t chunk;
+  const char* sent;
+  std::size_t sentSize;
+  SelectionOutcome outcome;
+  const char* taken;
+};
+
+void PrintTo(const Typed& t, std::ostream* os) { *os << t.name; }
+
+class X11SelectionTypes : public X11Selection, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(X11SelectionTypes, ReadsTheBytesAsTheirTypeSays) {
+  const Typed& t = GetParam();
+  const TempDir dir;
+  std::vector<std::string> args{"--file", WriteFile(dir, "text", std::string(t.sent, t.sentSize)), "--offer", t.offer};
+  if (*t.replyType) args.insert(args.end(), {"--reply-type", t.replyType});
+  if (t.chunk) args.insert(args.end(), {"--chunk", std::to_string(t.chunk)});
+  Owner owner(ToolkitDisplay(), args);
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, t.outcome);
+  EXPECT_EQ(f.text, std::string(t.taken));
+}
+
+// A byte order mark, a cut sequence and a trailing NUL are the owner's text:
+// they reach the count as sent.
+const char kUnusual[] =
+    "\xEF\xBB\xBF"
+    "a\xE2\x82"
+    "b";
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, X11SelectionTypes,
+    ::testing::Values(
+        Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
+              "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
+        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
+              "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
+        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, SelectionOutcome::Taken, "\xC3\xA9t\xC3\xA9"},
+        Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1, SelectionOutcome::Taken,
+              kUnusual},
+        Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, SelectionOutcome::NotOffered, ""},
+        Typed{"not_text_replied", "any", "image/png", 0, "\x89PNG", 4, SelectionOutcome::NotOffered, ""},
+        Typed{"not_text_in_pieces", "any", "image/png", 2, "\x89PNG", 4, SelectionOutcome::NotOffered, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The embedded NUL: the table's strings end at it.
+TEST_F(X11Selection, KeepsATrailingNul) {
+  const TempDir dir;
+  const std::string sent("\xEF\xBB\xBFz\0", 5);
+  Owner owner(ToolkitDisplay(), {"--file", WriteFile(dir, "text", sent)});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.text, sent);
+}
+
+// ---------------------------------------------------------------------------
+// Owners that do not send the text whole, and the event loop meanwhile.
+
+TEST_F(X11Selection, NoOwnerIsAnEmptySelection) {
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_TRUE(f.text.empty());
+}
+
+TEST_F(X11Selection, TheTextOfTheToolkitsDisplayNotOfDisplayVariable) {
+  Owner elsewhere(OtherDisplay(), {"--size", "9"});
+  Owner here(ToolkitDisplay(), {"--size", "5"});
+  ASSERT_TRUE(elsewhere.Ready() && here.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.text, Pattern(5)) << "read on " << OtherDisplay() << ", not on " << ToolkitDisplay();
+}
+
+struct Stalling {
+  const char* name;
+  std::vector<std::string> args;
+  SelectionLimits limits;
+  SelectionOutcome outcome;
+  double atLeastSeconds, atMostSeconds;
+};
+
+void PrintTo(const Stalling& s, std::ostream* os) { *os << s.name; }
+
+class X11SelectionOwners : public X11Selection, public ::testing::WithParamInterface<Stalling> {};
+
+TEST_P(X11SelectionOwners, TakesTheTextOrGivesUpInTime) {
+  const Stalling& s = GetParam();
+  Owner owner(ToolkitDisplay(), s.args);
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch(s.limits);
+  EXPECT_EQ(f.outcome, s.outcome);
+  EXPECT_EQ(f.doneCalls, 1);
+  EXPECT_GE(f.seconds, s.atLeastSeconds);
+  EXPECT_LE(f.seconds, s.atMostSeconds);
+  if (s.outcome != SelectionOutcome::Taken) {
+    EXPECT_TRUE(f.text.empty());
+  }
+}
+
+SelectionLimits Quiet(int ms) {
+  SelectionLimits l;
+  l.quietMs = ms;
+  return l;
+}
+
+SelectionLimits Pace(int graceMs, std::uint64_t bytesPerSecond) {
+  SelectionLimits l;
+  l.graceMs = graceMs;
+  l.minBytesPerSecond = bytesPerSecond;
+  return l;
+}
+
+// Refused at once: an owner's silence would only end it after a minute.
+SelectionLimits Bound(std::uint64_t bytes) {
+  SelectionLimits l;
+  l.quietMs = 60000;
+  l.maxBytes = bytes;
+  return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, X11SelectionOwners,
+    ::testing::Values(
+        // One byte every 5 ms (300 pieces, 1.5 s at the least, a timer may
+        // fire a millisecond early): slow, but working; taken in the end.
+        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.2, 20},
+        Stalling{"stops_midway",
+                 {"--size", "20000", "--chunk", "1000", "--stop-after", "5000"},
+                 Quiet(1000),
+                 SelectionOutcome::Stopped,
+                 0.9,
+                 10},
+        Stalling{"stops_before_the_first_piece",
+                 {"--size", "20000", "--chunk", "1000", "--stop-after", "0"},
+                 Quiet(1000),
+                 SelectionOutcome::Stopped,
+                 0.9,
+                 10},
+        // A byte every 300 ms never stays quiet for long, yet would hold the
+        // program for ever.
+        Stalling{"dribbles",
+                 {"--size", "100000", "--chunk", "1", "--delay-ms", "300"},
+                 Pace(1500, 100),
+                 SelectionOutcome::Stopped,
+                 1.4,
+                 10},
+        Stalling{"endless", {"--forever", "--chunk", "65536"}, Bound(4u << 20), SelectionOutcome::TooLarge, 0, 10},
+        Stalling{"announced_past_the_bound",
+                 {"--size", std::to_string(8u << 20), "--chunk", "65536"},
+                 Bound(4u << 20),
+                 SelectionOutcome::TooLarge,
+                 0,
+                 10},
+        Stalling{"whole_past_the_bound",
+                 {"--size", std::to_string(5u << 20)},
+                 Bound(4u << 20),
+                 SelectionOutcome::TooLarge,
+                 0,
+                 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The progress told along the way, in order, up to the whole size.
+TEST_F(X11Selection, TellsTheProgressOfALongTransfer) {
+  Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "1000"});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_GE(f.progressCalls, 100);
+  EXPECT_EQ(f.lastReceived, 100000u);
+  EXPECT_EQ(f.lastExpected, 100000u);
+}
+
+// Under an address-space limit (as ulimit -v sets it) the bound is the
+// memory the program can get: an endless stream, or a text announced larger,
+// is refused, and the program lives.
+TEST_F(X11Selection, TheBoundIsTheMemoryTheProgramCanGet) {
+  std::size_t used = 0;
+  {
+    std::ifstream statm("/proc/self/statm");
+    statm >> used;
+  }
+  used *= std::size_t(::sysconf(_SC_PAGESIZE));
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+  rlimit tight = old;
+  tight.rlim_cur = used + (320u << 20);
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &tight), 0);
+  Fetched endless, announced;
+  {
+    Owner owner(ToolkitDisplay(), {"--forever", "--chunk", "1048576"});
+    if (owner.Ready()) endless = Fetch();
+  }
+  {
+    Owner owner(ToolkitDisplay(), {"--size", "400000000", "--chunk", "1048576"});
+    if (owner.Ready()) announced = Fetch();
+  }
+  ::setrlimit(RLIMIT_AS, &old);
+  EXPECT_EQ(endless.outcome, SelectionOutcome::TooLarge);
+  EXPECT_LT(endless.lastReceived, 320u << 20);
+  EXPECT_EQ(announced.outcome, SelectionOutcome::TooLarge);
+  EXPECT_EQ(announced.lastReceived, 0u) << "refused when announced";
+}
+
+TEST_F(X11Selection, ADestroyedReaderTellsNothing) {
+  Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
+  ASSERT_TRUE(owner.Ready());
+  int done = 0, progress = 0;
+  auto reader = std::make_unique<fw::detail::SelectionReader>(
+      "CLIPBOARD", 0, [&](std::uint64_t, std::uint64_t) { ++progress; }, [&](fw::detail::SelectionText) { ++done; });
+  QEventLoop loop;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(reader->Running());
+  EXPECT_GT(progress, 0);
+  reader->Cancel();
+  EXPECT_FALSE(reader->Running());
+  const int seen = progress;
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
+  reader.reset();
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(progress, seen);
+}
+
+// ---------------------------------------------------------------------------
+// The clipboard of the layer: another program's text comes over the layer's
+// own transfer, never the toolkit's (which would wait for the owner inside
+// the event loop and keep offsets in 32 bits).
+
+TEST_F(X11Selection, TheClipboardTakesAnotherProgramsTextOverItsOwnTransfer) {
+  const TempDir dir;
+  const std::string log = dir.path() + "/requests";
+  // The toolkit's transfer takes the text as a string and loses the byte
+  // order mark and the trailing NUL.
+  const std::string sent(
+      "\xEF\xBB\xBF"
+      "abc\0",
+      7);
+  Owner owner(ToolkitDisplay(),
+              {"--file", WriteFile(dir, "text", sent), "--chunk", "1", "--delay-ms", "5", "--log", log});
+  ASSERT_TRUE(owner.Ready());
+  fw::ClipboardText got;
+  int done = 0;
+  QEventLoop loop;
+  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
+    got = std::move(t);
+    ++done;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(got.outcome, fw::TextTransferOutcome::Taken);
+  EXPECT_EQ(std::string(got.text.View()), sent);
+  std::ifstream requests(log);
+  std::stringstream all;
+  all << requests.rdbuf();
+  EXPECT_EQ(all.str(), "UTF8_STRING TESSARUNE_SELECTION\n") << "the requests the owner saw";
 }
 
 }  // namespace

@@ -261,6 +261,12 @@ inline const ExpectedText kFileMessageTexts[] = {
      "grand, ou le programme qui le détient a cessé de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis recommencez."},
+    {&Module1::LFpressepapiersinterrompu, "LFpressepapiersinterrompu",
+     "Le programme qui détient le texte du presse-papiers a cessé de l'envoyer : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
+    {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
 // The command line: the usage text of --help and the refusal of an unknown

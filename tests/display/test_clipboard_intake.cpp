@@ -1,0 +1,160 @@
+// The clipboard's text from another program on a real X server (the owner
+// is tests/support/selection_owner, serving as each test asks): the text
+// arrives while the event loop runs, the program is in its intake meanwhile,
+// Escape gives the text up, an owner that stops is told as such, and the
+// results shown stay whenever no text is taken.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/t.h"
+#include "framework/Application.h"
+#include "framework/Testing.h"
+#include "framework/detail/X11Selection.h"
+#include "mainwindow/FPR.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+#include "tests/support/SelectionOwner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UserKeys.h"
+#include "texts/Module1.h"
+
+namespace {
+
+using selectionowner::Owner;
+
+std::string Display() {
+  const char* d = std::getenv("DISPLAY");
+  return d ? d : "";
+}
+
+class ClipboardIntake : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(desktop::WaitShown(FPR()));
+  }
+  void TearDown() override {
+    fw::detail::SetSelectionLimits({});
+    AppTest::TearDown();
+  }
+  // Some results to keep: "abc" counted.
+  static void ShowSomeResults() {
+    DropText("abc");
+    ASSERT_EQ(FPR().t1->nbbrut, 3);
+  }
+  // The intake started from the menu; true once it has ended (at most 20 s).
+  static bool IntakeEnds() {
+    return fw::ProcessEventsUntil([] { return App().PeutRecevoir(); }, 20000);
+  }
+};
+
+// Characters of a UTF-8 text: its bytes that begin one.
+std::int64_t CodePoints(const std::string& s) {
+  std::int64_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// A slow owner: the menu action returns at once, the program is in its
+// intake (no other input, the intake's items disabled, the progress shown as
+// the pieces arrive) while the event loop runs, and the text is counted in
+// the end. How long the loop may wait is measured by
+// test_x11_clipboard_timing.
+TEST_F(ClipboardIntake, ASlowOwnersTextArrivesWhileTheWindowsAnswer) {
+  Owner owner(Display(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
+  ASSERT_TRUE(owner.Ready());
+  App()._fichierCompterlecontenudup_Action();
+  EXPECT_FALSE(App().PeutRecevoir());
+  fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000);
+  EXPECT_TRUE(FPR().ProgressBar1->Visible());
+  EXPECT_EQ(FPR().ProgressBar1->Maximum(), 300) << "the size the owner announced";
+  App().EnablingPass();
+  EXPECT_FALSE(FichierCompterlecontenudup().Enabled());
+  EXPECT_FALSE(fichierOuvrirunearchive().Enabled());
+  ASSERT_TRUE(IntakeEnds());
+  WaitForCount();
+  EXPECT_EQ(FPR().t1->nbbrut, CodePoints(selectionowner::Pattern(300)));
+  EXPECT_TRUE(fw::testing::TakeMessages().empty());
+}
+
+// The owner's bytes as sent, decoded by the program's rule: the byte order
+// mark and a trailing NUL are characters, a cut sequence one replacement
+// character. The toolkit's transfer loses the first two.
+TEST_F(ClipboardIntake, TheOwnersBytesAreCountedAsSent) {
+  const TempDir dir;
+  const std::string file = dir / "text";
+  TempDir::WriteFile(file, std::string("\xEF\xBB\xBF"
+                                       "a\xE2\x82"
+                                       "b\0",
+                                       8));
+  Owner owner(Display(), {"--file", file});
+  ASSERT_TRUE(owner.Ready());
+  App()._fichierCompterlecontenudup_Action();
+  ASSERT_TRUE(IntakeEnds());
+  WaitForCount();
+  const auto& t1 = *FPR().t1;
+  EXPECT_EQ(t1.nbbrut, 5);
+  EXPECT_EQ(t1.ttot[0xFEFF], 1);
+  EXPECT_EQ(t1.ttot[0xFFFD], 1);
+  EXPECT_EQ(t1.ttot[0], 1);
+}
+
+// Escape gives the text up: nothing is counted, no message, the results
+// and the title as they were, the program free for new input.
+TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
+  ShowSomeResults();
+  const fw::String title = FPR().Title();
+  Owner owner(Display(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
+  ASSERT_TRUE(owner.Ready());
+  App()._fichierCompterlecontenudup_Action();
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000));
+  ASSERT_TRUE(userkeys::ShowActive(FPR()));
+  userkeys::Press("Escape");
+  ASSERT_TRUE(IntakeEnds());
+  fw::ProcessEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(FPR().t1->nbbrut, 3);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+  EXPECT_TRUE(fw::testing::TakeMessages().empty());
+}
+
+struct Stop {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
+
+class ClipboardOwnerStops : public ClipboardIntake, public ::testing::WithParamInterface<Stop> {};
+
+// An owner that stops sending is told as such, never as an empty clipboard;
+// the results stay.
+TEST_P(ClipboardOwnerStops, ToldThatItStoppedAndTheResultsKept) {
+  ShowSomeResults();
+  const fw::String title = FPR().Title();
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = 1000;
+  fw::detail::SetSelectionLimits(limits);
+  Owner owner(Display(), GetParam().args);
+  ASSERT_TRUE(owner.Ready());
+  App()._fichierCompterlecontenudup_Action();
+  ASSERT_TRUE(IntakeEnds());
+  const auto messages = fw::testing::TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Module1::LFpressepapiersinterrompu());
+  EXPECT_EQ(FPR().t1->nbbrut, 3);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ClipboardOwnerStops,
+                         ::testing::Values(Stop{"never_answers", {"--size", "10", "--silent"}},
+                                           Stop{"stops_midway",
+                                                {"--size", "1000", "--chunk", "10", "--stop-after", "50"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Shared by the tests of the layer's X11 selection transfer: private X
+// servers (the toolkit on one named with -display, $DISPLAY naming another),
+// another program holding the clipboard (tests/support/selection_owner), and
+// one transfer run to its end with what the event loop went through.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/detail/X11Selection.h"
+#include "tests/support/SelectionOwner.h"
+#include "tests/support/TempDir.h"
+
+namespace x11transfer {
+
+// Starts the servers and the toolkit once per test program.
+void StartServersOnce();
+bool Ready();
+const std::string& ToolkitDisplay();
+const std::string& OtherDisplay();
+
+using selectionowner::Owner;
+
+using selectionowner::Pattern;
+std::string WriteFile(const TempDir& dir, const std::string& name, const std::string& bytes);
+
+// What one transfer gave, with what the event loop went through meanwhile.
+struct Fetched {
+  fw::detail::SelectionOutcome outcome = fw::detail::SelectionOutcome::Cancelled;
+  std::string text;
+  std::uint64_t lastReceived = 0, lastExpected = 0;
+  int progressCalls = 0;
+  int doneCalls = 0;
+  double seconds = 0;
+  double longestStallMs = 0;
+};
+
+// Reads the clipboard with `limits`, running the event loop until it is done
+// (at most a minute).
+Fetched Fetch(const fw::detail::SelectionLimits& limits = {});
+
+class X11Selection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartServersOnce();
+    if (!Ready()) GTEST_SKIP() << "Xvfb is not installed";
+  }
+};
+
+}  // namespace x11transfer

@@ -1,0 +1,89 @@
+// How long the event loop waits while another program's text arrives over
+// the layer's X11 transfer: never on the owner, whether it sends slowly or
+// not at all (a wall-clock measurement, in a program of its own).
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "framework/Clipboard.h"
+#include "framework/StallProbe.h"
+#include "framework/detail/X11Selection.h"
+#include "tests/framework_core/X11Transfer.h"
+
+namespace {
+
+using namespace x11transfer;
+
+// The figure each measurement gave, in the test's output and its XML record.
+void Report(double longestStallMs) {
+  std::printf("longest event-loop stall: %.1f ms\n", longestStallMs);
+  ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longestStallMs));
+}
+using fw::detail::SelectionOutcome;
+
+// One byte every 5 ms, each in a piece of its own: taken in the end.
+TEST_F(X11Selection, ASlowOwnerNeverStallsTheEventLoop) {
+  Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.text, Pattern(300));
+  Report(f.longestStallMs);
+  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
+}
+
+// A large text in pieces of 4 MiB, each read whole: a turn of the event
+// loop copies at most one read (kPieceBytes).
+TEST_F(X11Selection, ALargeTextNeverStallsTheEventLoop) {
+  const std::size_t size = std::size_t(64) << 20;
+  Owner owner(ToolkitDisplay(), {"--size", std::to_string(size), "--chunk", std::to_string(4u << 20)});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.text.size(), size);
+  std::printf("64 MiB taken in %.2f s\n", f.seconds);
+  Report(f.longestStallMs);
+  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the transfer";
+}
+
+// The real limit: an owner that never answers is given up after 5 s, and the
+// event loop runs meanwhile.
+TEST_F(X11Selection, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
+  Owner owner(ToolkitDisplay(), {"--size", "100", "--silent"});
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch();
+  EXPECT_EQ(f.outcome, SelectionOutcome::Stopped);
+  EXPECT_GE(f.seconds, 4.9);
+  EXPECT_LE(f.seconds, 7.0);
+  Report(f.longestStallMs);
+  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
+}
+
+// The clipboard of the layer: the toolkit's transfer would wait for the
+// owner inside the event loop.
+TEST_F(X11Selection, TheClipboardNeverStallsTheEventLoop) {
+  Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
+  ASSERT_TRUE(owner.Ready());
+  int done = 0;
+  fw::ClipboardText got;
+  QEventLoop loop;
+  fw::StallProbe probe;
+  probe.Start();
+  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
+    got = std::move(t);
+    ++done;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  if (done == 0) loop.exec();
+  probe.Stop();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(std::string(got.text.View()), Pattern(300));
+  Report(probe.LongestGapMs());
+  EXPECT_LT(probe.LongestGapMs(), 100) << "the event loop waited on the owner";
+}
+
+}  // namespace

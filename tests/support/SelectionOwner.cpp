@@ -1,0 +1,49 @@
+#include "tests/support/SelectionOwner.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace selectionowner {
+
+Owner::Owner(const std::string& display, std::vector<std::string> args) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::dup2(pipe[1], 1);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    ::setenv("DISPLAY", display.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(SELECTION_OWNER)};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(SELECTION_OWNER, argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe[1]);
+  std::string line;
+  char c = 0;
+  while (::read(pipe[0], &c, 1) == 1 && c != '\n') line += c;
+  ::close(pipe[0]);
+  ready_ = line == "ready";
+}
+
+Owner::~Owner() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+std::string Pattern(std::size_t size) {
+  static const std::string unit = "caf\xC3\xA9 \xF0\x9F\x98\x80 abcdefghijklmnopqrstuvwxyz\n";
+  std::string s;
+  s.reserve(size + unit.size());
+  while (s.size() < size) s += unit;
+  s.resize(size);
+  return s;
+}
+
+}  // namespace selectionowner
