@@ -236,6 +236,8 @@
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis "           \
     "recommencez.")                                                                                  \
+  X(LFautreprogrammearrete, "L'autre programme a cessé d'envoyer le texte. Les résultats n'ont pas "  \
+    "changé.")                                                                                       \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \
   X(LTcolonneASCII, "ASCII ")                                                                        \

@@ -279,13 +279,16 @@ inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
 };
 
-// The program's own message about a drop that holds nothing to count.
+// The program's own message about a drop that holds nothing to count, and about
+// a text another program stopped sending.
 inline const ExpectedText kInputMessageTexts[] = {
     {&Module1::LFledepotnecontient, "LFledepotnecontient",
      "L'élément déposé ne contient aucun texte.\r"
      "\r"
      "Le texte à compter doit être sélectionné dans une autre application, puis glissé "
      "sur la fenêtre de Tessarune."},
+    {&Module1::LFautreprogrammearrete, "LFautreprogrammearrete",
+     "L'autre programme a cessé d'envoyer le texte. Les résultats n'ont pas changé."},
 };
 
 // Fixed headings and captions, kept in the table with every other text.
