@@ -111,7 +111,9 @@ bool TakeOver(const xcb_client_message_event_t& m) {
   g_arriving.canvasWidget = g_answer.canvasWidget;
   g_arriving.canvas = g_answer.canvas;
   g_answer = DragAnswer{};
-  g_arriving.read = StartDroppedTextRead(m.data.data32[2], nullptr, Arrived);
+  // Progress is not shown for a drop yet.
+  g_arriving.read = StartDroppedTextRead(
+      m.data.data32[2], [](std::uint64_t, std::uint64_t) {}, Arrived);
   return true;
 }
 
