@@ -18,14 +18,21 @@
 //   uri     offers the bytes as a text/uri-list only, in one property
 // Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
 // no XdndFinished came within 30 s, 1 on a bad start.
+//
+// With XDND_SOURCE_PING set (scripts/drop-large.sh), it also measures how
+// long the target's event loop takes to answer: it sends the window a
+// _NET_WM_PING whenever the last one has been answered and prints
+//   answer <longest wait so far in ms>
+// each time the longest wait grows. It has no time limit then and goes on
+// after XdndFinished until it is stopped.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,8 +103,11 @@ int main(int argc, char** argv) {
   const int x = std::atoi(argv[2]);
   const int y = std::atoi(argv[3]);
   const std::string mode = argv[4];
-  std::ifstream in(argv[5], std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in one go: the text may be gigabytes.
+  std::ifstream in(argv[5], std::ios::binary | std::ios::ate);
+  std::string bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return 1;
   const std::size_t chunk = argc > 6 ? std::strtoul(argv[6], nullptr, 10) : 65536;
   const std::string forms = argc > 7 ? argv[7] : "mime";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -132,10 +142,36 @@ int main(int argc, char** argv) {
   Send(target, enter, self, 5u << 24, types[0], types[1], types[2]);
   Send(target, position, self, 0, (std::uint32_t(x) << 16) | std::uint32_t(y), time, copy);
 
+  // The answers to pings come to the root window.
+  const bool pinging = std::getenv("XDND_SOURCE_PING") != nullptr;
+  const xcb_atom_t protocols = Atom("WM_PROTOCOLS"), ping = Atom("_NET_WM_PING");
+  if (pinging) {
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
+  }
+  using Clock = std::chrono::steady_clock;
+  bool pingOut = false;
+  std::uint32_t pingNumber = 0;
+  Clock::time_point pingSent;
+  double longest = 0;
+  bool over = false;
+
   bool dropped = false;
   std::vector<Transfer> transfers;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (over || pinging || Clock::now() < deadline) {
+    if (pinging && !pingOut) {
+      Send(target, protocols, ping, ++pingNumber, target, 0, 0);
+      pingSent = Clock::now();
+      pingOut = true;
+    }
+    if (pinging && pingOut) {
+      const double waited = std::chrono::duration<double, std::milli>(Clock::now() - pingSent).count();
+      if (waited > longest + 1) {
+        longest = waited;
+        std::printf("answer %.0f\n", longest);
+      }
+    }
     xcb_generic_event_t* e = xcb_poll_for_event(c);
     if (e == nullptr) {
       if (xcb_connection_has_error(c)) return 1;
@@ -146,7 +182,9 @@ int main(int argc, char** argv) {
     const int kind = e->response_type & 0x7f;
     if (kind == XCB_CLIENT_MESSAGE) {
       const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-      if (m->type == status && !dropped) {
+      if (m->type == protocols && m->data.data32[0] == ping) {
+        if (m->data.data32[1] == pingNumber) pingOut = false;
+      } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
         if (!accepted) {
@@ -162,7 +200,9 @@ int main(int argc, char** argv) {
         std::printf("finished %u %s %zu\n", m->data.data32[1] & 1,
                     m->data.data32[2] ? AtomName(m->data.data32[2]).c_str() : "None", sent);
         std::free(e);
-        return 0;
+        if (!pinging) return 0;
+        over = true;
+        continue;
       }
     } else if (kind == XCB_SELECTION_REQUEST) {
       const auto* r = reinterpret_cast<xcb_selection_request_event_t*>(e);
