@@ -70,11 +70,16 @@ for try in $(seq "$tries"); do
   x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
   y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 
-  start=$(now)
   XDND_SOURCE_PING=1 "$source_program" "$window" $((x + 100)) $((y + 30)) incr "$work/text" "$piece" \
     >"$work/source$try.log" 2>&1 &
   source_pid=$!
   pids+=("$source_pid")
+  # Times count from the drop: the source reads its text first.
+  until grep -q '^status' "$work/source$try.log" 2>/dev/null; do
+    kill -0 "$source_pid" 2>/dev/null || { echo "try $try: the source ended before dropping"; cat "$work/source$try.log"; exit 1; }
+    sleep 0.05
+  done
+  start=$(now)
 
   outcome="" taken="" title=""
   while :; do
@@ -89,9 +94,10 @@ for try in $(seq "$tries"); do
       break
     fi
     if [ -n "$taken" ]; then
-      # The count has ended when the program stops using the processor.
+      # The count has ended when the program stops using the processor
+      # (answering the pings takes a few ticks).
       a=$(cputicks "$app_pid"); sleep 2; b=$(cputicks "$app_pid")
-      if [ "$a" = "$b" ]; then outcome="counted"; break; fi
+      if [ $((b - a)) -le 5 ]; then outcome="counted"; break; fi
     else
       sleep 0.2
     fi
@@ -103,8 +109,8 @@ for try in $(seq "$tries"); do
   wait "$source_pid" 2>/dev/null || true
   finished=$(grep '^finished' "$work/source$try.log" || echo "no XdndFinished")
   stall=$(awk '/^answer/ { v = $2 } END { print v + 0 }' "$work/source$try.log")
-  [ -n "$taken" ] && elapsed "$start" "$taken" >>"$work/taken"
-  [ "$outcome" = counted ] && elapsed "$start" "$end" >>"$work/done"
+  [ -n "$taken" ] && echo "$(elapsed "$start" "$taken")" >>"$work/taken"
+  [ "$outcome" = counted ] && echo "$(elapsed "$start" "$end")" >>"$work/done"
   echo "try $try: $outcome; title \"${title:0:40}\"; source told \"$finished\";" \
        "text taken after $([ -n "$taken" ] && elapsed "$start" "$taken" || echo -) s;" \
        "done after $(elapsed "$start" "$end") s (count end seen up to 2 s late);" \

@@ -21,9 +21,9 @@
 //
 // With XDND_SOURCE_PING set (scripts/drop-large.sh), it also measures how
 // long the target's event loop takes to answer: it sends the window a
-// _NET_WM_PING whenever the last one has been answered and prints
+// _NET_WM_PING 20 ms after the last one has been answered and prints
 //   answer <longest wait so far in ms>
-// each time the longest wait grows. It has no time limit then and goes on
+// each time an answer took longer than any before. It has no time limit then and goes on
 // after XdndFinished until it is stopped.
 #include <xcb/xcb.h>
 
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   const bool pinging = std::getenv("XDND_SOURCE_PING") != nullptr;
   const xcb_atom_t protocols = Atom("WM_PROTOCOLS"), ping = Atom("_NET_WM_PING");
   if (pinging) {
-    const std::uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
   }
   using Clock = std::chrono::steady_clock;
@@ -160,17 +160,10 @@ int main(int argc, char** argv) {
   std::vector<Transfer> transfers;
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (over || pinging || Clock::now() < deadline) {
-    if (pinging && !pingOut) {
+    if (pinging && !pingOut && Clock::now() - pingSent > std::chrono::milliseconds(20)) {
       Send(target, protocols, ping, ++pingNumber, target, 0, 0);
       pingSent = Clock::now();
       pingOut = true;
-    }
-    if (pinging && pingOut) {
-      const double waited = std::chrono::duration<double, std::milli>(Clock::now() - pingSent).count();
-      if (waited > longest + 1) {
-        longest = waited;
-        std::printf("answer %.0f\n", longest);
-      }
     }
     xcb_generic_event_t* e = xcb_poll_for_event(c);
     if (e == nullptr) {
@@ -183,7 +176,14 @@ int main(int argc, char** argv) {
     if (kind == XCB_CLIENT_MESSAGE) {
       const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
       if (m->type == protocols && m->data.data32[0] == ping) {
-        if (m->data.data32[1] == pingNumber) pingOut = false;
+        if (m->data.data32[1] == pingNumber && pingOut) {
+          pingOut = false;
+          const double waited = std::chrono::duration<double, std::milli>(Clock::now() - pingSent).count();
+          if (waited > longest) {
+            longest = waited;
+            std::printf("answer %.0f\n", longest);
+          }
+        }
       } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
