@@ -88,16 +88,18 @@ void SendFinished(xcb_window_t source, xcb_window_t target, bool taken) {
 void Arrived(DroppedText got) {
   Arriving done = std::move(g_arriving);
   g_arriving = Arriving{};
-  // The reader called us: it is let go once it has returned.
-  QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(done.read)] {});
   SendFinished(done.source, done.target, got.outcome == DropReadOutcome::Taken);
-  if (got.outcome == DropReadOutcome::Cancelled || !done.canvasWidget) return;
-  DragItem item;
-  item.TextAvailable = true;
-  if (got.outcome == DropReadOutcome::Taken) item.Text = std::move(got.text);
-  if (got.outcome == DropReadOutcome::Stopped) item.TextLoss = DragTextLoss::SourceStopped;
-  if (got.outcome == DropReadOutcome::TooLarge) item.TextLoss = DragTextLoss::TooLarge;
-  done.canvas->Drop(std::move(item));
+  if (got.outcome != DropReadOutcome::Cancelled && done.canvasWidget) {
+    DragItem item;
+    item.TextAvailable = true;
+    if (got.outcome == DropReadOutcome::Taken) item.Text = std::move(got.text);
+    if (got.outcome == DropReadOutcome::Stopped) item.TextLoss = DragTextLoss::SourceStopped;
+    if (got.outcome == DropReadOutcome::TooLarge) item.TextLoss = DragTextLoss::TooLarge;
+    // The drop zone may ask the replace/add question in a modal loop here.
+    done.canvas->Drop(std::move(item));
+  }
+  // The reader is still in its call to us: it is let go once that returned.
+  QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(done.read)] {});
 }
 
 // Starts reading the text of the drop `m` when the drop zone under it
