@@ -15,6 +15,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/t.h"
+#include "dialogs/favertissement.h"
 #include "framework/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
@@ -225,6 +226,43 @@ TEST_P(SourceStops, ResultsStayAndTheUserIsToldItStopped) {
 INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
                          ::testing::Values(StopCase{"NeverAnswers", "silent"}, StopCase{"StopsMidway", "stop"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a result shown and "donner le choix" in force, the question comes
+// while the source waits; the source hears the drop was taken once answered.
+TEST_F(AppTest, QuestionAskedForADraggedTextThenAdded) {
+  DropText("aaaa");
+  App().versdonnerlechoix();
+  int asked = 0;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ++asked;
+    EXPECT_EQ(&w, &favertissement());
+    favertissement().pbajouter->Push();
+  });
+  const SourceRun run = DragFromAnotherProgram(false, "whole", "bb");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(run.Line("finished"), "finished 1 XdndActionCopy 2");
+  EXPECT_EQ(FPR().t1->nbbrut, 6);
+  EXPECT_EQ(FPR().Title(), " aaaa + bb");
+}
+
+// While the replace/add question about another text is up, the drop zone
+// refuses a drag from another program: the source hears so before dropping,
+// and the results stay.
+TEST_F(AppTest, DraggedTextRefusedWhileTheQuestionIsUp) {
+  DropText("aaaa");
+  App().versdonnerlechoix();
+  SourceRun run;
+  fw::testing::SetModalHandler([&](fw::Window&) {
+    run = DragFromAnotherProgram(false, "whole", "zz");
+    favertissement().PushButton1->Push();  // Annuler
+  });
+  DropText("bbb");
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.Line("request"), "");
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().t1->Occurrences('z'), 0);
+}
 
 // An archive dragged from another program (its address in a text/uri-list)
 // is opened as before.
