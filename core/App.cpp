@@ -4,6 +4,7 @@
 #include "core/t.h"
 #include "framework/Clipboard.h"
 #include "framework/Dialogs.h"
+#include "framework/DragItem.h"
 #include "framework/Placement.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
@@ -20,7 +21,7 @@ AppClass& App() { return *gApp; }
 AppClass::AppClass() { gApp = this; }
 
 bool AppClass::PeutRecevoir() const {
-  if (intakeEnCours_) return false;
+  if (intakeEnCours_ || fw::DroppedTextArriving()) return false;
   auto* w = fw::ExistingInstance<FPRWindow>();
   return !(w && w->t1 && w->t1->Running());
 }

@@ -121,8 +121,11 @@ DropKind ResolveDrop(const Canvas& canvas, const DragItem& item) {
 }
 
 void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
+  NoteDragAnswer(target, receiver, DropKind::Refused);
   const DragItem item = DragItemFromMime(*e->mimeData(), false);
-  if (ResolveDrop(target, item) == DropKind::Refused) {
+  // One dropped text arrives at a time.
+  const DropKind kind = DroppedTextArriving() ? DropKind::Refused : ResolveDrop(target, item);
+  if (kind == DropKind::Refused) {
     e->ignore();
     return;
   }
@@ -132,11 +135,11 @@ void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
     e->ignore();
     return;
   }
-  AcceptAsCopy(e);
+  if (AcceptAsCopy(e)) NoteDragAnswer(target, receiver, kind);
 }
 
 void DropOn(Canvas& target, QWidget*, QDropEvent* e) {
-  if (!target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
+  if (DroppedTextArriving() || !target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
     e->ignore();
     return;
   }
@@ -162,6 +165,7 @@ void Canvas::SetBackdrop(const Picture& p) {
 
 namespace {
 void AcceptDropsOn(Canvas& c) {
+  detail::WatchXdndDrops();
   c.widget()->setAcceptDrops(true);
   // Drops landing on controls that lie over the canvas come through the window.
   c.ParentWindow().impl().content->setAcceptDrops(true);

@@ -7,11 +7,25 @@
 
 namespace fw {
 
+// Why a dragged text offered by another program did not come whole.
+enum class DragTextLoss {
+  None,
+  SourceStopped,  // the program it came from stopped sending it
+  TooLarge,       // more than the memory the program can get
+};
+
 struct DragItem {
   bool TextAvailable = false;
-  TextBuffer Text;  // the dragged bytes, shared, not copied
+  TextBuffer Text;                             // the dragged bytes, shared, not copied
+  DragTextLoss TextLoss = DragTextLoss::None;  // Text is empty when not None
   bool FolderItemAvailable = false;
   FolderItem File;
 };
+
+// Whether the text of a drop is still arriving from the program it was
+// dragged from (the drop zone gets it once whole).
+bool DroppedTextArriving();
+// Gives up the text arriving: the drop zone gets nothing.
+void GiveUpDroppedText();
 
 }  // namespace fw

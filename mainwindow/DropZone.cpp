@@ -24,6 +24,15 @@ void Receive(fw::DragItem& item) {
   // file read when the text started no count).
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
+    // A text offered but not taken whole leaves the results as they are.
+    if (item.TextLoss == fw::DragTextLoss::SourceStopped) {
+      fw::MsgBox(Module1::LFdepotinterrompu());
+      return;
+    }
+    if (item.TextLoss == fw::DragTextLoss::TooLarge) {
+      fw::MsgBox(Module1::LFdepottropgrand());
+      return;
+    }
     // An empty text would only clear the results shown: it is refused with a
     // word, as an empty clipboard is.
     if (item.Text.empty()) {

@@ -24,7 +24,7 @@
   X(LMenregistrerlalistesous, "Enregistrer la liste ponctuation sous...")                            \
   X(LMsupprimerlalisteponctuation, "Supprimer la liste ponctuation")                                 \
   X(LMimprimerlalisteponctuation, "Imprimer la liste ponctuation")                                   \
-  X(Edition, "Édition")                                                                               \
+  X(Edition, "Édition")                                                                              \
   X(Copier, "Copier")                                                                                \
   X(Coller, "Coller")                                                                                \
   X(Toutselectionner, "Tout sélectionner")                                                           \
@@ -79,7 +79,7 @@
   /* Messages and the open dialog. */                                                                \
   X(lepressepapiersnecontient, "Le presse-papiers ne contient aucun texte.\r"                        \
     "\r"                                                                                             \
-    "Le texte à compter doit être copié dans le presse-papiers avant de lancer le "                   \
+    "Le texte à compter doit être copié dans le presse-papiers avant de lancer le "                  \
     "comptage.")                                                                                     \
   X(LFledepotnecontient, "L'élément déposé ne contient aucun texte.\r"                               \
     "\r"                                                                                             \
@@ -120,7 +120,7 @@
     "Fenêtre. \r")                                                                                   \
   X(LFalouvertureafficher, " À l'ouverture de l'application,")                                       \
   X(LFstandard, "la fenêtre standard.")                                                              \
-  X(LFnano, "la fenêtre nano.")                                                                       \
+  X(LFnano, "la fenêtre nano.")                                                                      \
   X(LFlacouleur, "La couleur de cette fenêtre (noire ou grise) est choisie dans le menu "            \
     "Fenêtre.")                                                                                      \
   X(LFalouverturecouleur, " À l'ouverture de l'application,")                                        \
@@ -134,7 +134,7 @@
     "d'archive, les nouveaux résultats remplacent les précédents. \r"                                \
     "On peut aussi choisir d'ajouter les nouveaux résultats aux précédents en "                      \
     "utilisant le menu Remplacer/Ajouter.")                                                          \
-  X(LFlorsdun, "À l'ouverture, dans le menu Remplacer/Ajouter, cocher")                                 \
+  X(LFlorsdun, "À l'ouverture, dans le menu Remplacer/Ajouter, cocher")                              \
   X(LFremplacerlesanciensresultats, "remplacer les anciens résultats.")                              \
   X(LFAjouterauxanciensresultats, "ajouter aux anciens résultats.")                                  \
   X(LFdonnerlechoix, "donner le choix.")                                                             \
@@ -183,7 +183,7 @@
   X(LHTextField3, "Entrer ici le code ASCII du caractère à chercher.")                              \
   X(LHtextfield2, "Entrer ici un caractère à chercher.\r"                                            \
     "(Faire glisser, taper ou utiliser toute autre méthode de saisie)")                              \
-  X(LHeffacerrleszones, "Effacer les zones de recherche.")                                                         \
+  X(LHeffacerrleszones, "Effacer les zones de recherche.")                                           \
   X(LHfprBevelbutton1, "Afficher cette fenêtre sous sa forme Nano.")                                 \
   X(LHnanoBevelbutton1, "Afficher cette fenêtre sous sa forme Standard.")                            \
   X(LFBevelbutton2uationAfficher, "Afficher la fenêtre Ponctuation.")                                \
@@ -195,13 +195,13 @@
   X(LFBBmoins, "Supprimer la ligne sélectionnée.")                                                   \
   /* About window. */                                                                                \
   X(Gratuiciel, "Tessarune compte les caractères d'un texte et les classe par fréquence.\r"          \
-    "C'est un gratuiciel : libre d'utilisation et de copie.")                                         \
+    "C'est un gratuiciel : libre d'utilisation et de copie.")                                        \
   /* Preferences, printing and the About window (additions). */                                     \
   X(LFlistealouverture, "La liste de ponctuation sélectionnée à l'ouverture de l'application : la "  \
     "dernière liste utilisée, ou la liste choisie ci-dessous.")                                      \
   X(LFpreferencesnonenregistrees, "Les préférences n'ont pas pu être enregistrées.")                 \
   X(LFpreferencesprecedentes, "Le fichier des préférences précédentes n'a pas été modifié.")         \
-  X(LFversion, "Version ")                                                                            \
+  X(LFversion, "Version ")                                                                           \
   X(LFpage, "Page ")                                                                                 \
   /* The command line: the usage text, and the refusal around an option.  */                        \
   X(LFutilisation, "Utilisation : tessarune [OPTION] [FICHIER]...\r"                                 \
@@ -214,7 +214,7 @@
     "  -v, --version  afficher la version et quitter")                                               \
   X(LFoptioninconnue, "tessarune : option inconnue « ")                                              \
   X(LFoptioninconnuefin, " »\rEssayez « tessarune --help » pour en savoir plus.")                    \
-  X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.")                           \
+  X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.") \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
   X(LFlarchive, "L'archive \"")                                                                      \
@@ -234,17 +234,26 @@
   X(LElectureseule, "Le disque est en lecture seule.")                                               \
   X(LEnomtroplong, "Le nom du fichier est trop long.")                                               \
   X(LEerreurES, "Une erreur d'entrée-sortie s'est produite.")                                        \
-  X(LFpressepapierstropgrand, "Le texte du presse-papiers n'a pas pu être pris en entier : "         \
-    "la mémoire manque pour un texte aussi grand, ou le programme qui le détient a cessé "           \
-    "de l'envoyer.\r"                                                                                \
+  X(LFpressepapierstropgrand, "Le texte du presse-papiers n'a pas pu être pris : il est trop grand " \
+    "pour la mémoire dont le programme dispose.\r"                                                   \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis "           \
     "recommencez.")                                                                                  \
   X(LFpressepapiersinterrompu, "Le programme qui détient le texte du presse-papiers a cessé de "     \
     "l'envoyer : le texte n'a pas été pris.\r"                                                       \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez.")          \
+    "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez.")           \
+  X(LFdepottropgrand, "Le texte déposé n'a pas pu être pris : il est trop grand pour la "            \
+    "mémoire dont le programme dispose.\r"                                                           \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis "          \
+    "recommencez.")                                                                                  \
+  X(LFdepotinterrompu, "Le programme d'où vient le texte déposé a cessé de l'envoyer : le "          \
+    "texte n'a pas été pris.\r"                                                                      \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
+  X(LFreceptiondepot, "Réception du texte déposé...")                                                \
   X(LFreceptioncourt, "Réception")                                                                   \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \
@@ -276,7 +285,7 @@
   X(LFlistenonenregistree, "La liste de ponctuation n'a pas pu être enregistrée : ")                 \
   X(LFlisteillisible, "La liste de ponctuation n'a pas pu être lue : ")                              \
   X(LFlistenonsupprimee, "La liste de ponctuation n'a pas pu être supprimée : ")                     \
-  X(LFdernonenregistre, "Le nom de la liste utilisée n'a pas pu être enregistré pour la prochaine ouverture : ")\
+  X(LFdernonenregistre, "Le nom de la liste utilisée n'a pas pu être enregistré pour la prochaine ouverture : ") \
   X(LFlistelongueur, "la taille du fichier n'est pas un multiple de 4 octets.")                      \
   X(LFlistecode, "le fichier contient une valeur qui n'est pas un code de caractère.")               \
   X(LFlistenonenlevee, "le fichier ne peut pas être enlevé.")                                        \
@@ -287,7 +296,7 @@
   X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
   X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
   X(LFnomutilise, "une liste porte déjà ce nom.")                                                    \
-  X(LFnomnonliste, "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom.")      \
+  X(LFnomnonliste, "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom.")    \
   /* A saved list named like the built-in list: what its row adds to the name. */                   \
   X(LFvotreliste, " (votre liste)")                                                                  \
   /* Punctuation lists: refused rows. */                                                             \

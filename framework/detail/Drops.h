@@ -20,6 +20,12 @@ enum class DropKind { Refused, File, Text };
 // an accepted type (taken as the file alone), or text.
 DropKind ResolveDrop(const Canvas& canvas, const DragItem& item);
 
+// Takes over the drops of text from other X11 programs (XdndDrops.cpp).
+void WatchXdndDrops();
+// The answer given to a drag's position over `receiver`'s window for the
+// canvas `target`: which drop it would take there.
+void NoteDragAnswer(Canvas& target, QWidget* receiver, DropKind kind);
+
 // Drag events received by `receiver` (the canvas itself, or the client area
 // of its window) for the canvas `target`.
 void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e);

@@ -257,15 +257,24 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LEnomtroplong, "LEnomtroplong", "Le nom du fichier est trop long."},
     {&Module1::LEerreurES, "LEerreurES", "Une erreur d'entrée-sortie s'est produite."},
     {&Module1::LFpressepapierstropgrand, "LFpressepapierstropgrand",
-     "Le texte du presse-papiers n'a pas pu être pris en entier : la mémoire manque pour un texte aussi "
-     "grand, ou le programme qui le détient a cessé de l'envoyer.\r"
+     "Le texte du presse-papiers n'a pas pu être pris : il est trop grand pour la mémoire dont le programme "
+     "dispose.\r"
      "\r"
      "Les résultats affichés sont conservés. Copiez une partie plus petite du texte, puis recommencez."},
     {&Module1::LFpressepapiersinterrompu, "LFpressepapiersinterrompu",
      "Le programme qui détient le texte du presse-papiers a cessé de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
      "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFdepottropgrand, "LFdepottropgrand",
+     "Le texte déposé n'a pas pu être pris : il est trop grand pour la mémoire dont le programme dispose.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis recommencez."},
+    {&Module1::LFdepotinterrompu, "LFdepotinterrompu",
+     "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
+    {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
@@ -288,7 +297,8 @@ inline const ExpectedText kCommandLineTexts[] = {
 };
 
 // The program's own texts about what arrives: the replace/add question's
-// title over a text, and a drop that holds nothing to count.
+// title over a text, a drop that holds nothing to count, and a dropped text
+// not taken whole.
 inline const ExpectedText kInputMessageTexts[] = {
     {&Module1::Comptageduntexte, "Comptageduntexte", "Comptage d'un texte"},
     {&Module1::LFledepotnecontient, "LFledepotnecontient",

@@ -1,0 +1,178 @@
+// Texts dropped from another X11 program, read over the layer's own
+// transfer. The toolkit would run its drop handler on XdndDrop and fetch the
+// text there with its own transfer, which keeps sizes in 32-bit ints, waits
+// with the event loop stopped and decodes the bytes its own way. Here the
+// XdndDrop of a text the drop zone accepts never reaches the toolkit: it is
+// shown a leave instead (its drag state is cleared, no handler runs), the
+// text is read from the event loop, the canvas gets it whole and the source
+// hears XdndFinished only then, as the protocol asks. Files dropped (a short
+// list of addresses) stay on the toolkit's path.
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/Controls.h"
+#include "framework/DragItem.h"
+#include "framework/detail/DropRead.h"
+#include "framework/detail/Drops.h"
+
+namespace fw {
+
+namespace detail {
+
+namespace {
+
+struct XdndAtoms {
+  xcb_atom_t position = XCB_ATOM_NONE;
+  xcb_atom_t drop = XCB_ATOM_NONE;
+  xcb_atom_t leave = XCB_ATOM_NONE;
+  xcb_atom_t finished = XCB_ATOM_NONE;
+  xcb_atom_t copy = XCB_ATOM_NONE;
+};
+
+// The answer the program gave to the drag's last position.
+struct DragAnswer {
+  long position = -1;       // which position it answered
+  xcb_window_t window = 0;  // the top-level window the drag is over
+  DropKind kind = DropKind::Refused;
+  QPointer<QWidget> canvasWidget;
+  Canvas* canvas = nullptr;
+};
+
+// The drop whose text is arriving.
+struct Arriving {
+  std::shared_ptr<void> read;  // the transfer under way; released, it stops
+  xcb_window_t source = 0;
+  xcb_window_t target = 0;
+  QPointer<QWidget> canvasWidget;
+  Canvas* canvas = nullptr;
+};
+
+xcb_connection_t* g_connection = nullptr;
+XdndAtoms g_atoms;
+long g_positions = 0;  // XdndPosition messages seen
+DragAnswer g_answer;
+Arriving g_arriving;
+
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// Tells the source the drop is over: taken as a copy, or not taken.
+void SendFinished(xcb_window_t source, xcb_window_t target, bool taken) {
+  xcb_client_message_event_t finished{};
+  finished.response_type = XCB_CLIENT_MESSAGE;
+  finished.format = 32;
+  finished.window = source;
+  finished.type = g_atoms.finished;
+  finished.data.data32[0] = target;
+  finished.data.data32[1] = taken ? 1 : 0;
+  finished.data.data32[2] = taken ? g_atoms.copy : xcb_atom_t(XCB_ATOM_NONE);
+  xcb_send_event(g_connection, 0, source, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&finished));
+  xcb_flush(g_connection);
+}
+
+// The read ended: the source hears it, the canvas gets the text or why it
+// did not come whole.
+void Arrived(DroppedText got) {
+  Arriving done = std::move(g_arriving);
+  g_arriving = Arriving{};
+  SendFinished(done.source, done.target, got.outcome == DropReadOutcome::Taken);
+  if (got.outcome != DropReadOutcome::Cancelled && done.canvasWidget) {
+    DragItem item;
+    item.TextAvailable = true;
+    if (got.outcome == DropReadOutcome::Taken) item.Text = std::move(got.text);
+    if (got.outcome == DropReadOutcome::Stopped) item.TextLoss = DragTextLoss::SourceStopped;
+    if (got.outcome == DropReadOutcome::TooLarge) item.TextLoss = DragTextLoss::TooLarge;
+    // The drop zone may ask the replace/add question in a modal loop here.
+    done.canvas->Drop(std::move(item));
+  }
+  // The reader is still in its call to us: it is let go once that returned.
+  QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(done.read)] {});
+}
+
+// Starts reading the text of the drop `m` when the drop zone under it
+// accepted it as text at its last position; false leaves the drop to the
+// toolkit.
+bool TakeOver(const xcb_client_message_event_t& m) {
+  if (g_arriving.read || !g_answer.canvasWidget) return false;
+  if (g_answer.position != g_positions || g_answer.window != m.window || g_answer.kind != DropKind::Text) return false;
+  g_arriving.source = m.data.data32[0];
+  g_arriving.target = m.window;
+  g_arriving.canvasWidget = g_answer.canvasWidget;
+  g_arriving.canvas = g_answer.canvas;
+  g_answer = DragAnswer{};
+  // Progress is not shown for a drop yet.
+  g_arriving.read = StartDroppedTextRead(
+      m.data.data32[2], [](std::uint64_t, std::uint64_t) {}, Arrived);
+  return true;
+}
+
+class XdndFilter : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    auto* m = reinterpret_cast<xcb_client_message_event_t*>(event);
+    if (m->format != 32) return false;
+    if (m->type == g_atoms.position) ++g_positions;
+    // The toolkit handles the message as the leave it now stands for.
+    if (m->type == g_atoms.drop && TakeOver(*m)) m->type = g_atoms.leave;
+    return false;
+  }
+};
+
+}  // namespace
+
+void WatchXdndDrops() {
+  static bool watching = false;
+  if (watching || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  g_connection = x11 ? x11->connection() : nullptr;
+  if (g_connection == nullptr) return;
+  watching = true;
+  g_atoms.position = InternAtom(g_connection, "XdndPosition");
+  g_atoms.drop = InternAtom(g_connection, "XdndDrop");
+  g_atoms.leave = InternAtom(g_connection, "XdndLeave");
+  g_atoms.finished = InternAtom(g_connection, "XdndFinished");
+  g_atoms.copy = InternAtom(g_connection, "XdndActionCopy");
+  static XdndFilter filter;
+  QCoreApplication::instance()->installNativeEventFilter(&filter);
+  // A drop still arriving at the end of the run is given up.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { GiveUpDroppedText(); });
+}
+
+void NoteDragAnswer(Canvas& target, QWidget* receiver, DropKind kind) {
+  if (g_connection == nullptr) return;
+  g_answer.position = g_positions;
+  g_answer.window = xcb_window_t(receiver->window()->winId());
+  g_answer.kind = kind;
+  g_answer.canvasWidget = target.widget();
+  g_answer.canvas = &target;
+}
+
+}  // namespace detail
+
+bool DroppedTextArriving() { return detail::g_arriving.read != nullptr; }
+
+void GiveUpDroppedText() {
+  if (!detail::g_arriving.read) return;
+  detail::Arriving given = std::move(detail::g_arriving);
+  detail::g_arriving = detail::Arriving{};
+  given.read.reset();
+  detail::SendFinished(given.source, given.target, false);
+}
+
+}  // namespace fw

@@ -1,0 +1,284 @@
+// Texts and files dragged from another program (tests/display/xdnd_source,
+// a separate process speaking XDND) onto the drop zones of both forms, on a
+// real X server with a window manager: the bytes as the source sent them,
+// texts around the transfer's piece sizes, a source that stops sending, and
+// the source told that the drop is over only once the text is taken.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/t.h"
+#include "dialogs/favertissement.h"
+#include "framework/Application.h"
+#include "framework/Testing.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+#include "tests/support/AppSession.h"
+#include "tests/support/TempDir.h"
+#include "texts/Module1.h"
+
+namespace {
+
+// What the source program printed and how it ended.
+struct SourceRun {
+  int exitStatus = -1;
+  std::vector<std::string> lines;
+
+  // The first line that starts with `word`, or "".
+  std::string Line(const std::string& word) const {
+    for (const std::string& l : lines)
+      if (l.rfind(word + " ", 0) == 0) return l;
+    return "";
+  }
+};
+
+// Drags `bytes` from another program onto the drop zone of the form shown
+// (the standard form, or the nano form), lets events run until the source
+// has ended, then until the count has ended.
+SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
+                                 std::size_t chunk = 65536, const std::string& forms = "mime") {
+  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
+  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
+  EXPECT_TRUE(desktop::WaitShown(form));
+  const desktop::Box client = desktop::ClientOnScreen(form);
+  const int x = client.x + zone.Left() + zone.Width() / 2;
+  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
+
+  TempDir dir;
+  const std::string offered = dir / "offered", printed = dir / "printed";
+  TempDir::WriteFile(offered, bytes);
+  const std::vector<std::string> args = {XDND_SOURCE,
+                                         std::to_string(desktop::IdOf(form)),
+                                         std::to_string(x),
+                                         std::to_string(y),
+                                         mode,
+                                         offered,
+                                         std::to_string(chunk),
+                                         forms};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!std::freopen(printed.c_str(), "w", stdout)) ::_exit(1);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(1);
+  }
+  SourceRun run;
+  int status = 0;
+  const bool ended = fw::ProcessEventsUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 40000);
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  run.exitStatus = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(TempDir::ReadFile(printed));
+  for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
+  EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  desktop::Settle(50);
+  return run;
+}
+
+// "a", then "é" (two bytes, one character) up to `size` bytes, then "b" when
+// one byte is left: an "é" straddles every boundary at an odd offset.
+std::string Letters(std::size_t size) {
+  std::string s = "a";
+  while (s.size() + 2 <= size) s += "\xC3\xA9";
+  if (s.size() < size) s += "b";
+  return s;
+}
+
+struct Expected {
+  std::int32_t code;
+  std::int64_t occurrences;
+};
+
+struct DropCase {
+  const char* name;
+  bool nano;
+  const char* forms;  // as the source offers the text (see xdnd_source)
+  const char* mode;
+  std::string bytes;
+  std::size_t chunk;
+  std::int64_t raw;
+  std::vector<Expected> counts;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class TextDragged : public AppTest, public ::testing::WithParamInterface<DropCase> {};
+
+// The text is counted as the bytes the source sent, decoded by the program's
+// own rule (a byte-order mark and a NUL are characters; an invalid sequence
+// is one U+FFFD per maximal invalid part); the source hears that the drop was
+// taken as a copy only once every byte has been sent.
+TEST_P(TextDragged, IsCountedAsSent) {
+  const DropCase& c = GetParam();
+  if (c.nano) App().Nano();
+  const SourceRun run = DragFromAnotherProgram(c.nano, c.mode, c.bytes, c.chunk, c.forms);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("status"), "status 1");
+  EXPECT_EQ(run.Line("finished"), "finished 1 XdndActionCopy " + std::to_string(c.bytes.size()));
+  // The text is asked for as of the drop.
+  const std::string request = run.Line("request");
+  EXPECT_EQ(request.substr(request.size() - 2), " 1") << request;
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  EXPECT_EQ(FPR().t1->nbbrut, c.raw);
+  for (const Expected& e : c.counts) EXPECT_EQ(FPR().t1->Occurrences(e.code), e.occurrences) << "code " << e.code;
+}
+
+constexpr std::size_t kPiece = 1 << 20;  // the reader's property read, in bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, TextDragged,
+    ::testing::Values(
+        DropCase{"ByteOrderMarkAndTrailingNul",
+                 false,
+                 "x11",
+                 "whole",
+                 std::string("\xEF\xBB\xBF"
+                             "ab\0",
+                             6),
+                 0,
+                 4,
+                 {{0xFEFF, 1}, {0, 1}, {'a', 1}}},
+        DropCase{"CutSequenceIsOneReplacement",
+                 false,
+                 "x11",
+                 "whole",
+                 "a\xE2\x82"
+                 "b",
+                 0,
+                 3,
+                 {{0xFFFD, 1}, {'b', 1}}},
+        DropCase{"OnTheNanoForm", true, "mime", "whole", "xyz", 0, 3, {{'y', 1}}},
+        DropCase{"OnePieceLessOneByte",
+                 false,
+                 "mime",
+                 "whole",
+                 Letters(kPiece - 1),
+                 0,
+                 1 + (kPiece - 2) / 2,
+                 {{0xE9, (kPiece - 2) / 2}}},
+        DropCase{
+            "OnePiece", false, "mime", "whole", Letters(kPiece), 0, 2 + (kPiece - 2) / 2, {{0xE9, (kPiece - 2) / 2}}},
+        DropCase{"OnePiecePlusOneByte",
+                 false,
+                 "mime",
+                 "whole",
+                 Letters(kPiece + 1),
+                 0,
+                 1 + kPiece / 2,
+                 {{0xE9, kPiece / 2}}},
+        DropCase{"IncrementalPiecesOneByteShort",
+                 false,
+                 "mime",
+                 "incr",
+                 Letters(2 * kPiece + 1),
+                 kPiece - 1,
+                 1 + kPiece,
+                 {{0xE9, kPiece}}},
+        DropCase{"IncrementalPiecesOneByteOver",
+                 false,
+                 "mime",
+                 "incr",
+                 Letters(2 * kPiece + 1),
+                 kPiece + 1,
+                 1 + kPiece,
+                 {{0xE9, kPiece}}},
+        DropCase{"SmallIncrementalPieces", false, "mime", "incr", Letters(100001), 4096, 1 + 50000, {{0xE9, 50000}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StopCase {
+  const char* name;
+  const char* mode;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class SourceStops : public AppTest, public ::testing::WithParamInterface<StopCase> {};
+
+// A source that stops sending: the user is told so (not that the item holds
+// no text), the results shown stay, and the source hears the drop was not
+// taken.
+TEST_P(SourceStops, ResultsStayAndTheUserIsToldItStopped) {
+  DropText("aaaa");
+  const std::string title = FPR().Title();
+  fw::testing::TakeMessages();
+  const SourceRun run = DragFromAnotherProgram(false, GetParam().mode, Letters(200001), 4096);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotinterrompu()});
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_TRUE(App().PeutRecevoir());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
+                         ::testing::Values(StopCase{"NeverAnswers", "silent"}, StopCase{"StopsMidway", "stop"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With a result shown and "donner le choix" in force, the question comes
+// while the source waits; the source hears the drop was taken once answered.
+TEST_F(AppTest, QuestionAskedForADraggedTextThenAdded) {
+  DropText("aaaa");
+  App().versdonnerlechoix();
+  int asked = 0;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ++asked;
+    EXPECT_EQ(&w, &favertissement());
+    favertissement().pbajouter->Push();
+  });
+  const SourceRun run = DragFromAnotherProgram(false, "whole", "bb");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(run.Line("finished"), "finished 1 XdndActionCopy 2");
+  EXPECT_EQ(FPR().t1->nbbrut, 6);
+  EXPECT_EQ(FPR().Title(), " aaaa + bb");
+}
+
+// While the replace/add question about another text is up, the drop zone
+// refuses a drag from another program: the source hears so before dropping,
+// and the results stay.
+TEST_F(AppTest, DraggedTextRefusedWhileTheQuestionIsUp) {
+  DropText("aaaa");
+  App().versdonnerlechoix();
+  SourceRun run;
+  fw::testing::SetModalHandler([&](fw::Window&) {
+    run = DragFromAnotherProgram(false, "whole", "zz");
+    favertissement().PushButton1->Push();  // Annuler
+  });
+  DropText("bbb");
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.Line("request"), "");
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().t1->Occurrences('z'), 0);
+}
+
+// An archive dragged from another program (its address in a text/uri-list)
+// is opened as before.
+TEST_F(AppTest, ArchiveDraggedFromAnotherProgramIsOpened) {
+  DropText("abc");
+  const fw::FolderItem file = TempFolder().Child("glisse.vlk");
+  fw::testing::QueueSaveDialogAnswer(file);
+  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
+  App().Effacerlesresultats();
+  ASSERT_EQ(FPR().t1->nbbrut, 0);
+
+  const SourceRun run = DragFromAnotherProgram(false, "uri", "file://" + file.Path() + "\r\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(FPR().t1->nbbrut, 3);
+  EXPECT_EQ(FPR().Title(), " glisse");
+}
+
+}  // namespace
