@@ -75,8 +75,10 @@ void ShowReceivingOn(fw::ProgressBar& bar, fw::Label& status, const fw::String& 
 }
 }  // namespace
 
-void ShowReceiving(FPRWindow& form, std::uint64_t received, std::uint64_t expected) {
-  ShowReceivingOn(*form.ProgressBar1, *form.STencours, Module1::LFreception(), received, expected);
+void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected) {
+  ShowReceivingOn(*form.ProgressBar1, *form.STencours,
+                  source == TextSource::Drop ? Module1::LFreceptiondepot() : Module1::LFreception(), received,
+                  expected);
 }
 
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected) {

@@ -35,7 +35,8 @@ struct Totals {
 // Text from another program is arriving: the bar shows the bytes received
 // when their number was announced (undetermined otherwise), the status says
 // the text is being received. The results shown stay as they are.
-void ShowReceiving(FPRWindow& form, std::uint64_t received, std::uint64_t expected);
+enum class TextSource { Clipboard, Drop };
+void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected);
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected);
 // The text did not arrive (given up, stopped, too large): bar and status at
 // rest again, the results as they were.

@@ -87,7 +87,7 @@ bool AppClass::_fichierCompterlecontenudup_Action() {
   intakeEnCours_ = true;
   transfert_ = fw::Clipboard().FetchText(
       [](std::uint64_t recu, std::uint64_t annonce) {
-        countdisplay::ShowReceiving(FPR(), recu, annonce);
+        countdisplay::ShowReceiving(FPR(), countdisplay::TextSource::Clipboard, recu, annonce);
         countdisplay::ShowReceiving(fnano(), recu, annonce);
       },
       [this](fw::ClipboardText texte) { TexteDuPressePapiers(std::move(texte)); });

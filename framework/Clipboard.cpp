@@ -3,14 +3,11 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QObject>
 #include <QTimer>
 
+#include "framework/detail/Arrival.h"
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/X11ClipboardWatch.h"
@@ -49,22 +46,15 @@ TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
 // One transfer: another program's text read by the layer's reader, or the
 // toolkit's text handed over from the event loop. Escape in any window of
 // the program gives it up.
-class ClipboardTransfer final : public TextTransfer, public QObject {
+class ClipboardTransfer final : public TextTransfer {
  public:
-  ClipboardTransfer(Clipboard::Progress progress, Clipboard::Done done) : done_(std::move(done)) {
-    QCoreApplication::instance()->installEventFilter(this);
+  ClipboardTransfer(Clipboard::Progress progress, Clipboard::Done done)
+      : done_(std::move(done)), arrival_(std::move(progress), [this] { GiveUp(); }) {
     if (TakenOverX11()) {
       detail::NoteTextFetch();
-      // The progress is told at most every 50 ms: a window repainted for
-      // each piece would slow a fast transfer down.
-      sinceShown_.start();
       reader_ = std::make_unique<detail::SelectionReader>(
           "CLIPBOARD", 0 /* CurrentTime */,
-          [this, progress = std::move(progress)](std::uint64_t received, std::uint64_t expected) {
-            if (!progress || sinceShown_.elapsed() < 50) return;
-            sinceShown_.start();
-            progress(received, expected);
-          },
+          [this](std::uint64_t received, std::uint64_t expected) { arrival_.Received(received, expected); },
           [this](detail::SelectionText got) {
             // Not text in any form the reader takes: no text, as the toolkit
             // would have said.
@@ -74,21 +64,14 @@ class ClipboardTransfer final : public TextTransfer, public QObject {
       Post([this] { End(Clipboard().TextBytes()); });
     }
   }
-  ~ClipboardTransfer() override {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && done_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      if (reader_) reader_->Cancel();
-      Post([this] { End(ClipboardText{{}, TextTransferOutcome::Cancelled}); });
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
 
  private:
+  void GiveUp() {
+    if (!done_) return;
+    if (reader_) reader_->Cancel();
+    Post([this] { End(ClipboardText{{}, TextTransferOutcome::Cancelled}); });
+  }
+
   // Runs `f` from the event loop unless this transfer is gone by then;
   // posted to the application, since `f` may destroy this object.
   template <typename F>
@@ -107,7 +90,7 @@ class ClipboardTransfer final : public TextTransfer, public QObject {
   }
 
   Clipboard::Done done_;
-  QElapsedTimer sinceShown_;
+  detail::Arrival arrival_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::unique_ptr<detail::SelectionReader> reader_;
 };

@@ -11,6 +11,7 @@
 // and follows that label's text. The help tag is the accessible description.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/Control.h"
@@ -217,6 +218,10 @@ class Canvas : public Control {
 
   // The item is the handler's: it may move the text out of it.
   std::function<void(DragItem& item, int action)> DropObject;
+  // A dropped text still arriving from the program it was dragged from:
+  // bytes received so far and bytes announced (0 when not said). The text
+  // itself, or why it did not come whole, then reaches DropObject.
+  std::function<void(std::uint64_t received, std::uint64_t expected)> DropArriving;
   // False leaves the drop allowed. The item tells what the drag offers; its
   // text itself is read only at the drop.
   std::function<bool(int x, int y, const DragItem& item, int action)> DragOver;

@@ -12,6 +12,7 @@ enum class DragTextLoss {
   None,
   SourceStopped,  // the program it came from stopped sending it
   TooLarge,       // more than the memory the program can get
+  GivenUp,        // given up by the user (Escape) while it arrived
 };
 
 struct DragItem {

@@ -20,6 +20,7 @@
 
 #include "framework/Controls.h"
 #include "framework/DragItem.h"
+#include "framework/detail/Arrival.h"
 #include "framework/detail/DropRead.h"
 #include "framework/detail/Drops.h"
 
@@ -49,6 +50,7 @@ struct DragAnswer {
 // The drop whose text is arriving.
 struct Arriving {
   std::shared_ptr<void> read;  // the transfer under way; released, it stops
+  std::shared_ptr<Arrival> arrival;  // Escape, and the progress shown
   xcb_window_t source = 0;
   xcb_window_t target = 0;
   QPointer<QWidget> canvasWidget;
@@ -99,7 +101,23 @@ void Arrived(DroppedText got) {
     done.canvas->Drop(std::move(item));
   }
   // The reader is still in its call to us: it is let go once that returned.
-  QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(done.read)] {});
+  QTimer::singleShot(0, QCoreApplication::instance(),
+                     [read = std::move(done.read), arrival = std::move(done.arrival)] {});
+}
+
+// Escape: the text is given up, the source hears it was not taken, and the
+// drop zone gets an item that says so (it shows the results at rest again).
+void GivenUpByTheUser() {
+  if (!g_arriving.read) return;
+  Arriving given = std::move(g_arriving);
+  g_arriving = Arriving{};
+  given.read.reset();
+  SendFinished(given.source, given.target, false);
+  if (!given.canvasWidget) return;
+  DragItem item;
+  item.TextAvailable = true;
+  item.TextLoss = DragTextLoss::GivenUp;
+  given.canvas->Drop(std::move(item));
 }
 
 // Starts reading the text of the drop `m` when the drop zone under it
@@ -113,9 +131,19 @@ bool TakeOver(const xcb_client_message_event_t& m) {
   g_arriving.canvasWidget = g_answer.canvasWidget;
   g_arriving.canvas = g_answer.canvas;
   g_answer = DragAnswer{};
-  // Progress is not shown for a drop yet.
+  Canvas* canvas = g_arriving.canvas;
+  QPointer<QWidget> canvasWidget = g_arriving.canvasWidget;
+  g_arriving.arrival = std::make_shared<Arrival>(
+      [canvas, canvasWidget](std::uint64_t received, std::uint64_t expected) {
+        if (canvasWidget && canvas->DropArriving) canvas->DropArriving(received, expected);
+      },
+      // Not from inside the key's filter, which the give-up destroys.
+      [] { QTimer::singleShot(0, QCoreApplication::instance(), GivenUpByTheUser); });
   g_arriving.read = StartDroppedTextRead(
-      m.data.data32[2], [](std::uint64_t, std::uint64_t) {}, Arrived);
+      m.data.data32[2], [](std::uint64_t received, std::uint64_t expected) {
+        if (g_arriving.arrival) g_arriving.arrival->Received(received, expected);
+      },
+      Arrived);
   return true;
 }
 

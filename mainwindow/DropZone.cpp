@@ -1,21 +1,42 @@
 #include "mainwindow/DropZone.h"
 
 #include "core/App.h"
+#include "core/CountDisplay.h"
 #include "framework/Dialogs.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
 #include "texts/Module1.h"
 
 namespace dropzone {
 
 namespace {
 constexpr int kActivateScript = 168;
+
+// Whether the forms show a dropped text arriving.
+bool g_receiving = false;
+
+void ShowReceiving(std::uint64_t received, std::uint64_t expected) {
+  g_receiving = true;
+  countdisplay::ShowReceiving(FPR(), countdisplay::TextSource::Drop, received, expected);
+  countdisplay::ShowReceiving(fnano(), received, expected);
 }
+
+// The dropped text is in, or given up: bar and status at rest again (a
+// count shows its own).
+void ShowNothingReceived() {
+  if (!g_receiving) return;
+  g_receiving = false;
+  countdisplay::ShowNothingReceived(FPR());
+  countdisplay::ShowNothingReceived(fnano());
+}
+}  // namespace
 
 void Configure(fw::Canvas& zone) {
   zone.AcceptTextDrop();
   zone.AcceptFileDrop("archive");
   zone.DropsRefused = [] { return !App().PeutRecevoir(); };
+  zone.DropArriving = ShowReceiving;
 }
 
 void Receive(fw::DragItem& item) {
@@ -24,7 +45,9 @@ void Receive(fw::DragItem& item) {
   // file read when the text started no count).
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
+    ShowNothingReceived();
     // A text offered but not taken whole leaves the results as they are.
+    if (item.TextLoss == fw::DragTextLoss::GivenUp) return;
     if (item.TextLoss == fw::DragTextLoss::SourceStopped) {
       fw::MsgBox(Module1::LFdepotinterrompu());
       return;

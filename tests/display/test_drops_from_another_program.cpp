@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,12 +19,14 @@
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
 #include "framework/Testing.h"
+#include "framework/detail/X11Selection.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
 #include "tests/support/AppSession.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UserKeys.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -44,8 +47,11 @@ struct SourceRun {
 // Drags `bytes` from another program onto the drop zone of the form shown
 // (the standard form, or the nano form), lets events run until the source
 // has ended, then until the count has ended.
+// `whileArriving`, when given, runs from the event loop at each turn while
+// the text is arriving.
 SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
-                                 std::size_t chunk = 65536, const std::string& forms = "mime") {
+                                 std::size_t chunk = 65536, const std::string& forms = "mime",
+                                 const std::function<void()>& whileArriving = nullptr) {
   fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
   fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
   EXPECT_TRUE(desktop::WaitShown(form));
@@ -75,7 +81,19 @@ SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::
   }
   SourceRun run;
   int status = 0;
-  const bool ended = fw::ProcessEventsUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 40000);
+  bool seenArriving = false;
+  const bool ended = fw::ProcessEventsUntil(
+      [&] {
+        if (whileArriving && fw::DroppedTextArriving()) {
+          seenArriving = true;
+          whileArriving();
+        }
+        return ::waitpid(pid, &status, WNOHANG) == pid;
+      },
+      40000);
+  if (whileArriving) {
+    EXPECT_TRUE(seenArriving) << "the event loop never turned while the text arrived";
+  }
   if (!ended) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
@@ -136,7 +154,7 @@ TEST_P(TextDragged, IsCountedAsSent) {
   for (const Expected& e : c.counts) EXPECT_EQ(FPR().t1->Occurrences(e.code), e.occurrences) << "code " << e.code;
 }
 
-constexpr std::size_t kPiece = 1 << 20;  // the reader's property read, in bytes
+constexpr std::size_t kPiece = fw::detail::kPieceBytes;  // the reader's property read
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, TextDragged,
@@ -226,6 +244,45 @@ TEST_P(SourceStops, ResultsStayAndTheUserIsToldItStopped) {
 INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
                          ::testing::Values(StopCase{"NeverAnswers", "silent"}, StopCase{"StopsMidway", "stop"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A source that sends slowly: the event loop turns while the text arrives,
+// the program is in its intake (no other input taken) and shows it on both
+// forms, and the text is counted in the end.
+TEST_F(AppTest, SlowSourceIsCountedWhileTheWindowsStayLive) {
+  DropText("aaaa");
+  std::string status;
+  bool refused = false;
+  const std::string text = Letters(10 * 4096);  // "a", "é" x 20479, "b"
+  const SourceRun run = DragFromAnotherProgram(false, "slow", text, 4096, "mime", [&] {
+    if (!FPR().STencours->Text().empty()) status = FPR().STencours->Text();
+    refused = !App().PeutRecevoir();
+  });
+  EXPECT_EQ(status, Module1::LFreceptiondepot());
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(run.Line("finished"), "finished 1 XdndActionCopy " + std::to_string(text.size()));
+  EXPECT_EQ(FPR().t1->nbbrut, 20481);
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+}
+
+// Escape while a dropped text arrives gives it up: the source hears it was
+// not taken, no message, the results and the bar at rest as they were.
+TEST_F(AppTest, EscapeGivesADroppedTextUpAndKeepsTheResults) {
+  DropText("aaaa");
+  const std::string title = FPR().Title();
+  fw::testing::TakeMessages();
+  const SourceRun run =
+      DragFromAnotherProgram(false, "slow", Letters(40 * 4096), 4096, "mime", [pressed = false]() mutable {
+        if (!pressed) userkeys::Press("Escape");
+        pressed = true;
+      });
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_EQ(FPR().STencours->Text(), "");
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+  EXPECT_TRUE(App().PeutRecevoir());
+}
 
 // With a result shown and "donner le choix" in force, the question comes
 // while the source waits; the source hears the drop was taken once answered.

@@ -15,6 +15,7 @@
 //   incr    the bytes in incremental pieces of CHUNK bytes
 //   silent  never answers the request for the bytes
 //   stop    sends the first incremental piece, then nothing more
+//   slow    as incr, each piece sent 100 ms after the last was read
 //   uri     offers the bytes as a text/uri-list only, in one property
 // Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
 // no XdndFinished came within 30 s, 1 on a bad start.
@@ -225,7 +226,7 @@ int main(int argc, char** argv) {
                             bytes.data());
         transfers.push_back(Transfer{r->requestor, property, r->target, bytes.size(), true});
         notice.property = property;
-      } else if (known) {  // incr, stop
+      } else if (known) {  // incr, stop, slow
         const std::uint32_t size = std::uint32_t(bytes.size());
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
@@ -241,6 +242,10 @@ int main(int argc, char** argv) {
         if (t.over || p->window != t.requestor || p->atom != t.property || p->state != XCB_PROPERTY_DELETE) continue;
         // The requestor read the last piece: the next one, or the empty end.
         if (mode == "stop" && t.sent > 0) continue;
+        if (mode == "slow") {
+          struct timespec pause = {0, 100'000'000};
+          nanosleep(&pause, nullptr);
+        }
         const std::size_t n = std::min(chunk, bytes.size() - t.sent);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, t.requestor, t.property, t.type, 8, std::uint32_t(n),
                             bytes.data() + t.sent);

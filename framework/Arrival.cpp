@@ -1,0 +1,38 @@
+#include "framework/detail/Arrival.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <utility>
+
+namespace fw::detail {
+
+namespace {
+constexpr int kProgressEveryMs = 50;
+}
+
+Arrival::Arrival(Progress progress, std::function<void()> escape)
+    : progress_(std::move(progress)), escape_(std::move(escape)) {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+  sinceShown_.start();
+}
+
+Arrival::~Arrival() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void Arrival::Received(std::uint64_t received, std::uint64_t expected) {
+  if (!progress_ || sinceShown_.elapsed() < kProgressEveryMs) return;
+  sinceShown_.start();
+  progress_(received, expected);
+}
+
+bool Arrival::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && escape_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    escape_();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace fw::detail
