@@ -24,8 +24,11 @@ void Report(double longestStallMs) {
 }
 using fw::detail::SelectionOutcome;
 
+// The same fixture, under the name that marks a wall-clock check.
+class X11SelectionWallClock : public X11Selection {};
+
 // One byte every 5 ms, each in a piece of its own: taken in the end.
-TEST_F(X11Selection, ASlowOwnerNeverStallsTheEventLoop) {
+TEST_F(X11SelectionWallClock, ASlowOwnerNeverStallsTheEventLoop) {
   Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
@@ -37,7 +40,7 @@ TEST_F(X11Selection, ASlowOwnerNeverStallsTheEventLoop) {
 
 // A large text in pieces of 4 MiB, each read whole: a turn of the event
 // loop copies at most one read (kPieceBytes).
-TEST_F(X11Selection, ALargeTextNeverStallsTheEventLoop) {
+TEST_F(X11SelectionWallClock, ALargeTextNeverStallsTheEventLoop) {
   const std::size_t size = std::size_t(64) << 20;
   Owner owner(ToolkitDisplay(), {"--size", std::to_string(size), "--chunk", std::to_string(4u << 20)});
   ASSERT_TRUE(owner.Ready());
@@ -51,7 +54,7 @@ TEST_F(X11Selection, ALargeTextNeverStallsTheEventLoop) {
 
 // The real limit: an owner that never answers is given up after 5 s, and the
 // event loop runs meanwhile.
-TEST_F(X11Selection, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
+TEST_F(X11SelectionWallClock, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
   Owner owner(ToolkitDisplay(), {"--size", "100", "--silent"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
@@ -64,7 +67,7 @@ TEST_F(X11Selection, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds) {
 
 // The clipboard of the layer: the toolkit's transfer would wait for the
 // owner inside the event loop.
-TEST_F(X11Selection, TheClipboardNeverStallsTheEventLoop) {
+TEST_F(X11SelectionWallClock, TheClipboardNeverStallsTheEventLoop) {
   Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   int done = 0;
