@@ -26,11 +26,12 @@
 
 namespace {
 
-// What a person feels as an immediate answer to a key or a click.
-constexpr double kAnswerMs = 100;
-// A menu window made and mapped for the occasion (as the toolkit makes a text
-// field's menu each time it opens), on a machine busy with other tests.
-constexpr double kNewMenuMs = 1000;
+// An owner that hangs held each of these for 5 to 30 s (the toolkit asks it
+// up to three times, 5 s each). The bound is far below that and far above
+// what the program takes on a loaded machine (a few milliseconds, a menu
+// window made for the occasion a few tens): it is never retried, and the
+// time is printed for whoever reads the log.
+constexpr double kAnswerMs = 1000;
 
 double Milliseconds(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
@@ -38,19 +39,11 @@ double Milliseconds(const std::function<void()>& action) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Whether `action` answers within `limitMs`. A wall-clock time can be
-// stretched once by the machine: a run over the limit is printed and
-// measured once more after `reset`; a program that waits fails both.
-bool AnswersAtOnce(const char* what, const std::function<void()>& action, const std::function<void()>& reset,
-                   double limitMs = kAnswerMs) {
-  for (int run = 1;; ++run) {
-    const double ms = Milliseconds(action);
-    std::printf("%s: %.1f ms (run %d)\n", what, ms, run);
-    if (ms < limitMs) return true;
-    if (run == 2) return false;
-    std::printf("%s: over %.0f ms; measuring once more\n", what, limitMs);
-    reset();
-  }
+// Whether `action` answers within kAnswerMs.
+bool AnswersAtOnce(const char* what, const std::function<void()>& action) {
+  const double ms = Milliseconds(action);
+  std::printf("%s: %.1f ms\n", what, ms);
+  return ms < kAnswerMs;
 }
 
 bool TextAvailable() { return fw::Clipboard().TextAvailable(); }
@@ -100,7 +93,7 @@ TEST_F(ClipboardOffer, HungOwnerHoldsNoMenuNorShortcut) {
 
   bool enabled = false;
   EXPECT_TRUE(AnswersAtOnce(
-      "menus opened", [&] { enabled = OpenMenusAndReadClipboardItem(); }, [] {}));
+      "menus opened", [&] { enabled = OpenMenusAndReadClipboardItem(); }));
   EXPECT_TRUE(enabled);
 
   EXPECT_TRUE(AnswersAtOnce(
@@ -108,14 +101,13 @@ TEST_F(ClipboardOffer, HungOwnerHoldsNoMenuNorShortcut) {
       [] {
         fw::testing::QueueOpenDialogAnswer(fw::FolderItem());  // cancelled
         userkeys::Press("Ctrl+O");
-      },
-      [] {}));
+      }));
   EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0) << "the shortcut did not run its handler";
   EXPECT_FALSE(fw::testing::TakeFileDialogsShown().empty()) << "no open dialog was offered";
 
   bool offered = false;
   EXPECT_TRUE(AnswersAtOnce(
-      "clipboard asked", [&] { offered = TextAvailable(); }, [] {}));
+      "clipboard asked", [&] { offered = TextAvailable(); }));
   EXPECT_TRUE(offered);
 
   // The hung owner ends: the clipboard has no owner, nothing to count.
@@ -138,8 +130,7 @@ TEST_F(ClipboardOffer, HungOwnerHoldsNoTextFieldMenu) {
     fw::ProcessEventsUntil([] { return !userkeys::OpenMenuItems().empty(); }, 40000);
     items = userkeys::OpenMenuItems();
   };
-  EXPECT_TRUE(AnswersAtOnce(
-      "text field menu", open, [] { userkeys::CloseMenus(); }, kNewMenuMs));
+  EXPECT_TRUE(AnswersAtOnce("text field menu", open));
   EXPECT_NE(items, "") << "no menu opened";
 }
 
