@@ -6,6 +6,7 @@
 // when it comes, on a connection of our own (the toolkit's would make its
 // own waits ours).
 #include "framework/detail/X11ClipboardWatch.h"
+#include "framework/detail/X11Display.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -38,10 +39,6 @@ template <typename T>
 Reply<T> Owned(T* reply) {
   return Reply<T>(reply, &std::free);
 }
-
-// The name of the display the toolkit is connected to (its -display option
-// or $DISPLAY, whichever it took); empty when there is none.
-std::string ToolkitDisplayName();
 
 // The formats the clipboard's text is taken from: the text forms, and a list
 // of addresses, whose text the toolkit gives as the addresses one a line.
@@ -237,21 +234,4 @@ ClipboardOffer X11ClipboardOffer() {
   return watch ? watch->Offer() : ClipboardOffer::Unknown;
 }
 
-}  // namespace fw::detail
-
-// Xlib's macros (None, Bool, Status...) would clash with the names above: it
-// comes last, for the one call that needs it.
-#include <X11/Xlib.h>
-
-namespace fw::detail {
-namespace {
-
-std::string ToolkitDisplayName() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  Display* display = x11 ? x11->display() : nullptr;
-  const char* name = display ? XDisplayString(display) : nullptr;
-  return name ? std::string(name) : std::string();
-}
-
-}  // namespace
 }  // namespace fw::detail

@@ -27,10 +27,8 @@
 #include <vector>
 
 #include "framework/detail/SelectionBytes.h"
+#include "framework/detail/X11Display.h"
 
-// Xlib names the display the toolkit opened; its header is not included,
-// for the macros it defines.
-extern "C" char* XDisplayString(Display* display);
 
 namespace fw::detail {
 
@@ -68,27 +66,6 @@ std::uint64_t MemoryTheProgramCanGet() {
   }
   const std::uint64_t reserve = std::uint64_t(256) << 20;
   return can > reserve ? can - reserve : 0;
-}
-
-// The name of the display the toolkit talks to: with -display it is not
-// $DISPLAY.
-bool ToolkitDisplay(std::string& name) {
-  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->display()) return false;
-  const char* shown = XDisplayString(x11->display());
-  if (!shown) return false;
-  name = shown;
-  return true;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
 }
 
 // The forms asked for, in this order: the UTF-8 ones, then Latin-1.
@@ -166,20 +143,20 @@ struct SelectionReader::Impl {
   void Begin() {
     started.start();
     quiet.start();
-    std::string display;
-    if (!ToolkitDisplay(display)) return Later(SelectionOutcome::NotOffered);
+    const std::string display = ToolkitDisplayName();
+    if (display.empty()) return Later(SelectionOutcome::NotOffered);
     c = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(c)) return Later(SelectionOutcome::NotOffered);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (screen == nullptr) return Later(SelectionOutcome::NotOffered);
     // The X server's own answers to these small requests come at once.
-    selection = Atom(c, selectionName.c_str());
-    property = Atom(c, "TESSARUNE_SELECTION");
-    incr = Atom(c, "INCR");
-    utf8 = Atom(c, "UTF8_STRING");
-    utf8Mime = Atom(c, "text/plain;charset=utf-8");
-    plain = Atom(c, "text/plain");
-    for (const char* name : kForms) forms.push_back(Atom(c, name));
+    selection = InternAtom(c, selectionName.c_str());
+    property = InternAtom(c, "TESSARUNE_SELECTION");
+    incr = InternAtom(c, "INCR");
+    utf8 = InternAtom(c, "UTF8_STRING");
+    utf8Mime = InternAtom(c, "text/plain;charset=utf-8");
+    plain = InternAtom(c, "text/plain");
+    for (const char* name : kForms) forms.push_back(InternAtom(c, name));
     window = xcb_generate_id(c);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,

@@ -23,6 +23,7 @@
 #include "framework/detail/Arrival.h"
 #include "framework/detail/DropRead.h"
 #include "framework/detail/Drops.h"
+#include "framework/detail/X11Display.h"
 
 namespace fw {
 
@@ -62,14 +63,6 @@ XdndAtoms g_atoms;
 long g_positions = 0;  // XdndPosition messages seen
 DragAnswer g_answer;
 Arriving g_arriving;
-
-xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
 
 // Tells the source the drop is over: taken as a copy, or not taken.
 void SendFinished(xcb_window_t source, xcb_window_t target, bool taken) {
