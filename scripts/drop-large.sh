@@ -53,9 +53,11 @@ head -c "$size" < <(yes 'Le vif renard brun saute par-dessus le chien paresseux.
 : >"$work/taken" && : >"$work/done"
 
 for try in $(seq "$tries"); do
-  # A fresh configuration: no results, no question before the count.
-  export XDG_CONFIG_HOME="$work/config$try"
-  mkdir -p "$XDG_CONFIG_HOME"
+  # A fresh configuration and a session of its own (another running
+  # instance would be handed the start): no results, no question.
+  export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   QT_QPA_PLATFORM=xcb "$app" >"$work/app$try.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
