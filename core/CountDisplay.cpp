@@ -73,15 +73,24 @@ void ShowReceivingOn(fw::ProgressBar& bar, fw::Label& status, const fw::String& 
   }
   if (status.Text() != text) status.SetText(text);
 }
+
+// The totals stay as they are, hidden while the reception's status takes
+// their place, and shown again if the text does not come.
+void ShowTotals(fw::Label& captions, fw::Label& values, bool shown) {
+  captions.SetVisible(shown);
+  values.SetVisible(shown);
+}
 }  // namespace
 
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected) {
+  ShowTotals(*form.STinfos, *form.STinfosr, false);
   ShowReceivingOn(*form.ProgressBar1, *form.STencours,
                   source == TextSource::Drop ? Module1::LFreceptiondepot() : Module1::LFreception(), received,
                   expected);
 }
 
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected) {
+  ShowTotals(*form.STinfos, *form.STinfosr, false);
   ShowReceivingOn(*form.ProgressBar1, *form.STencours, Module1::LFreceptioncourt(), received, expected);
 }
 
@@ -89,12 +98,14 @@ void ShowNothingReceived(FPRWindow& form) {
   form.ProgressBar1->SetVisible(false);
   ResetBar(*form.ProgressBar1);
   form.STencours->SetText("");
+  ShowTotals(*form.STinfos, *form.STinfosr, true);
 }
 
 void ShowNothingReceived(fnanoWindow& form) {
   form.ProgressBar1->SetVisible(false);
   ResetBar(*form.ProgressBar1);
   form.STencours->SetText("");
+  ShowTotals(*form.STinfos, *form.STinfosr, true);
 }
 
 void ShowComputing(FPRWindow& form) {

@@ -108,10 +108,16 @@ TEST_F(ClipboardIntake, TheOwnersBytesAreCountedAsSent) {
 TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
   ShowSomeResults();
   const fw::String title = FPR().Title();
+  const fw::String totals = FPR().STinfosr->Text();
   Owner owner(Display(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000));
+  // The status of the reception takes the place of the totals, not a place
+  // over them.
+  EXPECT_EQ(FPR().STencours->Text(), Module1::LFreception());
+  EXPECT_FALSE(FPR().STinfos->Visible());
+  EXPECT_FALSE(FPR().STinfosr->Visible());
   ASSERT_TRUE(userkeys::ShowActive(FPR()));
   userkeys::Press("Escape");
   ASSERT_TRUE(IntakeEnds());
@@ -119,6 +125,10 @@ TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
   EXPECT_EQ(FPR().t1->nbbrut, 3);
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_FALSE(FPR().ProgressBar1->Visible());
+  EXPECT_EQ(FPR().STencours->Text(), "");
+  EXPECT_TRUE(FPR().STinfos->Visible());
+  EXPECT_TRUE(FPR().STinfosr->Visible());
+  EXPECT_EQ(FPR().STinfosr->Text(), totals);
   EXPECT_TRUE(fw::testing::TakeMessages().empty());
 }
 
