@@ -59,10 +59,13 @@ TEST_F(FormsOnDisplay, ClearButtonClickedLeavesTheFocusInTheSearchField) {
   DropText("abc");
   desktop::ActivateByUser(IdOf(FPR()));
   desktop::ClickByUser(*FPR().textfield2);
+  // A person types once the field shows it has the focus; on a loaded
+  // machine the click can take longer than the settling time to arrive.
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->HasFocus(); }, 5000));
   desktop::PressKeys("a");
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().TextField3->Text() == "97"; }, 5000));
   desktop::ClickByUser(*FPR().BBeffacer);
-  EXPECT_EQ(FPR().textfield2->Text(), "");
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->Text().empty(); }, 5000));
   desktop::PressKeys("b");
   fw::ProcessEventsUntil([] { return !FPR().textfield2->Text().empty(); }, 5000);
   EXPECT_EQ(FPR().textfield2->Text(), "b");
