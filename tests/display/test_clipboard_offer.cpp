@@ -10,12 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
+#include "framework/ListBox.h"
 #include "framework/Menu.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
@@ -283,6 +285,65 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClipboardPaste,
                                                       return true;
                                                     }},
                                            PasteWay{"edit_menu", ChooseEditPaste},
+                                           PasteWay{"field_menu", PasteFromFieldMenu}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The editor of a list's cell is a text field too: its paste keys do not wait
+// for a hung owner either.
+class CellPaste : public ClipboardOffer, public ::testing::WithParamInterface<PasteWay> {
+ protected:
+  void SetUp() override {
+    ClipboardOffer::SetUp();
+    window_ = std::make_unique<fw::Window>(fw::WindowKind::Document);
+    window_->SetWidth(200);
+    window_->SetHeight(120);
+    list_ = window_->Add<fw::ListBox>("list", nullptr, fw::Rect{5, 5, 190, 110});
+    list_->SetColumnCount(1);
+    list_->AddRow({""});
+    window_->Show();
+    ASSERT_TRUE(desktop::WaitShown(*window_));
+    ASSERT_TRUE(userkeys::ShowActive(*window_));
+    list_->EditCell(0, 0);
+    ASSERT_TRUE(list_->Editing());
+  }
+  void TearDown() override {
+    userkeys::Press("Escape");
+    list_ = nullptr;
+    window_.reset();
+    ClipboardOffer::TearDown();
+  }
+  std::unique_ptr<fw::Window> window_;
+  fw::ListBox* list_ = nullptr;
+};
+
+TEST_P(CellPaste, HungOwnerHoldsNoPaste) {
+  ASSERT_TRUE(owner_.Hang());
+  bool taken = false;
+  EXPECT_TRUE(AnswersAtOnce(GetParam().name, [&] { taken = GetParam().paste(); }));
+  EXPECT_TRUE(taken) << "the paste could not be asked";
+  desktop::Settle(100);
+  EXPECT_EQ(list_->Cell(0, 0), "");
+}
+
+TEST_P(CellPaste, OtherProgramsTextIsPasted) {
+  ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
+  ASSERT_TRUE(WaitOffer(true));
+  ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
+  EXPECT_TRUE(fw::ProcessEventsUntil([this] { return list_->Cell(0, 0) == "\xC3\xA9"; }, 5000))
+      << "the cell holds \"" << list_->Cell(0, 0) << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CellPaste,
+                         ::testing::Values(PasteWay{"ctrl_v",
+                                                    [] {
+                                                      userkeys::Press("Ctrl+V");
+                                                      return true;
+                                                    }},
+                                           PasteWay{"shift_insert",
+                                                    [] {
+                                                      userkeys::Press("Shift+Insert");
+                                                      return true;
+                                                    }},
                                            PasteWay{"field_menu", PasteFromFieldMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
 
