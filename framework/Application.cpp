@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPixmap>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "framework/detail/MenuItemImpl.h"
 #include "framework/detail/PictureImpl.h"
 #include "framework/detail/Run.h"
+#include "framework/detail/TextFieldPaste.h"
 
 namespace fw {
 
@@ -42,6 +44,12 @@ bool RunStandardEditAction(const String& itemName) {
       {"EditCut", "cut()"}, {"EditCopy", "copy()"}, {"EditPaste", "paste()"}};
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
+  // A text field pastes without waiting for the program that holds the
+  // clipboard.
+  if (auto* edit = qobject_cast<QLineEdit*>(focus); edit && TextEquals(itemName, "EditPaste")) {
+    detail::PasteInto(edit);
+    return true;
+  }
   for (const auto& [name, slot] : kActions) {
     if (!TextEquals(itemName, name)) continue;
     const int index = focus->metaObject()->indexOfMethod(slot);

@@ -14,6 +14,8 @@
 #include "framework/ListBoxLogic.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
+#include "framework/detail/TextFieldMenu.h"
+#include "framework/detail/TextFieldPaste.h"
 
 namespace fw::detail {
 
@@ -114,6 +116,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
   auto* e = new QLineEdit(parent);
   e->setFrame(false);
+  // Neither its menu nor its paste waits for the program that holds the
+  // clipboard.
+  UseTextFieldMenu(e);
+  UseLayerPaste(e);
   if (d) d->EditorCreated(e, index);
   return e;
 }

@@ -9,6 +9,7 @@
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
 #include "framework/detail/TextFieldMenu.h"
+#include "framework/detail/TextFieldPaste.h"
 
 namespace fw {
 
@@ -34,6 +35,7 @@ TextField::TextField(Window& w, Control* parent, String name, Rect r)
   e->setAcceptDrops(false);
   e->setFocusPolicy(Qt::StrongFocus);
   detail::UseTextFieldMenu(e);
+  detail::UseLayerPaste(e);
   QObject::connect(e, &QLineEdit::textChanged, geometry().events.get(), [this] {
     if (TextChange) TextChange();
   });

@@ -10,6 +10,7 @@
 #include <QStyleHints>
 
 #include "framework/Clipboard.h"
+#include "framework/detail/TextFieldPaste.h"
 
 namespace fw::detail {
 
@@ -42,7 +43,7 @@ QMenu* BuildMenu(QLineEdit* edit) {
   a = menu->addAction(ItemText("&Copy", QKeySequence::Copy), edit, &QLineEdit::copy);
   a->setEnabled(edit->hasSelectedText() && shown);
   if (writable) {
-    a = menu->addAction(ItemText("&Paste", QKeySequence::Paste), edit, &QLineEdit::paste);
+    a = menu->addAction(ItemText("&Paste", QKeySequence::Paste), edit, [edit] { PasteInto(edit); });
     a->setEnabled(Clipboard().TextAvailable());
     // With a selection, deleting removes exactly the selection.
     a = menu->addAction(ItemText("Delete"), edit, &QLineEdit::del);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -166,5 +167,86 @@ INSTANTIATE_TEST_SUITE_P(Owners, ClipboardOwnerStops,
                                            Stop{"stops_midway",
                                                 {"--size", "1000", "--chunk", "10", "--stop-after", "50"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pasting into a text field (the character search field), the text coming
+// from a slow owner: it goes where the selection was when the paste was
+// asked, and a paste given up inserts nothing.
+class FieldPaste : public ClipboardIntake {
+ protected:
+  void SetUp() override {
+    ClipboardIntake::SetUp();
+    DropText("abc");  // the search field takes input once there are results
+    ASSERT_TRUE(userkeys::ShowActive(FPR()));
+    Field().SetFocus();
+    ASSERT_TRUE(fw::ProcessEventsUntil([] { return Field().HasFocus(); }, 2000));
+    Field().SetText("xyz");
+    Field().SetSelection(1, 1);  // "y"
+  }
+  static fw::TextField& Field() { return *FPR().textfield2; }
+  static std::string OneCharacterFile(const TempDir& dir) {
+    const std::string file = dir / "text";
+    TempDir::WriteFile(file, "\xC3\xA9");
+    return file;
+  }
+};
+
+// The user moves the cursor while the text arrives: the text still replaces
+// what was selected when the paste was asked.
+TEST_F(FieldPaste, TextGoesWhereTheSelectionWas) {
+  const TempDir dir;
+  Owner owner(Display(), {"--file", OneCharacterFile(dir), "--chunk", "1", "--delay-ms", "200"});
+  ASSERT_TRUE(owner.Ready());
+  userkeys::Press("Ctrl+V");
+  EXPECT_EQ(Field().Text(), "xyz") << "the text cannot have arrived yet";
+  userkeys::Press("End");
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return Field().Text() != "xyz"; }, 5000));
+  EXPECT_EQ(Field().Text(), "x\xC3\xA9z");
+}
+
+struct GivenUp {
+  const char* name;
+  std::vector<std::string> args;  // the owner's, after --file
+  fw::detail::SelectionLimits limits;
+  bool escape;  // the user gives the paste up
+};
+
+void PrintTo(const GivenUp& g, std::ostream* os) { *os << g.name; }
+
+class FieldPasteGivenUp : public FieldPaste, public ::testing::WithParamInterface<GivenUp> {};
+
+// A paste given up inserts nothing, not even once the rest of the text could
+// have come; the selection is not removed either.
+TEST_P(FieldPasteGivenUp, InsertsNothing) {
+  fw::detail::SetSelectionLimits(GetParam().limits);
+  const TempDir dir;
+  std::vector<std::string> args{"--file", OneCharacterFile(dir)};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Owner owner(Display(), args);
+  ASSERT_TRUE(owner.Ready());
+  userkeys::Press("Ctrl+V");
+  if (GetParam().escape) userkeys::Press("Escape");
+  desktop::Settle(1500);  // past the owner's last piece and past its quiet limit
+  EXPECT_EQ(Field().Text(), "xyz");
+}
+
+fw::detail::SelectionLimits QuietFor(int ms) {
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = ms;
+  return limits;
+}
+
+fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {
+  fw::detail::SelectionLimits limits;
+  limits.maxBytes = bytes;
+  return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FieldPasteGivenUp,
+    ::testing::Values(GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true},
+                      GivenUp{"owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false},
+                      GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false},
+                      GivenUp{"too_large", {}, AtMost(1), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

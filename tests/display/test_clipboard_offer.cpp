@@ -10,12 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
+#include "framework/ListBox.h"
+#include "framework/Menu.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "tests/app/AppFixture.h"
@@ -206,6 +209,142 @@ INSTANTIATE_TEST_SUITE_P(Owners, ClipboardForms,
                                            Offered{"plain_utf8", "text/plain;charset=utf-8", true},
                                            Offered{"png_only", "image/png", false},
                                            Offered{"uri_list", "text/uri-list", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The ways a person pastes into a text field that has the focus.
+struct PasteWay {
+  const char* name;
+  std::function<bool()> paste;  // false when the way was not there to take
+};
+
+void PrintTo(const PasteWay& w, std::ostream* os) { *os << w.name; }
+
+bool ChooseEditPaste() {
+  fw::MenuItem* paste = nullptr;
+  fw::TheApplication()->Menu()->ForEach([&](fw::MenuItem& item) {
+    if (item.Name == "EditPaste") paste = &item;
+  });
+  return paste && fw::TheApplication()->ChooseMenuItem(*paste);
+}
+
+// The field's own menu, opened by its key on the real display, then its
+// paste item (in the toolkit's words, translated or not).
+bool PasteFromFieldMenu() {
+  desktop::PressKeys("Menu");
+  if (!fw::ProcessEventsUntil([] { return !userkeys::OpenMenuItems().empty(); }, 5000)) return false;
+  return userkeys::ChooseInOpenMenu({"Coller", "Paste"});
+}
+
+class ClipboardPaste : public ClipboardOffer, public ::testing::WithParamInterface<PasteWay> {
+ protected:
+  void SetUp() override {
+    ClipboardOffer::SetUp();
+    DropText("abc");  // the search field takes input once there are results
+    ASSERT_TRUE(Field().Enabled());
+    Field().SetText("");
+    Field().SetFocus();
+    ASSERT_TRUE(fw::ProcessEventsUntil([] { return Field().HasFocus(); }, 2000));
+  }
+  void TearDown() override {
+    // A paste still waiting is given up before the next case.
+    userkeys::Press("Escape");
+    ClipboardOffer::TearDown();
+  }
+  static fw::TextField& Field() { return *FPR().textfield2; }  // the character search field
+};
+
+// A program that holds the clipboard and hangs: the paste is asked and the
+// program answers at once; nothing is inserted while no text has come.
+TEST_P(ClipboardPaste, HungOwnerHoldsNoPaste) {
+  ASSERT_TRUE(owner_.Hang());
+  bool taken = false;
+  EXPECT_TRUE(AnswersAtOnce(GetParam().name, [&] { taken = GetParam().paste(); }));
+  EXPECT_TRUE(taken) << "the paste could not be asked";
+  desktop::Settle(100);
+  EXPECT_EQ(Field().Text(), "");
+}
+
+// Another program's text arrives in the field, as the user would type it.
+TEST_P(ClipboardPaste, OtherProgramsTextIsPasted) {
+  ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
+  ASSERT_TRUE(WaitOffer(true));
+  ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return Field().Text() == "\xC3\xA9"; }, 5000))
+      << "the field holds \"" << Field().Text() << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClipboardPaste,
+                         ::testing::Values(PasteWay{"ctrl_v",
+                                                    [] {
+                                                      userkeys::Press("Ctrl+V");
+                                                      return true;
+                                                    }},
+                                           PasteWay{"shift_insert",
+                                                    [] {
+                                                      userkeys::Press("Shift+Insert");
+                                                      return true;
+                                                    }},
+                                           PasteWay{"edit_menu", ChooseEditPaste},
+                                           PasteWay{"field_menu", PasteFromFieldMenu}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The editor of a list's cell is a text field too: its paste keys do not wait
+// for a hung owner either.
+class CellPaste : public ClipboardOffer, public ::testing::WithParamInterface<PasteWay> {
+ protected:
+  void SetUp() override {
+    ClipboardOffer::SetUp();
+    window_ = std::make_unique<fw::Window>(fw::WindowKind::Document);
+    window_->SetWidth(200);
+    window_->SetHeight(120);
+    list_ = window_->Add<fw::ListBox>("list", nullptr, fw::Rect{5, 5, 190, 110});
+    list_->SetColumnCount(1);
+    list_->AddRow({""});
+    window_->Show();
+    ASSERT_TRUE(desktop::WaitShown(*window_));
+    ASSERT_TRUE(userkeys::ShowActive(*window_));
+    list_->EditCell(0, 0);
+    ASSERT_TRUE(list_->Editing());
+  }
+  void TearDown() override {
+    userkeys::Press("Escape");
+    list_ = nullptr;
+    window_.reset();
+    ClipboardOffer::TearDown();
+  }
+  std::unique_ptr<fw::Window> window_;
+  fw::ListBox* list_ = nullptr;
+};
+
+TEST_P(CellPaste, HungOwnerHoldsNoPaste) {
+  ASSERT_TRUE(owner_.Hang());
+  bool taken = false;
+  EXPECT_TRUE(AnswersAtOnce(GetParam().name, [&] { taken = GetParam().paste(); }));
+  EXPECT_TRUE(taken) << "the paste could not be asked";
+  desktop::Settle(100);
+  EXPECT_EQ(list_->Cell(0, 0), "");
+}
+
+TEST_P(CellPaste, OtherProgramsTextIsPasted) {
+  ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
+  ASSERT_TRUE(WaitOffer(true));
+  ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
+  EXPECT_TRUE(fw::ProcessEventsUntil([this] { return list_->Cell(0, 0) == "\xC3\xA9"; }, 5000))
+      << "the cell holds \"" << list_->Cell(0, 0) << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CellPaste,
+                         ::testing::Values(PasteWay{"ctrl_v",
+                                                    [] {
+                                                      userkeys::Press("Ctrl+V");
+                                                      return true;
+                                                    }},
+                                           PasteWay{"shift_insert",
+                                                    [] {
+                                                      userkeys::Press("Shift+Insert");
+                                                      return true;
+                                                    }},
+                                           PasteWay{"field_menu", PasteFromFieldMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -88,6 +89,21 @@ std::string OpenMenuItems() {
   for (QAction* a : menu->actions())
     if (!a->isSeparator()) texts << a->text().section(u'\t', 0, 0).remove(u'&');
   return texts.join(u'|').toStdString();
+}
+
+bool ChooseInOpenMenu(const std::vector<std::string>& texts) {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isEnabled()) continue;
+    const std::string text = a->text().section(u'\t', 0, 0).remove(u'&').toStdString();
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) continue;
+    menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+    fw::ProcessEvents();
+    return true;
+  }
+  return false;
 }
 
 void CloseMenus() {

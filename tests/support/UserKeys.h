@@ -32,6 +32,10 @@ fw::Control* Focused(const fw::Window& w);
 // when none is open. Its items' texts, joined by "|", when asked.
 std::string OpenMenuTitle();
 std::string OpenMenuItems();
+// Chooses the enabled item of the open menu whose text (without its mnemonic
+// mark and shortcut) is one of `texts`, as a person does from the keyboard:
+// the item made current, then Return. False when there is no such item.
+bool ChooseInOpenMenu(const std::vector<std::string>& texts);
 // Closes every open menu.
 void CloseMenus();
 

@@ -1,0 +1,22 @@
+// Layer internals: pasting into a one-line text field without waiting for
+// another program.
+#pragma once
+
+class QLineEdit;
+
+namespace fw::detail {
+
+// Pastes the clipboard's text into `edit` as the toolkit's paste does (the
+// selection replaced, through the field's validation and length limit, its
+// change signals raised), except that another program's text is read by the
+// layer's reader while the event loop runs, and inserted where the cursor or
+// the selection was when the paste was asked. A paste given up (the owner
+// stopped sending, a text too large, Escape) inserts nothing; a new paste
+// gives up the one still waiting. The program's own text is inserted at once.
+void PasteInto(QLineEdit* edit);
+
+// Makes the paste keys of `edit` (Ctrl+V, Shift+Insert: the platform's paste
+// sequence) paste through PasteInto.
+void UseLayerPaste(QLineEdit* edit);
+
+}  // namespace fw::detail
