@@ -70,9 +70,9 @@ summary() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "min %s, median %
 # The text's start, as the title shows it.
 if [ "$mode" = drop ]; then
   head -c "$size" < <(yes 'Le vif renard brun saute par-dessus le chien paresseux. 0123456789 éàü') >"$work/text"
-  start_words="Le vif renard"
+  text_start="Le vif renard brun saute par-dessus le chien paresseux."
 else
-  start_words="café"
+  text_start="café 😀 abcdefghijklmnopqrstuvwxyz"
 fi
 for figure in taken ended stall peak; do : >"$work/$figure"; done
 
@@ -152,7 +152,9 @@ for try in $(seq "$tries"); do
       fi
     fi
     if [ "$(wmctrl -l | wc -l)" -gt "$windows_before" ]; then
-      outcome="message: $(wmctrl -l | tail -1 | cut -d' ' -f5-)"
+      # Only its title: the box keeps its text to itself (no copy, no
+      # property), and reading it would need an accessibility client.
+      outcome="message titled \"$(wmctrl -l | tail -1 | cut -d' ' -f5-)\""
       break
     fi
     sleep 0.2
@@ -173,8 +175,10 @@ for try in $(seq "$tries"); do
   wait "$source_pid" 2>/dev/null || true
   # No answer at all is no figure, not a stall of 0 ms.
   stall=$(awk '/^answer/ { v = $2 } END { if (v != "") print v }' "$log")
-  # The title starts with a space before the text's first words.
-  case "${title# }" in "$start_words"*) title_check="shows the text's start" ;; *) title_check="does NOT show the text's start" ;; esac
+  # The title is a space, then the text's first few characters.
+  shown=${title# }
+  title_check="does NOT show the text's start"
+  if [ -n "$shown" ] && [ "${text_start#"$shown"}" != "$text_start" ]; then title_check="shows the text's start"; fi
   finished=""
   [ "$mode" = drop ] && finished="; source told \"$(grep '^finished' "$log" || echo "no XdndFinished")\""
   [ -n "$taken" ] && elapsed "$start" "$taken" >>"$work/taken" && echo >>"$work/taken"
