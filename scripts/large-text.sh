@@ -15,15 +15,16 @@
 # to see a text too large for the memory it may use. TESSARUNE_APP names
 # another build of the program (built in build-tests by default).
 #
-# For each try it prints the outcome (counted, a message and its window
-# title, or a crash), whether the window title shows the text's start, the
+# For each try it prints the outcome (counted, a message box and its window
+# title, or a crash and its signal), whether the window title shows the text's start, the
 # time from the menu choice or the drop to the text taken (the title changes;
 # for a drop, the source hears XdndFinished) and to the end of the count (the
 # last moment the program used the processor, seen within 0.2 s), the longest
 # time its event loop took to answer a _NET_WM_PING sent every 20 ms
 # meanwhile, and its peak resident memory (VmHWM); then the minimum, median
-# and maximum of every try. The totals are shown only inside the window, so
-# they are not checked here.
+# and maximum of every try. The totals and a message's text are shown only
+# inside the windows (the archive's 32-bit fields cannot hold the raw total
+# of these sizes), so they are not checked here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
