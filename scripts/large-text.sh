@@ -22,9 +22,10 @@
 # last moment the program used the processor, seen within 0.2 s), the longest
 # time its event loop took to answer a _NET_WM_PING sent every 20 ms
 # meanwhile, and its peak resident memory (VmHWM); then the minimum, median
-# and maximum of every try. The totals and a message's text are shown only
-# inside the windows (the archive's 32-bit fields cannot hold the raw total
-# of these sizes), so they are not checked here.
+# and maximum of every try. After a count it saves the results (Ctrl+S) and
+# compares the raw total they start with to the characters sent; a total
+# beyond 2,147,483,647 cannot be saved, so it is not checked. A message's
+# text is not read (the box keeps it to itself), only its window title.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
@@ -75,13 +76,42 @@ if [ "$mode" = drop ]; then
 else
   text_start="café 😀 abcdefghijklmnopqrstuvwxyz"
 fi
+# The raw total expected: the number of characters of the text.
+if [ "$mode" = drop ]; then
+  expected=$(LC_ALL=C.UTF-8 wc -m <"$work/text")
+else
+  # selection_owner's pattern, repeated up to the size.
+  printf 'caf\xC3\xA9 \xF0\x9F\x98\x80 abcdefghijklmnopqrstuvwxyz\n' >"$work/pattern"
+  pattern_bytes=$(wc -c <"$work/pattern")
+  pattern_chars=$(LC_ALL=C.UTF-8 wc -m <"$work/pattern")
+  rest=$(head -c $((size % pattern_bytes)) "$work/pattern" | LC_ALL=C.UTF-8 wc -m)
+  expected=$(((size / pattern_bytes) * pattern_chars + rest))
+fi
 for figure in taken ended stall peak; do : >"$work/$figure"; done
+
+# The raw total the program holds, read from the results it saves (Fichier >
+# Sauvegarder les résultats, Ctrl+S): an archive starts with it, a big-endian
+# 32-bit integer. Empty when nothing was saved (a total beyond 32 bits is
+# refused with a message).
+saved_total() {
+  local archive=$work/results$try.vlk
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key ctrl+s
+  for _ in $(seq 50); do [ "$(wmctrl -l | wc -l)" -gt "$windows_before" ] && break; sleep 0.1; done
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$archive"
+  xdotool key Return
+  for _ in $(seq 100); do [ -s "$archive" ] && break; sleep 0.1; done
+  sleep 0.2
+  [ -s "$archive" ] && od -An -t d4 --endian=big -N4 "$archive" | tr -d ' '
+}
 
 for try in $(seq "$tries"); do
   # A fresh configuration and a session of its own (another running
   # instance would be handed the start): no results, no question.
-  export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try"
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try" HOME="$work/home$try"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
   if [ "$mode" = clipboard ]; then
     coproc OWNER { exec "$owner" --size "$size" --chunk "$piece"; }
@@ -176,6 +206,13 @@ for try in $(seq "$tries"); do
   wait "$source_pid" 2>/dev/null || true
   # No answer at all is no figure, not a stall of 0 ms.
   stall=$(awk '/^answer/ { v = $2 } END { if (v != "") print v }' "$log")
+  raw="" raw_check=""
+  if [ "$outcome" = counted ]; then
+    raw=$(saved_total || true)
+    if [ -z "$raw" ]; then raw_check="raw total not saved"
+    elif [ "$raw" = "$expected" ]; then raw_check="raw total $raw exact"
+    else raw_check="raw total $raw, NOT the $expected characters sent"; fi
+  fi
   # The title is a space, then the text's first few characters.
   shown=${title# }
   title_check="does NOT show the text's start"
@@ -186,7 +223,7 @@ for try in $(seq "$tries"); do
   [ "$outcome" = counted ] && elapsed "$start" "$end" >>"$work/ended" && echo >>"$work/ended"
   [ -n "$stall" ] && echo "$stall" >>"$work/stall"
   [ -n "$peak" ] && echo "$peak" >>"$work/peak"
-  echo "try $try: $outcome; title \"${title:0:40}\" $title_check$finished;" \
+  echo "try $try: $outcome${raw_check:+; $raw_check}; title \"${title:0:40}\" $title_check$finished;" \
        "text taken after $([ -n "$taken" ] && elapsed "$start" "$taken" || echo -) s;" \
        "count ended after $([ "$outcome" = counted ] && elapsed "$start" "$end" || echo -) s;" \
        "longest event-loop stall ${stall:-? (no ping answered)} ms; peak memory ${peak:-?} GB"
