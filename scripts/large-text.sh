@@ -16,11 +16,12 @@
 # another build of the program (built in build-tests by default).
 #
 # For each try it prints the outcome (counted, a message box and its window
-# title, or a crash and its signal), whether the window title shows the text's start, the
-# time from the menu choice or the drop to the text taken (the title changes;
-# for a drop, the source hears XdndFinished) and to the end of the count (the
-# last moment the program used the processor, seen within 0.2 s), the longest
-# time its event loop took to answer a _NET_WM_PING sent every 20 ms
+# title, or a crash and its signal), whether the window title shows the
+# text's start, the time from the menu choice or the drop to the text taken
+# (the title changes; for a drop, the source hears XdndFinished saying it
+# was accepted) and to the end of the count (the last moment the program
+# used the processor, seen within 0.2 s), the longest time its event loop
+# took to answer a _NET_WM_PING sent every 20 ms
 # meanwhile, and its peak resident memory (VmHWM); then the minimum, median
 # and maximum of every try. After a count it saves the results (Ctrl+S) and
 # compares the raw total they start with to the characters sent; a total
@@ -177,7 +178,7 @@ for try in $(seq "$tries"); do
     title=$(xdotool getwindowname "$window" 2>/dev/null || true)
     if [ -z "$taken" ]; then
       if [ "$mode" = drop ]; then
-        grep -q '^finished' "$log" && taken=$(now)
+        grep -q '^finished 1' "$log" && taken=$(now)
       elif [ "$title" != "Sans titre" ]; then
         taken=$(now)
       fi
@@ -200,6 +201,8 @@ for try in $(seq "$tries"); do
     fi
   done
   end=${busy:-$(now)}
+  # Both are seen within a poll: a short count may end before the take is seen.
+  if [ -n "$taken" ] && awk -v a="$end" -v b="$taken" 'BEGIN { exit !(a < b) }'; then end=$taken; fi
   title=$(xdotool getwindowname "$window" 2>/dev/null || echo "$title")
   peak=$(awk '/VmHWM/ { printf "%.2f", $2 / 1e6 }' "/proc/$app_pid/status" 2>/dev/null || echo "$peak")
   kill "$source_pid" 2>/dev/null || true
