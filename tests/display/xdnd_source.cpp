@@ -7,6 +7,7 @@
 //   finished <accepted 0|1> <action> <bytes sent by then>
 //
 //   xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS]]
+//   xdnd_source WINDOW ping
 // WINDOW is the target's top-level window, (X, Y) the drop point on the
 // screen, FILE the bytes offered. FORMS "mime" (the default) offers the text
 // as UTF8_STRING, text/plain;charset=utf-8 and text/plain; "x11" offers
@@ -20,12 +21,13 @@
 // Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
 // no XdndFinished came within 30 s, 1 on a bad start.
 //
-// With XDND_SOURCE_PING set (scripts/drop-large.sh), it also measures how
+// With XDND_SOURCE_PING set (scripts/large-text.sh), it also measures how
 // long the target's event loop takes to answer: it sends the window a
 // _NET_WM_PING 20 ms after the last one has been answered and prints
 //   answer <longest wait so far in ms>
-// each time an answer took longer than any before. It has no time limit then and goes on
-// after XdndFinished until it is stopped.
+// each time an answer took longer than any before. It has no time limit then
+// and goes on after XdndFinished until it is stopped. "ping" does only that,
+// with no drag, while the target takes its text by another way.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -96,19 +98,23 @@ struct Transfer {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6) {
-    std::fprintf(stderr, "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS]]\n");
+  const bool pingOnly = argc == 3 && std::string(argv[2]) == "ping";
+  if (argc < 6 && !pingOnly) {
+    std::fprintf(stderr, "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS]]\n       xdnd_source WINDOW ping\n");
     return 1;
   }
   const auto target = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
-  const int x = std::atoi(argv[2]);
-  const int y = std::atoi(argv[3]);
-  const std::string mode = argv[4];
-  // Read in one go: the text may be gigabytes.
-  std::ifstream in(argv[5], std::ios::binary | std::ios::ate);
-  std::string bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return 1;
+  const int x = pingOnly ? 0 : std::atoi(argv[2]);
+  const int y = pingOnly ? 0 : std::atoi(argv[3]);
+  const std::string mode = pingOnly ? "ping" : argv[4];
+  std::string bytes;
+  if (!pingOnly) {
+    // Read in one go: the text may be gigabytes.
+    std::ifstream in(argv[5], std::ios::binary | std::ios::ate);
+    bytes.assign(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return 1;
+  }
   const std::size_t chunk = argc > 6 ? std::strtoul(argv[6], nullptr, 10) : 65536;
   const std::string forms = argc > 7 ? argv[7] : "mime";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -136,15 +142,17 @@ int main(int argc, char** argv) {
   }
 
   const xcb_timestamp_t time = ServerTime();
-  xcb_set_selection_owner(c, self, selection, time);
-  if (announced.empty()) announced = offered;
-  std::uint32_t types[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < announced.size() && i < 3; ++i) types[i] = announced[i];
-  Send(target, enter, self, 5u << 24, types[0], types[1], types[2]);
-  Send(target, position, self, 0, (std::uint32_t(x) << 16) | std::uint32_t(y), time, copy);
+  if (!pingOnly) {
+    xcb_set_selection_owner(c, self, selection, time);
+    if (announced.empty()) announced = offered;
+    std::uint32_t types[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < announced.size() && i < 3; ++i) types[i] = announced[i];
+    Send(target, enter, self, 5u << 24, types[0], types[1], types[2]);
+    Send(target, position, self, 0, (std::uint32_t(x) << 16) | std::uint32_t(y), time, copy);
+  }
 
   // The answers to pings come to the root window.
-  const bool pinging = std::getenv("XDND_SOURCE_PING") != nullptr;
+  const bool pinging = pingOnly || std::getenv("XDND_SOURCE_PING") != nullptr;
   const xcb_atom_t protocols = Atom("WM_PROTOCOLS"), ping = Atom("_NET_WM_PING");
   if (pinging) {
     const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Counts a very large text taken from another program, as a user would, on a
+# private X server. It needs gigabytes of memory, so it is not part of CI.
+#
+#   scripts/large-text.sh MODE [SIZE_BYTES [TRIES [DISPLAY [MEMORY_LIMIT_KB]]]]
+#
+# MODE "clipboard": another program (tests/support/selection_owner, which
+# makes the text as it sends it) holds the clipboard, and the program counts
+# it through Fichier > Compter le contenu du presse-papiers. MODE "drop":
+# tests/display/xdnd_source drags a text file onto the standard form's drop
+# zone by XDND. Both serve the text in incremental pieces of TESSARUNE_PIECE
+# bytes (4 MiB for the clipboard, 1 MiB for a drop by default).
+# SIZE_BYTES defaults to 2.2 GB, TRIES to 3, DISPLAY to :97; with
+# MEMORY_LIMIT_KB the program runs under that address-space limit (ulimit -v),
+# to see a text too large for the memory it may use. TESSARUNE_APP names
+# another build of the program (built in build-tests by default).
+#
+# For each try it prints the outcome (counted, a message box and its window
+# title, or a crash and its signal), whether the window title shows the
+# text's start, the time from the menu choice or the drop to the text taken
+# (the title changes; for a drop, the source hears XdndFinished saying it
+# was accepted) and to the end of the count (the last moment the program
+# used the processor, seen within 0.2 s), the longest time its event loop
+# took to answer a _NET_WM_PING sent every 20 ms
+# meanwhile, and its peak resident memory (VmHWM); then the minimum, median
+# and maximum of every try. After a count it saves the results (Ctrl+S) and
+# compares the raw total they start with to the characters sent; a total
+# beyond 2,147,483,647 cannot be saved, so it is not checked. A message's
+# text is not read (the box keeps it to itself), only its window title.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-}
+size=${2:-2200000000}
+tries=${3:-3}
+display=${4:-:97}
+limit=${5:-}
+case "$mode" in
+  clipboard) piece=${TESSARUNE_PIECE:-4194304} ;;
+  drop) piece=${TESSARUNE_PIECE:-1048576} ;;
+  *) echo "usage: $0 clipboard|drop [SIZE_BYTES [TRIES [DISPLAY [MEMORY_LIMIT_KB]]]]"; exit 2 ;;
+esac
+app=${TESSARUNE_APP:-build-tests/app/tessarune}
+owner=build-tests/tests/framework_core/selection_owner
+source_program=build-tests/tests/display/xdnd_source
+for tool in Xvfb openbox xdotool wmctrl xwininfo xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xdotool wmctrl x11-utils)"; exit 2; }
+done
+for program in "$app" "$owner" "$source_program"; do
+  [ -x "$program" ] || { echo "build the program and its tests first: $program"; exit 2; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+XDG_CONFIG_HOME="$work" openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo -1; }
+summary() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "min %s, median %s, max %s (%d tries)", v[1], (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2, v[NR], NR; else printf "none" }'; }
+
+# The text's start, as the title shows it.
+if [ "$mode" = drop ]; then
+  head -c "$size" < <(yes 'Le vif renard brun saute par-dessus le chien paresseux. 0123456789 éàü') >"$work/text"
+  text_start="Le vif renard brun saute par-dessus le chien paresseux."
+else
+  text_start="café 😀 abcdefghijklmnopqrstuvwxyz"
+fi
+# The raw total expected: the number of characters of the text.
+if [ "$mode" = drop ]; then
+  expected=$(LC_ALL=C.UTF-8 wc -m <"$work/text")
+else
+  # selection_owner's pattern, repeated up to the size.
+  printf 'caf\xC3\xA9 \xF0\x9F\x98\x80 abcdefghijklmnopqrstuvwxyz\n' >"$work/pattern"
+  pattern_bytes=$(wc -c <"$work/pattern")
+  pattern_chars=$(LC_ALL=C.UTF-8 wc -m <"$work/pattern")
+  rest=$(head -c $((size % pattern_bytes)) "$work/pattern" | LC_ALL=C.UTF-8 wc -m)
+  expected=$(((size / pattern_bytes) * pattern_chars + rest))
+fi
+for figure in taken ended stall peak; do : >"$work/$figure"; done
+
+# The raw total the program holds, read from the results it saves (Fichier >
+# Sauvegarder les résultats, Ctrl+S): an archive starts with it, a big-endian
+# 32-bit integer. Empty when nothing was saved (a total beyond 32 bits is
+# refused with a message).
+saved_total() {
+  local archive=$work/results$try.vlk
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key ctrl+s
+  for _ in $(seq 50); do [ "$(wmctrl -l | wc -l)" -gt "$windows_before" ] && break; sleep 0.1; done
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$archive"
+  xdotool key Return
+  for _ in $(seq 100); do [ -s "$archive" ] && break; sleep 0.1; done
+  sleep 0.2
+  [ -s "$archive" ] && od -An -t d4 --endian=big -N4 "$archive" | tr -d ' '
+}
+
+for try in $(seq "$tries"); do
+  # A fresh configuration and a session of its own (another running
+  # instance would be handed the start): no results, no question.
+  export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try" HOME="$work/home$try"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  if [ "$mode" = clipboard ]; then
+    coproc OWNER { exec "$owner" --size "$size" --chunk "$piece"; }
+    owner_pid=$OWNER_PID
+    pids+=("$owner_pid")
+    read -r ready <&"${OWNER[0]}"
+    [ "$ready" = ready ] || { echo "try $try: the owner did not take the clipboard"; exit 1; }
+  fi
+
+  if [ -n "$limit" ]; then
+    (ulimit -v "$limit"; exec env QT_QPA_PLATFORM=xcb "$app") >"$work/app$try.log" 2>&1 &
+  else
+    QT_QPA_PLATFORM=xcb "$app" >"$work/app$try.log" 2>&1 &
+  fi
+  app_pid=$!
+  pids+=("$app_pid")
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$app_pid" --onlyvisible --name "Sans titre" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "try $try: the program showed no window"; exit 1; }
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.5
+  windows_before=$(wmctrl -l | wc -l)
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+
+  # The pinger: the source itself for a drop, a source that only pings for
+  # the clipboard. Its log also holds what the drop's source saw.
+  log=$work/source$try.log
+  if [ "$mode" = drop ]; then
+    XDND_SOURCE_PING=1 "$source_program" "$window" $((x + 100)) $((y + 30)) incr "$work/text" "$piece" >"$log" 2>&1 &
+    source_pid=$!
+    pids+=("$source_pid")
+    # Times count from the drop: the source reads its text first.
+    until grep -q '^status' "$log" 2>/dev/null; do
+      kill -0 "$source_pid" 2>/dev/null || { echo "try $try: the source ended before dropping"; cat "$log"; exit 1; }
+      sleep 0.05
+    done
+    start=$(now)
+  else
+    "$source_program" "$window" ping >"$log" 2>&1 &
+    source_pid=$!
+    pids+=("$source_pid")
+    # Fichier, then its first item. The menu bar is at the top of the window.
+    start=$(now)
+    xdotool mousemove $((x + 25)) $((y + 9)) click 1
+    sleep 0.3
+    xdotool key Down Return
+  fi
+
+  outcome="" taken="" title="" busy="" peak=""
+  last_ticks=$(cputicks "$app_pid")
+  while :; do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid" && status=0 || status=$?
+      outcome="crash: ended, status $status$([ "$status" -gt 128 ] && echo " (signal $((status - 128)))")"
+      break
+    fi
+    # Read while it runs: after a crash its status is gone.
+    peak=$(awk '/VmHWM/ { printf "%.2f", $2 / 1e6 }' "/proc/$app_pid/status" 2>/dev/null || echo "$peak")
+    title=$(xdotool getwindowname "$window" 2>/dev/null || true)
+    if [ -z "$taken" ]; then
+      if [ "$mode" = drop ]; then
+        grep -q '^finished 1' "$log" && taken=$(now)
+      elif [ "$title" != "Sans titre" ]; then
+        taken=$(now)
+      fi
+    fi
+    if [ "$(wmctrl -l | wc -l)" -gt "$windows_before" ]; then
+      # Only its title: the box keeps its text to itself (no copy, no
+      # property), and reading it would need an accessibility client.
+      outcome="message titled \"$(wmctrl -l | tail -1 | cut -d' ' -f5-)\""
+      break
+    fi
+    sleep 0.2
+    # The count has ended when the program has stopped using the processor
+    # for 2 s; answering the pings takes a tick now and then.
+    ticks=$(cputicks "$app_pid")
+    if [ $((ticks - last_ticks)) -gt 2 ] || [ -z "$busy" ]; then busy=$(now); fi
+    last_ticks=$ticks
+    if [ -n "$taken" ] && [ "$(elapsed "$busy" "$(now)" | tr -d .)" -ge 20 ]; then
+      outcome="counted"
+      break
+    fi
+  done
+  end=${busy:-$(now)}
+  # Both are seen within a poll: a short count may end before the take is seen.
+  if [ -n "$taken" ] && awk -v a="$end" -v b="$taken" 'BEGIN { exit !(a < b) }'; then end=$taken; fi
+  title=$(xdotool getwindowname "$window" 2>/dev/null || echo "$title")
+  peak=$(awk '/VmHWM/ { printf "%.2f", $2 / 1e6 }' "/proc/$app_pid/status" 2>/dev/null || echo "$peak")
+  kill "$source_pid" 2>/dev/null || true
+  wait "$source_pid" 2>/dev/null || true
+  # No answer at all is no figure, not a stall of 0 ms.
+  stall=$(awk '/^answer/ { v = $2 } END { if (v != "") print v }' "$log")
+  raw="" raw_check=""
+  if [ "$outcome" = counted ]; then
+    raw=$(saved_total || true)
+    if [ -z "$raw" ]; then raw_check="raw total not saved"
+    elif [ "$raw" = "$expected" ]; then raw_check="raw total $raw exact"
+    else raw_check="raw total $raw, NOT the $expected characters sent"; fi
+  fi
+  # The title is a space, then the text's first few characters.
+  shown=${title# }
+  title_check="does NOT show the text's start"
+  if [ -n "$shown" ] && [ "${text_start#"$shown"}" != "$text_start" ]; then title_check="shows the text's start"; fi
+  finished=""
+  [ "$mode" = drop ] && finished="; source told \"$(grep '^finished' "$log" || echo "no XdndFinished")\""
+  [ -n "$taken" ] && elapsed "$start" "$taken" >>"$work/taken" && echo >>"$work/taken"
+  [ "$outcome" = counted ] && elapsed "$start" "$end" >>"$work/ended" && echo >>"$work/ended"
+  [ -n "$stall" ] && echo "$stall" >>"$work/stall"
+  [ -n "$peak" ] && echo "$peak" >>"$work/peak"
+  echo "try $try: $outcome${raw_check:+; $raw_check}; title \"${title:0:40}\" $title_check$finished;" \
+       "text taken after $([ -n "$taken" ] && elapsed "$start" "$taken" || echo -) s;" \
+       "count ended after $([ "$outcome" = counted ] && elapsed "$start" "$end" || echo -) s;" \
+       "longest event-loop stall ${stall:-? (no ping answered)} ms; peak memory ${peak:-?} GB"
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  if [ "$mode" = clipboard ]; then
+    kill "$owner_pid" 2>/dev/null || true
+    wait "$owner_pid" 2>/dev/null || true
+  fi
+done
+echo "$mode, $size bytes, every try:"
+echo "  text taken (s): $(summary <"$work/taken")"
+echo "  count ended (s): $(summary <"$work/ended")"
+echo "  longest event-loop stall (ms): $(summary <"$work/stall")"
+echo "  peak memory (GB): $(summary <"$work/peak")"
