@@ -95,22 +95,18 @@ TEST_F(ClipboardOffer, HungOwnerHoldsNoMenuNorShortcut) {
   fw::testing::TakeFileDialogsShown();
 
   bool enabled = false;
-  EXPECT_TRUE(AnswersAtOnce(
-      "menus opened", [&] { enabled = OpenMenusAndReadClipboardItem(); }));
+  EXPECT_TRUE(AnswersAtOnce("menus opened", [&] { enabled = OpenMenusAndReadClipboardItem(); }));
   EXPECT_TRUE(enabled);
 
-  EXPECT_TRUE(AnswersAtOnce(
-      "Ctrl+O",
-      [] {
-        fw::testing::QueueOpenDialogAnswer(fw::FolderItem());  // cancelled
-        userkeys::Press("Ctrl+O");
-      }));
+  EXPECT_TRUE(AnswersAtOnce("Ctrl+O", [] {
+    fw::testing::QueueOpenDialogAnswer(fw::FolderItem());  // cancelled
+    userkeys::Press("Ctrl+O");
+  }));
   EXPECT_EQ(fw::testing::PendingDialogAnswers(), 0) << "the shortcut did not run its handler";
   EXPECT_FALSE(fw::testing::TakeFileDialogsShown().empty()) << "no open dialog was offered";
 
   bool offered = false;
-  EXPECT_TRUE(AnswersAtOnce(
-      "clipboard asked", [&] { offered = TextAvailable(); }));
+  EXPECT_TRUE(AnswersAtOnce("clipboard asked", [&] { offered = TextAvailable(); }));
   EXPECT_TRUE(offered);
 
   // The hung owner ends: the clipboard has no owner, nothing to count.
@@ -273,18 +269,18 @@ TEST_P(ClipboardPaste, OtherProgramsTextIsPasted) {
       << "the field holds \"" << Field().Text() << "\"";
 }
 
+// The paste keys, as a person presses them.
+const PasteWay kCtrlV{"ctrl_v", [] {
+                        userkeys::Press("Ctrl+V");
+                        return true;
+                      }};
+const PasteWay kShiftInsert{"shift_insert", [] {
+                              userkeys::Press("Shift+Insert");
+                              return true;
+                            }};
+
 INSTANTIATE_TEST_SUITE_P(Ways, ClipboardPaste,
-                         ::testing::Values(PasteWay{"ctrl_v",
-                                                    [] {
-                                                      userkeys::Press("Ctrl+V");
-                                                      return true;
-                                                    }},
-                                           PasteWay{"shift_insert",
-                                                    [] {
-                                                      userkeys::Press("Shift+Insert");
-                                                      return true;
-                                                    }},
-                                           PasteWay{"edit_menu", ChooseEditPaste},
+                         ::testing::Values(kCtrlV, kShiftInsert, PasteWay{"edit_menu", ChooseEditPaste},
                                            PasteWay{"field_menu", PasteFromFieldMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -334,17 +330,7 @@ TEST_P(CellPaste, OtherProgramsTextIsPasted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CellPaste,
-                         ::testing::Values(PasteWay{"ctrl_v",
-                                                    [] {
-                                                      userkeys::Press("Ctrl+V");
-                                                      return true;
-                                                    }},
-                                           PasteWay{"shift_insert",
-                                                    [] {
-                                                      userkeys::Press("Shift+Insert");
-                                                      return true;
-                                                    }},
-                                           PasteWay{"field_menu", PasteFromFieldMenu}),
+                         ::testing::Values(kCtrlV, kShiftInsert, PasteWay{"field_menu", PasteFromFieldMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -75,11 +75,22 @@ fw::Control* Focused(const fw::Window& w) {
   return best;
 }
 
+bool TabTo(const fw::Window& w, const char* name) {
+  for (std::size_t i = 0; i <= w.Controls().size(); ++i) {
+    const fw::Control* f = Focused(w);
+    if (f && f->Name() == name) return true;
+    Press("Tab");
+  }
+  return false;
+}
+
 std::string OpenMenuTitle() {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (!menu) return {};
   QString title = menu->title();
-  return title.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
+  return title.remove(QRegularExpression(QStringLiteral("&(?!&)")))
+      .replace(QStringLiteral("&&"), QStringLiteral("&"))
+      .toStdString();
 }
 
 std::string OpenMenuItems() {

@@ -28,6 +28,9 @@ void ClickCell(fw::ListBox& list, int row, int column);
 std::vector<unsigned> Looks(const fw::Control& c);
 // The control of the window that has the keyboard focus (nullptr: none).
 fw::Control* Focused(const fw::Window& w);
+// Presses Tab until the named control of `w` has the focus; false when it
+// never does.
+bool TabTo(const fw::Window& w, const char* name);
 // The title of the menu open (a pop-up menu), without its mnemonic mark; ""
 // when none is open. Its items' texts, joined by "|", when asked.
 std::string OpenMenuTitle();

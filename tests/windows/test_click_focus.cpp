@@ -33,16 +33,6 @@ class ClickFocus : public ::testing::Test {
     ASSERT_TRUE(fw::ProcessEventsUntil([] { return !FPR().t1->Running(); }, 60000));
   }
 
-  // Tab until the named control has the focus; false when it never does.
-  static bool TabTo(const fw::Window& w, const char* name) {
-    for (std::size_t i = 0; i <= w.Controls().size(); ++i) {
-      const fw::Control* f = userkeys::Focused(w);
-      if (f && f->Name() == name) return true;
-      userkeys::Press("Tab");
-    }
-    return false;
-  }
-
   static std::string FocusedName(const fw::Window& w) {
     const fw::Control* f = userkeys::Focused(w);
     return f ? f->Name() : "(none)";
@@ -144,7 +134,7 @@ TEST_P(SmallButtons, TabReachesItAndSpacePressesIt) {
   fw::Window& w = Form();
   FPR().TextField3->SetText("65");
   ASSERT_TRUE(userkeys::ShowActive(w));
-  ASSERT_TRUE(TabTo(w, b.control));
+  ASSERT_TRUE(userkeys::TabTo(w, b.control));
   userkeys::Press("Space");
   EXPECT_TRUE(Pressed(b));
 }
@@ -156,7 +146,7 @@ TEST_P(SmallButtons, TabFocusShows) {
   ASSERT_TRUE(userkeys::ShowActive(w));
   fw::Control& button = Button(w, b.control);
   const std::vector<unsigned> plain = userkeys::Looks(button);
-  ASSERT_TRUE(TabTo(w, b.control));
+  ASSERT_TRUE(userkeys::TabTo(w, b.control));
   EXPECT_NE(userkeys::Looks(button), plain);
 }
 
@@ -172,7 +162,7 @@ TEST_F(ClickFocus, CountEndClearsTheFocusOnTheNanoForm) {
   App().Nano();
   fnanoWindow& n = fnano();
   ASSERT_TRUE(userkeys::ShowActive(n));
-  ASSERT_TRUE(TabTo(n, "CBinvisibles"));
+  ASSERT_TRUE(userkeys::TabTo(n, "CBinvisibles"));
   Count(*n.Canvas5, "abc");
   EXPECT_EQ(FocusedName(n), "(none)");
 }

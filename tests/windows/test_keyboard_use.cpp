@@ -24,23 +24,13 @@ class KeyboardUse : public ::testing::Test {
     fw::testing::TakeOpenedDocuments();
     fw::testing::TakeMessages();
   }
-
-  // Tab until the named control has the focus; false when it never does.
-  static bool TabTo(const fw::Window& w, const char* name) {
-    for (std::size_t i = 0; i <= w.Controls().size(); ++i) {
-      const fw::Control* f = userkeys::Focused(w);
-      if (f && f->Name() == name) return true;
-      userkeys::Press("Tab");
-    }
-    return false;
-  }
 };
 
 TEST_F(KeyboardUse, SpaceOnTheFocusedPlusButtonAddsARow) {
   FponctuationWindow& p = Fponctuation();
   ASSERT_TRUE(userkeys::ShowActive(p));
   const int rows = p.Listbox1->ListCount();
-  ASSERT_TRUE(TabTo(p, "BBPlus"));
+  ASSERT_TRUE(userkeys::TabTo(p, "BBPlus"));
   userkeys::Press("Space");
   EXPECT_TRUE(p.edition);
   EXPECT_EQ(p.Listbox1->ListCount(), rows + 1);
@@ -52,7 +42,7 @@ TEST_F(KeyboardUse, SpaceOnTheFocusedClearButtonEmptiesTheSearches) {
   FPRWindow& w = FPR();
   ASSERT_TRUE(userkeys::ShowActive(w));
   w.TextField3->SetText("65");
-  ASSERT_TRUE(TabTo(w, "BBeffacer"));
+  ASSERT_TRUE(userkeys::TabTo(w, "BBeffacer"));
   userkeys::Press("Space");
   EXPECT_EQ(w.TextField3->Text(), "");
 }
@@ -68,7 +58,7 @@ TEST_F(KeyboardUse, ArrowKeysInTheResultsTableFillTheSearchFields) {
   ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !w.t1->Running(); }, 60000));
   ASSERT_EQ(w.LBcaracteres->ListCount(), 3);
   ASSERT_TRUE(userkeys::ShowActive(w));
-  ASSERT_TRUE(TabTo(w, "LBcaracteres"));
+  ASSERT_TRUE(userkeys::TabTo(w, "LBcaracteres"));
 
   struct Step {
     const char* key;
@@ -107,12 +97,8 @@ TEST_P(MenuKeys, TheKeyOpensItsMenu) {
 // of "Édition" is no key of every keyboard, so that menu takes its "d"
 // and "Fenêtre" its "e".
 const MenuKey kMenuKeys[] = {
-    {"Alt+F", &Module1::Fichier},
-    {"Alt+D", &Module1::Edition},
-    {"Alt+R", &Module1::LMremplacerajouter},
-    {"Alt+E", &Module1::Fenetre},
-    {"Alt+A", &Module1::LMaide},
-    {"F10", &Module1::Fichier},
+    {"Alt+F", &Module1::Fichier}, {"Alt+D", &Module1::Edition}, {"Alt+R", &Module1::LMremplacerajouter},
+    {"Alt+E", &Module1::Fenetre}, {"Alt+A", &Module1::LMaide},  {"F10", &Module1::Fichier},
 };
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, MenuKeys, ::testing::ValuesIn(kMenuKeys), [](const auto& info) {
