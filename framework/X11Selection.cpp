@@ -8,6 +8,7 @@
 // waits on the other program.
 #include "framework/detail/X11Selection.h"
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -35,6 +36,9 @@ namespace fw::detail {
 namespace {
 
 SelectionLimits g_limits;
+
+// The longest a turn of the event loop spends on the transfer.
+constexpr qint64 kTurnMs = 8;
 
 // What the system can still give the program, in bytes: the memory
 // available with the swap left, and the room under an address-space or data
@@ -207,35 +211,50 @@ struct SelectionReader::Impl {
     });
   }
 
-  // Takes what has arrived: the awaited reply, then the events. One reply per
-  // turn of the event loop, so that a long transfer leaves it turns of its
-  // own; another turn is queued when more may have arrived.
+  // Takes what has arrived: the awaited reply, then the events. A read is
+  // the X server's to answer, at once: while one is awaited, the turn waits
+  // for it on the socket, up to kTurnMs in all, so that a piece held by the
+  // server costs no turn of the event loop of its own. Once the turn is used
+  // up, or nothing is awaited from the server (the owner is to send its next
+  // piece), another turn is queued when more may have arrived.
   void Pump() {
     if (!c || stage == Stage::Over) return;
+    QElapsedTimer turn;
+    turn.start();
     bool progressed = false;
-    if (pending != 0) {
-      void* reply = nullptr;
-      xcb_generic_error_t* error = nullptr;
-      if (xcb_poll_for_reply(c, pending, &reply, &error)) {
-        pending = 0;
-        progressed = true;
-        std::free(error);
-        OnReply(reply);  // frees it
+    for (;;) {
+      bool took = false;
+      if (pending != 0) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(c, pending, &reply, &error)) {
+          pending = 0;
+          took = true;
+          std::free(error);
+          OnReply(reply);  // frees it
+          if (stage == Stage::Over) return;
+        }
+      }
+      while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        took = true;
+        OnEvent(event);
+        std::free(event);
         if (stage == Stage::Over) return;
       }
-    }
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-      progressed = true;
-      OnEvent(event);
-      std::free(event);
-      if (stage == Stage::Over) return;
-    }
-    if (xcb_connection_has_error(c)) return Finish(SelectionOutcome::Stopped);
-    if (pending == 0 && newValue && stage == Stage::Incremental) {
-      newValue = false;
-      offset = 0;
-      Read(true);
-      progressed = true;
+      if (xcb_connection_has_error(c)) return Finish(SelectionOutcome::Stopped);
+      if (pending == 0 && newValue && stage == Stage::Incremental) {
+        newValue = false;
+        offset = 0;
+        Read(true);
+        took = true;
+      }
+      progressed = progressed || took;
+      const qint64 left = kTurnMs - turn.elapsed();
+      if (pending == 0 || left <= 0) break;
+      if (!took) {
+        pollfd socket{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (::poll(&socket, 1, int(left)) <= 0) break;
+      }
     }
     if (progressed) QueuePump();
   }
