@@ -11,6 +11,7 @@
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/X11ClipboardWatch.h"
+#include "framework/detail/X11Display.h"
 #include "framework/detail/X11Selection.h"
 
 namespace fw {
@@ -24,9 +25,7 @@ const QMimeData* Offered() {
 // Another X11 program's text is taken over the layer's own transfer: the
 // toolkit's waits for the other program inside the event loop and breaks
 // past 2 GiB. The program's own text is held here already.
-bool TakenOverX11() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard();
-}
+bool TakenOverX11() { return detail::OtherProgramHoldsX11Clipboard(); }
 
 TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
   switch (outcome) {

@@ -3,6 +3,7 @@
 // (15 s for a program that hangs); here another program's text comes through
 // the layer's transfer and is inserted when it has arrived.
 #include "framework/detail/TextFieldPaste.h"
+#include "framework/detail/X11Display.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -67,9 +68,7 @@ class PendingPaste final : public QObject {
 
 // Whether the clipboard's text is another X11 program's: the toolkit reads
 // it synchronously. Its own text, and other platforms', stay on its path.
-bool OtherProgramsText() {
-  return QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard();
-}
+bool OtherProgramsText() { return detail::OtherProgramHoldsX11Clipboard(); }
 
 class PasteKeys final : public QObject {
  public:

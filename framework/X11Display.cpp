@@ -1,5 +1,6 @@
 #include "framework/detail/X11Display.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -26,6 +27,24 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
   const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
+}
+
+bool OtherProgramHoldsX11Clipboard() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  if (!QGuiApplication::clipboard()->ownsClipboard()) return true;
+  auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (c == nullptr) return false;
+  static const xcb_atom_t clipboard = InternAtom(c, "CLIPBOARD");
+  xcb_get_selection_owner_reply_t* reply =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+  const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+  std::free(reply);
+  if (owner == XCB_WINDOW_NONE) return false;
+  // Every window the toolkit makes carries its connection's id base.
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  return (owner & ~setup->resource_id_mask) != setup->resource_id_base;
 }
 
 }  // namespace fw::detail

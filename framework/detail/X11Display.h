@@ -15,4 +15,11 @@ std::string ToolkitDisplayName();
 // The atom named `name`, XCB_ATOM_NONE when the server gives none.
 xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 
+// Whether the clipboard is held by another X11 program, whose text the
+// toolkit would read with the event loop stopped. False off X11 and when
+// the program holds it. The toolkit's own word that it holds the clipboard
+// is checked with the X server, which answers at once: the toolkit can go
+// on believing it after another program took the clipboard.
+bool OtherProgramHoldsX11Clipboard();
+
 }  // namespace fw::detail
