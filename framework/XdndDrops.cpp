@@ -78,11 +78,17 @@ void SendFinished(xcb_window_t source, xcb_window_t target, bool taken) {
   xcb_flush(g_connection);
 }
 
+// The drop that was arriving; none arrives any more.
+Arriving TakeArriving() {
+  Arriving taken = std::move(g_arriving);
+  g_arriving = Arriving{};
+  return taken;
+}
+
 // The read ended: the source hears it, the canvas gets the text or why it
 // did not come whole.
 void Arrived(DroppedText got) {
-  Arriving done = std::move(g_arriving);
-  g_arriving = Arriving{};
+  Arriving done = TakeArriving();
   SendFinished(done.source, done.target, got.outcome == DropReadOutcome::Taken);
   if (got.outcome != DropReadOutcome::Cancelled && done.canvasWidget) {
     DragItem item;
@@ -98,14 +104,20 @@ void Arrived(DroppedText got) {
                      [read = std::move(done.read), arrival = std::move(done.arrival)] {});
 }
 
-// Escape: the text is given up, the source hears it was not taken, and the
-// drop zone gets an item that says so (it shows the results at rest again).
-void GivenUpByTheUser() {
-  if (!g_arriving.read) return;
-  Arriving given = std::move(g_arriving);
-  g_arriving = Arriving{};
+// The text arriving given up: its read stops, the source hears the drop was
+// not taken.
+Arriving GiveUp() {
+  Arriving given = TakeArriving();
   given.read.reset();
   SendFinished(given.source, given.target, false);
+  return given;
+}
+
+// Escape: the text is given up, and the drop zone gets an item that says so
+// (it shows the results at rest again).
+void GivenUpByTheUser() {
+  if (!g_arriving.read) return;
+  const Arriving given = GiveUp();
   if (!given.canvasWidget) return;
   DragItem item;
   item.TextAvailable = true;
@@ -189,11 +201,7 @@ void NoteDragAnswer(Canvas& target, QWidget* receiver, DropKind kind) {
 bool DroppedTextArriving() { return detail::g_arriving.read != nullptr; }
 
 void GiveUpDroppedText() {
-  if (!detail::g_arriving.read) return;
-  detail::Arriving given = std::move(detail::g_arriving);
-  detail::g_arriving = detail::Arriving{};
-  given.read.reset();
-  detail::SendFinished(given.source, given.target, false);
+  if (detail::g_arriving.read) detail::GiveUp();
 }
 
 }  // namespace fw
