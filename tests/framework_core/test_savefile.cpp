@@ -37,6 +37,17 @@ constexpr int kSaved = 100;
 constexpr int kSkipped = 101;
 constexpr int kOldFileChanged = 102;
 
+// Saves "new" at `path` as an ordinary user (permissions do not bind root):
+// kSaved, the failure's code, or testsupport::kNoOrdinaryUser.
+int SaveNewAsOrdinaryUser(const std::string& path) {
+  return testsupport::ExitStatusInChild(
+      [&] {
+        const fw::SaveResult r = fw::SaveFile(path, "new");
+        return r.ok ? kSaved : static_cast<int>(r.failure);
+      },
+      true);
+}
+
 std::string Pattern(std::size_t size) {
   std::string s(size, '\0');
   for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + i % 26);
@@ -94,12 +105,7 @@ TEST(SaveFile, UnwritableFolderKeepsTheOldFile) {
   // an ordinary user, since permissions do not bind root.
   fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  const int status = testsupport::ExitStatusInChild(
-      [&] {
-        const fw::SaveResult r = fw::SaveFile(path, "new");
-        return r.ok ? kSaved : static_cast<int>(r.failure);
-      },
-      true);
+  const int status = SaveNewAsOrdinaryUser(path);
   fs::permissions(tmp.path(), fs::perms::owner_all);
   ASSERT_NE(status, testsupport::kNoOrdinaryUser) << "no ordinary user to save as";
   EXPECT_EQ(status, static_cast<int>(fw::FileError::PermissionDenied));
@@ -126,12 +132,7 @@ TEST_P(SaveFileUnreachableFolder, IsPermissionDeniedAndKeepsTheOldFile) {
   TempDir::WriteFile(path, "old");
   fs::permissions(tmp / "docs", GetParam().folder);
   fs::permissions(tmp.path(), GetParam().top);
-  const int status = testsupport::ExitStatusInChild(
-      [&] {
-        const fw::SaveResult r = fw::SaveFile(path, "new");
-        return r.ok ? kSaved : static_cast<int>(r.failure);
-      },
-      true);
+  const int status = SaveNewAsOrdinaryUser(path);
   fs::permissions(tmp.path(), fs::perms::owner_all);
   fs::permissions(tmp / "docs", fs::perms::owner_all);
   ASSERT_NE(status, testsupport::kNoOrdinaryUser) << "no ordinary user to save as";
