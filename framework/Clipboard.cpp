@@ -10,6 +10,7 @@
 #include "framework/detail/Arrival.h"
 #include "framework/detail/MimeText.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/SelectionFetch.h"
 #include "framework/detail/X11ClipboardWatch.h"
 #include "framework/detail/X11Display.h"
 #include "framework/detail/X11Selection.h"
@@ -17,15 +18,21 @@
 namespace fw {
 
 namespace {
-const QMimeData* Offered() {
+const QMimeData* Offered(detail::Selection selection) {
   if (!QGuiApplication::instance()) return nullptr;
-  return QGuiApplication::clipboard()->mimeData();
+  return QGuiApplication::clipboard()->mimeData(detail::ToolkitMode(selection));
+}
+
+// The text as the toolkit holds it now.
+ClipboardText ToolkitText(detail::Selection selection) {
+  const QMimeData* mime = Offered(selection);
+  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), TextTransferOutcome::Taken};
 }
 
 // Another X11 program's text is taken over the layer's own transfer: the
 // toolkit's waits for the other program inside the event loop and breaks
 // past 2 GiB. The program's own text is held here already.
-bool TakenOverX11() { return detail::OtherProgramHoldsX11Clipboard(); }
+bool TakenOverX11(detail::Selection selection) { return detail::OtherProgramHoldsX11Selection(selection); }
 
 TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
   switch (outcome) {
@@ -42,17 +49,17 @@ TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
   return TextTransferOutcome::Taken;
 }
 
-// One transfer: another program's text read by the layer's reader, or the
-// toolkit's text handed over from the event loop. Escape in any window of
-// the program gives it up.
+// One transfer of a selection's text: another program's read by the layer's
+// reader, or the toolkit's handed over from the event loop. Escape in any
+// window of the program gives it up.
 class ClipboardTransfer final : public TextTransfer {
  public:
-  ClipboardTransfer(Clipboard::Progress progress, Clipboard::Done done)
+  ClipboardTransfer(detail::Selection selection, Clipboard::Progress progress, Clipboard::Done done)
       : done_(std::move(done)), arrival_(std::move(progress), [this] { GiveUp(); }) {
-    if (TakenOverX11()) {
+    if (TakenOverX11(selection)) {
       detail::NoteTextFetch();
       reader_ = std::make_unique<detail::SelectionReader>(
-          "CLIPBOARD", 0 /* CurrentTime */,
+          detail::AtomName(selection), 0 /* CurrentTime */,
           [this](std::uint64_t received, std::uint64_t expected) { arrival_.Received(received, expected); },
           [this](detail::SelectionText got) {
             // Not text in any form the reader takes: no text, as the toolkit
@@ -60,7 +67,7 @@ class ClipboardTransfer final : public TextTransfer {
             End(ClipboardText{std::move(got.text), OutcomeOf(got.outcome)});
           });
     } else {
-      Post([this] { End(Clipboard().TextBytes()); });
+      Post([this, selection] { End(ToolkitText(selection)); });
     }
   }
 
@@ -95,25 +102,29 @@ class ClipboardTransfer final : public TextTransfer {
 };
 }  // namespace
 
-std::unique_ptr<TextTransfer> Clipboard::FetchText(Progress progress, Done done) const {
+namespace detail {
+std::unique_ptr<TextTransfer> FetchSelectionText(Selection selection, Clipboard::Progress progress,
+                                                 Clipboard::Done done) {
   if (!QGuiApplication::instance()) return nullptr;
-  return std::make_unique<ClipboardTransfer>(std::move(progress), std::move(done));
+  return std::make_unique<ClipboardTransfer>(selection, std::move(progress), std::move(done));
+}
+}  // namespace detail
+
+std::unique_ptr<TextTransfer> Clipboard::FetchText(Progress progress, Done done) const {
+  return detail::FetchSelectionText(detail::Selection::Clipboard, std::move(progress), std::move(done));
 }
 
 String Clipboard::Text() const { return String(TextBytes().text.View()); }
 
-ClipboardText Clipboard::TextBytes() const {
-  const QMimeData* mime = Offered();
-  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), TextTransferOutcome::Taken};
-}
+ClipboardText Clipboard::TextBytes() const { return ToolkitText(detail::Selection::Clipboard); }
 
 // Another X11 program's offer is followed in the background: the toolkit
 // would ask the owner on the spot and wait up to 15 s for one that hangs.
 // Until the owner has answered (or if it never does) the answer is yes, so
 // that the user can try, and the transfer then tells what it found.
 bool Clipboard::TextAvailable() const {
-  if (TakenOverX11()) return detail::X11ClipboardOffer() != detail::ClipboardOffer::NoText;
-  const QMimeData* mime = Offered();
+  if (TakenOverX11(detail::Selection::Clipboard)) return detail::X11ClipboardOffer() != detail::ClipboardOffer::NoText;
+  const QMimeData* mime = Offered(detail::Selection::Clipboard);
   return mime && detail::OffersText(*mime);
 }
 

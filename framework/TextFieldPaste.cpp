@@ -1,7 +1,8 @@
-// Pasting into a one-line text field: the toolkit's own paste asks the
-// clipboard's owner on the spot and holds the event loop until it answers
-// (15 s for a program that hangs); here another program's text comes through
-// the layer's transfer and is inserted when it has arrived.
+// Pasting into a one-line text field: the toolkit's own paste (and, on X11,
+// the middle button's paste of the text last selected) asks the owner on the
+// spot and holds the event loop until it answers (15 s for a program that
+// hangs); here another program's text comes through the layer's transfer and
+// is inserted when it has arrived.
 #include "framework/detail/TextFieldPaste.h"
 #include "framework/detail/X11Display.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -18,6 +20,7 @@
 
 #include "framework/Clipboard.h"
 #include "framework/detail/QtText.h"
+#include "framework/detail/SelectionFetch.h"
 
 namespace fw::detail {
 
@@ -33,8 +36,8 @@ class PendingPaste final : public QObject {
     setObjectName(QString::fromLatin1(kPendingName));
   }
 
-  void Start(QLineEdit* edit) {
-    transfer_ = Clipboard().FetchText(nullptr, [this, edit](ClipboardText got) {
+  void Start(QLineEdit* edit, Selection selection) {
+    transfer_ = FetchSelectionText(selection, nullptr, [this, edit](ClipboardText got) {
       // `edit` is this object's parent: alive while this object is.
       const int start = start_, length = length_;
       delete this;  // the transfer ends with it; `done` may destroy it
@@ -66,21 +69,47 @@ class PendingPaste final : public QObject {
   std::unique_ptr<TextTransfer> transfer_;
 };
 
-// Whether the clipboard's text is another X11 program's: the toolkit reads
+// Whether the selection's text is another X11 program's: the toolkit reads
 // it synchronously. Its own text, and other platforms', stay on its path.
-bool OtherProgramsText() { return detail::OtherProgramHoldsX11Clipboard(); }
+bool OtherProgramsText(Selection selection) { return OtherProgramHoldsX11Selection(selection); }
 
-class PasteKeys final : public QObject {
+// A new paste gives up the one still waiting.
+void GiveUpWaitingPaste(QLineEdit* edit) {
+  delete edit->findChild<QObject*>(QString::fromLatin1(kPendingName), Qt::FindDirectChildrenOnly);
+}
+
+// The middle button's release pastes the text last selected, as the
+// toolkit's release does: the field's selection given up, the text inserted
+// at the cursor, which the button's press placed where it was clicked.
+// Returns whether the paste was taken over from the toolkit.
+bool PastePrimary(QLineEdit* edit) {
+  // Where the toolkit pastes nothing, nothing is taken over.
+  if (edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) return false;
+  GiveUpWaitingPaste(edit);
+  if (!OtherProgramsText(Selection::Primary)) return false;
+  edit->deselect();
+  (new PendingPaste(edit, edit->cursorPosition(), 0))->Start(edit, Selection::Primary);
+  return true;
+}
+
+class PasteEvents final : public QObject {
  public:
-  explicit PasteKeys(QLineEdit* edit) : QObject(edit) {}
+  explicit PasteEvents(QLineEdit* edit) : QObject(edit) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
-    PasteInto(edit);
-    return true;
+    if (!edit) return false;
+    if (event->type() == QEvent::KeyPress) {
+      if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+      PasteInto(edit);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) return false;
+      return PastePrimary(edit);
+    }
+    return false;
   }
 };
 
@@ -88,18 +117,17 @@ class PasteKeys final : public QObject {
 
 void PasteInto(QLineEdit* edit) {
   if (!edit || edit->isReadOnly()) return;
-  // A new paste gives up the one still waiting.
-  delete edit->findChild<QObject*>(QString::fromLatin1(kPendingName), Qt::FindDirectChildrenOnly);
-  if (!OtherProgramsText()) {
+  GiveUpWaitingPaste(edit);
+  if (!OtherProgramsText(Selection::Clipboard)) {
     edit->paste();
     return;
   }
   const bool selected = edit->hasSelectedText();
   const int start = selected ? edit->selectionStart() : edit->cursorPosition();
   const int length = selected ? int(edit->selectedText().size()) : 0;
-  (new PendingPaste(edit, start, length))->Start(edit);
+  (new PendingPaste(edit, start, length))->Start(edit, Selection::Clipboard);
 }
 
-void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteKeys(edit)); }
+void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteEvents(edit)); }
 
 }  // namespace fw::detail

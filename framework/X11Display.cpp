@@ -29,16 +29,18 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-bool OtherProgramHoldsX11Clipboard() {
+bool OtherProgramHoldsX11Selection(Selection selection) {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-  if (!QGuiApplication::clipboard()->ownsClipboard()) return true;
+  const QClipboard* toolkit = QGuiApplication::clipboard();
+  if (!(selection == Selection::Primary ? toolkit->ownsSelection() : toolkit->ownsClipboard())) return true;
   auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (c == nullptr) return false;
-  static const xcb_atom_t clipboard = InternAtom(c, "CLIPBOARD");
-  xcb_get_selection_owner_reply_t* reply =
-      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+  // Asked once: the atoms are the server's, the same on every connection.
+  static const xcb_atom_t clipboard = InternAtom(c, AtomName(Selection::Clipboard));
+  const xcb_atom_t atom = selection == Selection::Primary ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard;
+  xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
   const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
   std::free(reply);
   if (owner == XCB_WINDOW_NONE) return false;

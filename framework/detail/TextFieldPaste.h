@@ -16,7 +16,10 @@ namespace fw::detail {
 void PasteInto(QLineEdit* edit);
 
 // Makes the paste keys of `edit` (Ctrl+V, Shift+Insert: the platform's paste
-// sequence) paste through PasteInto.
+// sequence) paste through PasteInto, and its middle button paste another X11
+// program's primary selection (the text last selected) the same way, where
+// it was clicked. The program's own selection, and other platforms', are
+// pasted by the toolkit.
 void UseLayerPaste(QLineEdit* edit);
 
 }  // namespace fw::detail

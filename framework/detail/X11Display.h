@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "framework/detail/Selection.h"
+
 namespace fw::detail {
 
 // The name of the display the toolkit talks to (with -display it is not
@@ -15,11 +17,12 @@ std::string ToolkitDisplayName();
 // The atom named `name`, XCB_ATOM_NONE when the server gives none.
 xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 
-// Whether the clipboard is held by another X11 program, whose text the
+// Whether `selection` is held by another X11 program, whose text the
 // toolkit would read with the event loop stopped. False off X11 and when
-// the program holds it. The toolkit's own word that it holds the clipboard
+// the program holds it. The toolkit's own word that it holds the selection
 // is checked with the X server, which answers at once: the toolkit can go
-// on believing it after another program took the clipboard.
-bool OtherProgramHoldsX11Clipboard();
+// on believing it after another program took the selection.
+bool OtherProgramHoldsX11Selection(Selection selection);
+inline bool OtherProgramHoldsX11Clipboard() { return OtherProgramHoldsX11Selection(Selection::Clipboard); }
 
 }  // namespace fw::detail

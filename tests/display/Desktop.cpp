@@ -214,12 +214,14 @@ void PressKeys(const std::string& keys) { Output("xdotool key --clearmodifiers "
 
 // No --sync: it waits for a motion, and "+" of the nano form lies where "-"
 // of the standard form was, under a pointer that does not move.
-void ClickByUser(const fw::Control& c) {
-  const QWidget* w = c.widget();
-  const QPoint at = w->mapToGlobal(w->rect().center());
-  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+void ClickByUser(const QWidget& w, Button b) {
+  const QPoint at = w.mapToGlobal(w.rect().center());
+  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click " +
+         std::to_string(int(b)));
   Settle();
 }
+
+void ClickByUser(const fw::Control& c, Button b) { ClickByUser(*c.widget(), b); }
 
 OtherProgram::OtherProgram(int x, int y) {
   const std::string title = "other-program-" + std::to_string(::getpid());

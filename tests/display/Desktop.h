@@ -11,6 +11,8 @@
 #include "framework/Control.h"
 #include "framework/Window.h"
 
+class QWidget;
+
 namespace desktop {
 
 using WindowId = unsigned long;
@@ -39,7 +41,7 @@ Box FrameOnScreen(const fw::Window& w);
 
 // A window property as xprop prints it ("" when not set).
 std::string Property(WindowId id, const std::string& name);
-bool HasState(const fw::Window& w, const std::string& state);  // _NET_WM_STATE_...
+bool HasState(const fw::Window& w, const std::string& state);       // _NET_WM_STATE_...
 bool AllowsAction(const fw::Window& w, const std::string& action);  // _NET_WM_ACTION_...
 WindowId ActiveWindow();
 // Managed windows, bottom to top.
@@ -53,9 +55,13 @@ void CloseByUser(const fw::Window& w);               // the close button of its 
 void IconifyByUser(const fw::Window& w);             // the window manager's iconify
 // Mapped and in the window manager's normal state (not iconified).
 bool ShownNormally(const fw::Window& w);
-void ActivateByUser(WindowId id);                    // a click on its title bar
-void PressKeys(const std::string& keys);             // xdotool names: "ctrl+q"
-void ClickByUser(const fw::Control& c);              // the mouse's left button, in its middle
+void ActivateByUser(WindowId id);         // a click on its title bar
+void PressKeys(const std::string& keys);  // xdotool names: "ctrl+q"
+// A click of the mouse in the middle of a control, or of one of the layer's
+// widgets that is no control (a list cell's editor).
+enum class Button { Left = 1, Middle = 2 };  // xdotool's numbers
+void ClickByUser(const fw::Control& c, Button b = Button::Left);
+void ClickByUser(const QWidget& w, Button b = Button::Left);
 
 // Another program's window (xmessage), there until destroyed.
 class OtherProgram {

@@ -4,14 +4,17 @@
 // owner as it changes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyleHints>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -59,6 +62,9 @@ bool WaitOffer(bool offered) {
 
 class ClipboardOffer : public AppTest {
  protected:
+  // `selection`: the one the owner holds ("CLIPBOARD", "PRIMARY").
+  explicit ClipboardOffer(const char* selection = "CLIPBOARD") : owner_(selection) {}
+
   void SetUp() override {
     AppTest::SetUp();
     ASSERT_TRUE(desktop::WaitShown(FPR()));
@@ -210,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(Owners, ClipboardForms,
 // The ways a person pastes into a text field that has the focus.
 struct PasteWay {
   const char* name;
-  std::function<bool()> paste;  // false when the way was not there to take
+  std::function<bool()> paste;          // false when the way was not there to take
+  const char* selection = "CLIPBOARD";  // the one it pastes
+
+  bool FromClipboard() const { return std::string_view(selection) == "CLIPBOARD"; }
 };
 
 void PrintTo(const PasteWay& w, std::ostream* os) { *os << w.name; }
@@ -231,8 +240,11 @@ bool PasteFromFieldMenu() {
   return userkeys::ChooseInOpenMenu({"Coller", "Paste"});
 }
 
-class ClipboardPaste : public ClipboardOffer, public ::testing::WithParamInterface<PasteWay> {
+// The parameter comes first: the owner holds the selection the way pastes.
+class ClipboardPaste : public ::testing::WithParamInterface<PasteWay>, public ClipboardOffer {
  protected:
+  ClipboardPaste() : ClipboardOffer(GetParam().selection) {}
+
   void SetUp() override {
     ClipboardOffer::SetUp();
     DropText("abc");  // the search field takes input once there are results
@@ -263,7 +275,9 @@ TEST_P(ClipboardPaste, HungOwnerHoldsNoPaste) {
 // Another program's text arrives in the field, as the user would type it.
 TEST_P(ClipboardPaste, OtherProgramsTextIsPasted) {
   ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
-  ASSERT_TRUE(WaitOffer(true));
+  if (GetParam().FromClipboard()) {
+    ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only
+  }
   ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
   EXPECT_TRUE(fw::ProcessEventsUntil([] { return Field().Text() == "\xC3\xA9"; }, 5000))
       << "the field holds \"" << Field().Text() << "\"";
@@ -278,16 +292,28 @@ const PasteWay kShiftInsert{"shift_insert", [] {
                               userkeys::Press("Shift+Insert");
                               return true;
                             }};
+// The middle button on the field that has the focus pastes the text last
+// selected (PRIMARY).
+const PasteWay kMiddleClick{"middle_click",
+                            [] {
+                              const QWidget* field = QApplication::focusWidget();
+                              if (!field) return false;
+                              desktop::ClickByUser(*field, desktop::Button::Middle);
+                              return true;
+                            },
+                            "PRIMARY"};
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClipboardPaste,
                          ::testing::Values(kCtrlV, kShiftInsert, PasteWay{"edit_menu", ChooseEditPaste},
-                                           PasteWay{"field_menu", PasteFromFieldMenu}),
+                                           PasteWay{"field_menu", PasteFromFieldMenu}, kMiddleClick),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The editor of a list's cell is a text field too: its paste keys do not wait
 // for a hung owner either.
-class CellPaste : public ClipboardOffer, public ::testing::WithParamInterface<PasteWay> {
+class CellPaste : public ::testing::WithParamInterface<PasteWay>, public ClipboardOffer {
  protected:
+  CellPaste() : ClipboardOffer(GetParam().selection) {}
+
   void SetUp() override {
     ClipboardOffer::SetUp();
     window_ = std::make_unique<fw::Window>(fw::WindowKind::Document);
@@ -323,14 +349,94 @@ TEST_P(CellPaste, HungOwnerHoldsNoPaste) {
 
 TEST_P(CellPaste, OtherProgramsTextIsPasted) {
   ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
-  ASSERT_TRUE(WaitOffer(true));
+  if (GetParam().FromClipboard()) {
+    ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only
+  }
   ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
   EXPECT_TRUE(fw::ProcessEventsUntil([this] { return list_->Cell(0, 0) == "\xC3\xA9"; }, 5000))
       << "the cell holds \"" << list_->Cell(0, 0) << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CellPaste,
-                         ::testing::Values(kCtrlV, kShiftInsert, PasteWay{"field_menu", PasteFromFieldMenu}),
+                         ::testing::Values(kCtrlV, kShiftInsert, PasteWay{"field_menu", PasteFromFieldMenu},
+                                           kMiddleClick),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the middle button puts the text last selected: at the click (the
+// press placed the cursor there), the field's selection given up rather
+// than replaced; a read-only field takes nothing. The click lands in the
+// middle of the field, which is narrow: between the two letters of "ab".
+struct MiddleClickCase {
+  const char* name;
+  const char* before;
+  int selStart, selLength;
+  bool readOnly;
+  const char* after;
+};
+
+void PrintTo(const MiddleClickCase& c, std::ostream* os) { *os << c.name; }
+
+class PrimaryPaste : public ::testing::WithParamInterface<MiddleClickCase>, public ClipboardOffer {
+ protected:
+  PrimaryPaste() : ClipboardOffer("PRIMARY") {}
+
+  void SetUp() override {
+    ClipboardOffer::SetUp();
+    DropText("abc");  // the search field takes input once there are results
+    ASSERT_TRUE(Field().Enabled());
+  }
+  void TearDown() override {
+    userkeys::Press("Escape");
+    Field().SetReadOnly(false);
+    ClipboardOffer::TearDown();
+  }
+  static fw::TextField& Field() { return *FPR().textfield2; }
+
+  // The field as the case has it before the click.
+  static void Prepare() {
+    const MiddleClickCase& c = GetParam();
+    Field().SetReadOnly(false);
+    Field().SetText(c.before);
+    Field().SetSelection(c.selStart, c.selLength);
+    Field().SetReadOnly(c.readOnly);
+  }
+  // The field's text once the click's paste has arrived (and nothing more
+  // came after it).
+  static std::string ClickAndRead() {
+    // A click at the place of the one before and within the double-click
+    // time is a double click, which the field takes otherwise.
+    desktop::Settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    desktop::ClickByUser(Field(), desktop::Button::Middle);
+    fw::ProcessEventsUntil([] { return Field().Text() == GetParam().after; }, 2000);
+    desktop::Settle(100);
+    return Field().Text();
+  }
+};
+
+// The program's own selection goes through the toolkit's paste, another
+// program's through the layer's: both give the same field.
+TEST_P(PrimaryPaste, TextGoesWhereClicked) {
+  Prepare();
+  // Taking the selection needs the time of a key or a click.
+  desktop::PressKeys("shift");
+  desktop::Settle(50);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC3\xA9"), QClipboard::Selection);
+  ASSERT_TRUE(QGuiApplication::clipboard()->ownsSelection()) << "the program could not take the selection";
+  const std::string own = ClickAndRead();
+
+  Prepare();
+  ASSERT_TRUE(owner_.Offer("\xC3\xA9", "UTF8_STRING"));
+  const std::string other = ClickAndRead();
+
+  EXPECT_EQ(own, GetParam().after) << "the program's own selection";
+  EXPECT_EQ(other, GetParam().after) << "another program's selection";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, PrimaryPaste,
+                         ::testing::Values(MiddleClickCase{"empty", "", 0, 0, false, "\u00E9"},
+                                           MiddleClickCase{"cursor_elsewhere", "ab", 0, 0, false, "a\u00E9b"},
+                                           MiddleClickCase{"selection_not_replaced", "ab", 0, 2, false, "a\u00E9b"},
+                                           MiddleClickCase{"read_only", "ab", 0, 0, true, "ab"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

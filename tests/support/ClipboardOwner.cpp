@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -25,12 +27,12 @@ bool PollFor(F done, int ms) {
 
 }  // namespace
 
-unsigned ClipboardOwnerWindow() {
+unsigned ClipboardOwnerWindow(const std::string& selection) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   unsigned window = 0;
   if (!xcb_connection_has_error(c)) {
-    const char name[] = "CLIPBOARD";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr);
     if (atom) {
       xcb_get_selection_owner_reply_t* owner =
           xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
@@ -45,7 +47,7 @@ unsigned ClipboardOwnerWindow() {
 
 bool ClipboardOwner::Start(const char* const* argv, const std::string& input) {
   Release();
-  const unsigned before = ClipboardOwnerWindow();
+  const unsigned before = ClipboardOwnerWindow(selection_);
   int pipe[2];
   if (::pipe(pipe) != 0) return false;
   pid_ = ::fork();
@@ -66,10 +68,10 @@ bool ClipboardOwner::Start(const char* const* argv, const std::string& input) {
     left.remove_prefix(std::size_t(n));
   }
   ::close(pipe[1]);
-  // The clipboard is the new program's once its owner changed.
+  // The selection is the new program's once its owner changed.
   const bool taken = PollFor(
       [this, before] {
-        window_ = ClipboardOwnerWindow();
+        window_ = ClipboardOwnerWindow(selection_);
         return window_ != 0 && window_ != before;
       },
       5000);
@@ -77,12 +79,15 @@ bool ClipboardOwner::Start(const char* const* argv, const std::string& input) {
 }
 
 bool ClipboardOwner::Offer(const std::string& text, const std::string& target) {
-  const char* argv[] = {"xclip", "-quiet", "-selection", "clipboard", "-t", target.c_str(), "-i", nullptr};
+  // xclip names the selections in lower case.
+  std::string name = selection_;
+  for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  const char* argv[] = {"xclip", "-quiet", "-selection", name.c_str(), "-t", target.c_str(), "-i", nullptr};
   return Start(argv, text);
 }
 
 bool ClipboardOwner::Hang() {
-  const char* argv[] = {TESSARUNE_HUNG_CLIPBOARD_OWNER, nullptr};
+  const char* argv[] = {TESSARUNE_HUNG_CLIPBOARD_OWNER, selection_.c_str(), nullptr};
   return Start(argv, "");
 }
 
@@ -99,8 +104,8 @@ bool ClipboardOwner::Release() {
   ::kill(pid_, SIGKILL);
   ::waitpid(pid_, nullptr, 0);
   pid_ = -1;
-  // Its window no longer holds the clipboard (another program may).
-  return PollFor([this] { return ClipboardOwnerWindow() != window_; }, 5000);
+  // Its window no longer holds the selection (another program may).
+  return PollFor([this] { return ClipboardOwnerWindow(selection_) != window_; }, 5000);
 }
 
 }  // namespace testsupport

@@ -1,25 +1,29 @@
 // Another program holding the clipboard of the display the tests run on
-// ($DISPLAY): xclip serving a text in a given form, or a program that takes
-// the clipboard and never answers a request, as a hung program does.
+// ($DISPLAY), or another selection (PRIMARY: the text last selected, which
+// the middle button pastes): xclip serving a text in a given form, or a
+// program that takes the selection and never answers a request, as a hung
+// program does.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 
 namespace testsupport {
 
 class ClipboardOwner {
  public:
-  ClipboardOwner() = default;
+  // `selection`: the atom's name, "CLIPBOARD" or "PRIMARY".
+  explicit ClipboardOwner(std::string selection = "CLIPBOARD") : selection_(std::move(selection)) {}
   ~ClipboardOwner() { Release(); }
   ClipboardOwner(const ClipboardOwner&) = delete;
   ClipboardOwner& operator=(const ClipboardOwner&) = delete;
 
-  // xclip takes the clipboard and offers `text` as `target` ("UTF8_STRING",
+  // xclip takes the selection and offers `text` as `target` ("UTF8_STRING",
   // "image/png"...); false when it did not take it within a few seconds.
   bool Offer(const std::string& text, const std::string& target);
-  // A program that takes the clipboard and then reads nothing from the
+  // A program that takes the selection and then reads nothing from the
   // server: every request to it waits for ever.
   bool Hang();
   // Stops the owner's process (SIGSTOP), which then answers nothing until
@@ -27,16 +31,17 @@ class ClipboardOwner {
   void Stop();
   void Resume();
   // Ends the owner; true once the server no longer shows its window as the
-  // clipboard's owner.
+  // selection's owner.
   bool Release();
 
  private:
   bool Start(const char* const* argv, const std::string& input);
+  std::string selection_;
   pid_t pid_ = -1;
-  unsigned window_ = 0;  // the owner's window, once it holds the clipboard
+  unsigned window_ = 0;  // the owner's window, once it holds the selection
 };
 
-// The window that holds the clipboard (0: none).
-unsigned ClipboardOwnerWindow();
+// The window that holds `selection` (0: none).
+unsigned ClipboardOwnerWindow(const std::string& selection = "CLIPBOARD");
 
 }  // namespace testsupport

@@ -1,17 +1,21 @@
-// Takes the clipboard of $DISPLAY and then never reads from the server, as a
-// program that hangs while it holds the clipboard: every request made to it
-// goes unanswered. It ends when killed.
+// Takes the clipboard of $DISPLAY (or the selection named by its argument:
+// "PRIMARY") and then never reads from the server, as a program that hangs
+// while it holds the selection: every request made to it goes unanswered. It
+// ends when killed.
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
+  const char* name = argc > 1 ? argv[1] : "CLIPBOARD";
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) return 1;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  const char name[] = "CLIPBOARD";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
   if (!screen || !atom) return 1;
   const xcb_window_t window = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
