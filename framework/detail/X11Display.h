@@ -23,6 +23,5 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 // is checked with the X server, which answers at once: the toolkit can go
 // on believing it after another program took the selection.
 bool OtherProgramHoldsX11Selection(Selection selection);
-inline bool OtherProgramHoldsX11Clipboard() { return OtherProgramHoldsX11Selection(Selection::Clipboard); }
 
 }  // namespace fw::detail
