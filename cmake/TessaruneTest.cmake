@@ -60,6 +60,9 @@ function(tessarune_add_test)
     # manager, and waits for windows to show; several beside each other on a
     # loaded machine made those waits run out.
     list(APPEND properties RESOURCE_LOCK x_display)
+    # Started first: one after the other they make the longest chain of the
+    # run, and the other tests fill the remaining cores beside it.
+    list(APPEND properties COST 1000)
   endif()
   gtest_discover_tests(${T_NAME}
     NO_PRETTY_VALUES
