@@ -77,3 +77,15 @@ fw::FolderItem AppTest::TempFolder() {
 }
 
 std::string AppTest::Cell(int row, int column) { return FPR().LBcaracteres->Cell(row, column); }
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int v : bytes) s.push_back(char(v));
+  return s;
+}
+
+fw::FolderItem SaveAs(const fw::FolderItem& target) {
+  fw::testing::QueueSaveDialogAnswer(target);
+  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
+  return target;
+}

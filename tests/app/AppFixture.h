@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+
+// The bytes given, as they stand (archives written byte by byte).
+std::string Bytes(std::initializer_list<int> bytes);
+// Saves the results through the menu, the save dialog answered with `target`.
+fw::FolderItem SaveAs(const fw::FolderItem& target);
 
 class AppTest : public ::testing::Test {
  protected:

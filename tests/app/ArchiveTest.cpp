@@ -18,18 +18,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(char(v));
-  return s;
-}
-
-fw::FolderItem SaveAs(const fw::FolderItem& target) {
-  fw::testing::QueueSaveDialogAnswer(target);
-  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
-  return target;
-}
-
 void Write(const fw::FolderItem& f, const std::string& bytes) { ASSERT_TRUE(fw::SaveFile(f.Path(), bytes)); }
 
 // 1,023 'e' and one space: the whole text lies in a block of 1,024 whose

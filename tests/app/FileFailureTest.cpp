@@ -30,12 +30,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(char(v));
-  return s;
-}
-
 // One ' ' and one 'e'.
 const std::string kArchive = Bytes({0, 0, 0, 2, 0, 0, 0, 32, 0, 0, 0, 1, 1, ' ', 0, 0, 0, 101, 0, 0, 0, 1, 1, 'e'});
 
@@ -166,12 +160,6 @@ TEST_F(AppTest, AnArchiveTheUserMayNotReadIsToldSo) {
 
 // ---------------------------------------------------------------------------
 // Saves the disk refuses.
-
-fw::FolderItem SaveAs(const fw::FolderItem& target) {
-  fw::testing::QueueSaveDialogAnswer(target);
-  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
-  return target;
-}
 
 std::string NotSaved(const std::string& name, const std::string& reason) {
   return "L'archive \"" + name + "\" n'a pas pu \xC3\xAAtre enregistr\xC3\xA9" "e.\r\r" + reason +
