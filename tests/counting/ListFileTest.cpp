@@ -7,10 +7,10 @@
 
 namespace {
 
-using Codes = std::vector<std::int32_t>;
+using CodeList = std::vector<std::int32_t>;
 
 TEST(ListFile, GoldenBytesAndRoundTrip) {
-  const Codes codes{33, 8230, 12288, 0, 0x10FFFF, 0x1F600};
+  const CodeList codes{33, 8230, 12288, 0, 0x10FFFF, 0x1F600};
   const std::string bytes = SerializeListFile(codes);
   const std::string golden("\x00\x00\x00\x21"
                            "\x00\x00\x20\x26"
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-struct NameCase {
+struct ListNameCase {
   std::string name;
   ListNameError error;
 };
 
-class ListNameCheck : public ::testing::TestWithParam<NameCase> {};
+class ListNameCheck : public ::testing::TestWithParam<ListNameCase> {};
 
 TEST_P(ListNameCheck, Table) {
   const std::vector<fw::String> existing{"Courante", ".cache", "Été"};
@@ -75,21 +75,21 @@ TEST_P(ListNameCheck, Table) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListNameCheck,
-    ::testing::Values(NameCase{"Ma liste", ListNameError::None}, NameCase{"Enregistrer", ListNameError::None},
-                      NameCase{"supprimer", ListNameError::None}, NameCase{"a.b", ListNameError::None},
-                      NameCase{std::string(255, 'n'), ListNameError::None},
-                      NameCase{"", ListNameError::Empty}, NameCase{".", ListNameError::Reserved},
-                      NameCase{"..", ListNameError::Reserved}, NameCase{"Default", ListNameError::Reserved},
-                      NameCase{"défaut", ListNameError::Reserved}, NameCase{"DÉFAUT", ListNameError::Reserved},
-                      NameCase{".cachée", ListNameError::LeadingDot}, NameCase{"../x", ListNameError::LeadingDot},
-                      NameCase{"a/b", ListNameError::BadCharacter}, NameCase{"/etc", ListNameError::BadCharacter},
-                      NameCase{"a\tb", ListNameError::BadCharacter}, NameCase{"a\nb", ListNameError::BadCharacter},
-                      NameCase{"a\x7F", ListNameError::BadCharacter},
-                      NameCase{"a\xC2\x85", ListNameError::BadCharacter},  // U+0085, a C1 control
-                      NameCase{"a\xFF", ListNameError::BadCharacter},      // not UTF-8
-                      NameCase{std::string(256, 'n'), ListNameError::TooLong},
-                      NameCase{std::string(300, 'n'), ListNameError::TooLong},
-                      NameCase{"courante", ListNameError::InUse}, NameCase{"été", ListNameError::InUse}));
+    ::testing::Values(ListNameCase{"Ma liste", ListNameError::None}, ListNameCase{"Enregistrer", ListNameError::None},
+                      ListNameCase{"supprimer", ListNameError::None}, ListNameCase{"a.b", ListNameError::None},
+                      ListNameCase{std::string(255, 'n'), ListNameError::None},
+                      ListNameCase{"", ListNameError::Empty}, ListNameCase{".", ListNameError::Reserved},
+                      ListNameCase{"..", ListNameError::Reserved}, ListNameCase{"Default", ListNameError::Reserved},
+                      ListNameCase{"défaut", ListNameError::Reserved}, ListNameCase{"DÉFAUT", ListNameError::Reserved},
+                      ListNameCase{".cachée", ListNameError::LeadingDot}, ListNameCase{"../x", ListNameError::LeadingDot},
+                      ListNameCase{"a/b", ListNameError::BadCharacter}, ListNameCase{"/etc", ListNameError::BadCharacter},
+                      ListNameCase{"a\tb", ListNameError::BadCharacter}, ListNameCase{"a\nb", ListNameError::BadCharacter},
+                      ListNameCase{"a\x7F", ListNameError::BadCharacter},
+                      ListNameCase{"a\xC2\x85", ListNameError::BadCharacter},  // U+0085, a C1 control
+                      ListNameCase{"a\xFF", ListNameError::BadCharacter},      // not UTF-8
+                      ListNameCase{std::string(256, 'n'), ListNameError::TooLong},
+                      ListNameCase{std::string(300, 'n'), ListNameError::TooLong},
+                      ListNameCase{"courante", ListNameError::InUse}, ListNameCase{"été", ListNameError::InUse}));
 
 // A name held by an item that is no list is refused as such, in any case; a
 // list of that name too wins over it.

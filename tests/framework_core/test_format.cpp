@@ -20,7 +20,7 @@ TEST_P(FormatTable, Formats) {
   EXPECT_EQ(fw::Format(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
 }
 
-const FormatCase kCases[] = {
+const FormatCase kFormatCases[] = {
     // Counts: grouping by three whatever the pattern's commas.
     {1234567, "###,####,####", "1,234,567"},
     {0, "###,####,####", "0"},
@@ -65,6 +65,6 @@ const FormatCase kCases[] = {
     {1234.5, "000,000.00", "001,234.50"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatTable, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, FormatTable, ::testing::ValuesIn(kFormatCases));
 
 }  // namespace
