@@ -102,7 +102,10 @@ TEST_F(FormsOnDisplay, NanoFormStaysWhereMovedAcrossTheQuestions) {
 
   DropText("aaaa", true);
   App().versdonnerlechoix();
-  fw::testing::SetModalHandler([](fw::Window&) { favertissement().pbajouter->Push(); });
+  fw::testing::SetModalHandler([](fw::Window& w) {
+    ASSERT_TRUE(WaitShown(w));
+    favertissement().pbajouter->Push();
+  });
   for (const char* text : {"bb", "c"}) {
     DropText(text, true);
     ASSERT_TRUE(WaitShown(fnano()));
@@ -181,7 +184,11 @@ TEST_F(FormsOnDisplay, PrintSheetClosedByItsFrameKeepsItsColumns) {
   EXPECT_FALSE(sheet->Visible());
 
   bool ticked = true;
-  fw::testing::SetModalHandler([&](fw::Window&) {
+  // Answered once on the screen, as a person answers it: a window hidden
+  // before the window manager has shown it left the toolkit taking it for
+  // the active window, and the next test's clicks went nowhere.
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ASSERT_TRUE(WaitShown(w));
     ticked = sheet->CheckBox3->Value();
     sheet->PushButton2->Push();  // Annuler
   });
