@@ -10,6 +10,8 @@
 # tests/display/xdnd_source drags a text file onto the standard form's drop
 # zone by XDND. Both serve the text in incremental pieces of TESSARUNE_PIECE
 # bytes (4 MiB for the clipboard, 1 MiB for a drop by default).
+# With TESSARUNE_CLIPBOARD_OWNER=xclip the clipboard is held by xclip instead,
+# serving the same text from a file in its own pieces, to compare owners.
 # SIZE_BYTES defaults to 2.2 GB, TRIES to 3, DISPLAY to :97; with
 # MEMORY_LIMIT_KB the program runs under that address-space limit (ulimit -v),
 # to see a text too large for the memory it may use. TESSARUNE_APP names
@@ -87,6 +89,10 @@ else
   pattern_chars=$(LC_ALL=C.UTF-8 wc -m <"$work/pattern")
   rest=$(head -c $((size % pattern_bytes)) "$work/pattern" | LC_ALL=C.UTF-8 wc -m)
   expected=$(((size / pattern_bytes) * pattern_chars + rest))
+  if [ "${TESSARUNE_CLIPBOARD_OWNER:-}" = xclip ]; then
+    command -v xclip >/dev/null || { echo "missing: xclip"; exit 2; }
+    head -c "$size" < <(yes "$(head -c -1 "$work/pattern")") >"$work/text"
+  fi
 fi
 for figure in taken ended stall peak; do : >"$work/$figure"; done
 
@@ -114,7 +120,14 @@ for try in $(seq "$tries"); do
   export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try" HOME="$work/home$try"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
-  if [ "$mode" = clipboard ]; then
+  if [ "$mode" = clipboard ] && [ "${TESSARUNE_CLIPBOARD_OWNER:-}" = xclip ]; then
+    xclip -quiet -selection clipboard -i "$work/text" >/dev/null 2>&1 &
+    owner_pid=$!
+    pids+=("$owner_pid")
+    # xclip reads the whole file before it takes the clipboard.
+    for _ in $(seq 600); do xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 && break; sleep 0.1; done
+    xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1 || { echo "try $try: xclip did not take the clipboard"; exit 1; }
+  elif [ "$mode" = clipboard ]; then
     coproc OWNER { exec "$owner" --size "$size" --chunk "$piece"; }
     owner_pid=$OWNER_PID
     pids+=("$owner_pid")
