@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "framework/StallProbe.h"
+#include "tests/support/ReadLine.h"
 
 namespace x11transfer {
 
@@ -39,9 +40,7 @@ pid_t StartServer(std::string& display) {
     ::_exit(127);
   }
   ::close(pipe[1]);
-  std::string number;
-  char c = 0;
-  while (::read(pipe[0], &c, 1) == 1 && c != '\n') number += c;
+  const std::string number = testsupport::ReadLine(pipe[0]);
   ::close(pipe[0]);
   if (number.empty()) {
     ::waitpid(pid, nullptr, 0);

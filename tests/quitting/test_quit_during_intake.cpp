@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/framework_core/X11Transfer.h"
+#include "tests/support/ReadLine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -54,12 +55,7 @@ Helper Start(const TempDir& home, const std::vector<std::string>& args) {
 }
 
 // The next line of the helper's output ("" at its end).
-std::string Line(const Helper& h) {
-  std::string line;
-  char c = 0;
-  while (::read(h.out, &c, 1) == 1 && c != '\n') line += c;
-  return line;
-}
+std::string Line(const Helper& h) { return testsupport::ReadLine(h.out); }
 
 // The helper's exit status once it has ended, within `seconds`; -1 if not.
 int EndsWithin(const Helper& h, double seconds) {

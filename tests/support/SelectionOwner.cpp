@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/ReadLine.h"
+
 namespace selectionowner {
 
 Owner::Owner(const std::string& display, std::vector<std::string> args) {
@@ -24,9 +26,7 @@ Owner::Owner(const std::string& display, std::vector<std::string> args) {
     ::_exit(127);
   }
   ::close(pipe[1]);
-  std::string line;
-  char c = 0;
-  while (::read(pipe[0], &c, 1) == 1 && c != '\n') line += c;
+  const std::string line = testsupport::ReadLine(pipe[0]);
   ::close(pipe[0]);
   ready_ = line == "ready";
 }
