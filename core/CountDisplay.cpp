@@ -83,6 +83,9 @@ void ShowTotals(fw::Label& captions, fw::Label& values, bool shown) {
 }  // namespace
 
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected) {
+  // The welcome panels would cover the status and the bar: a text on its
+  // way hides them for good, as a count does.
+  form.Accueilinvisible();
   ShowTotals(*form.STinfos, *form.STinfosr, false);
   ShowReceivingOn(*form.ProgressBar1, *form.STencours,
                   source == TextSource::Drop ? Module1::LFreceptiondepot() : Module1::LFreception(), received,

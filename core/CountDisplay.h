@@ -32,9 +32,10 @@ struct Totals {
   std::int64_t rows = 0;  // rows of the results table
 };
 
-// Text from another program is arriving: the bar shows the bytes received
-// when their number was announced (undetermined otherwise), the status says
-// the text is being received. The results shown stay as they are.
+// Text from another program is arriving, from the moment its transfer
+// starts: the bar shows the bytes received when their number was announced
+// (undetermined otherwise), the status says the text is being received, the
+// welcome panels are hidden. The results shown stay as they are.
 enum class TextSource { Clipboard, Drop };
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected);
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected);

@@ -9,12 +9,15 @@ namespace fw::detail {
 
 namespace {
 constexpr int kProgressEveryMs = 50;
-}
+}  // namespace
 
 Arrival::Arrival(Progress progress, std::function<void()> escape)
     : progress_(std::move(progress)), escape_(std::move(escape)) {
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
   sinceShown_.start();
+  // Shown from the start: a slow or silent program may send nothing for
+  // seconds, and the user must see at once that a text is on its way.
+  if (progress_) progress_(0, 0);
 }
 
 Arrival::~Arrival() {

@@ -1,0 +1,128 @@
+// The reception of another program's text, as the user sees it on a real X
+// display with a window manager (the clipboard's owner is
+// tests/support/selection_owner, in a process of its own): shown from the
+// moment the transfer starts, above the welcome panels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "core/MenuBar1.h"
+#include "core/t.h"
+#include "framework/Application.h"
+#include "framework/Testing.h"
+#include "framework/detail/X11Selection.h"
+#include "mainwindow/FPR.h"
+#include "mainwindow/fnano.h"
+#include "tests/app/AppFixture.h"
+#include "tests/display/Desktop.h"
+#include "tests/support/SelectionOwner.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UserKeys.h"
+#include "texts/Module1.h"
+
+namespace {
+
+using selectionowner::Owner;
+
+std::string Display() {
+  const char* d = std::getenv("DISPLAY");
+  return d ? d : "";
+}
+
+class Reception : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(desktop::WaitShown(FPR()));
+    ASSERT_TRUE(userkeys::ShowActive(FPR()));
+  }
+  void TearDown() override {
+    userkeys::CloseMenus();
+    fw::detail::SetSelectionLimits({});
+    AppTest::TearDown();
+  }
+
+  // A file of `size` letters x, served by the owner.
+  std::string Letters(std::size_t size) {
+    const std::string file = dir_ / "text";
+    TempDir::WriteFile(file, std::string(size, 'x'));
+    return file;
+  }
+  // The user asks for the clipboard to be counted, from its menu item.
+  static void CountTheClipboard() {
+    App().EnablingPass();
+    ASSERT_TRUE(fw::TheApplication()->ChooseMenuItem(FichierCompterlecontenudup()));
+    ASSERT_FALSE(App().PeutRecevoir()) << "no transfer started";
+  }
+  // True once the intake has ended (at most 20 s).
+  static bool IntakeEnds() {
+    return fw::ProcessEventsUntil([] { return App().PeutRecevoir(); }, 20000);
+  }
+  // Both forms show the reception: status, bar, no totals in its place.
+  static void ExpectReceptionShown(const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(FPR().STencours->Text(), Module1::LFreception());
+    EXPECT_TRUE(FPR().ProgressBar1->Visible());
+    EXPECT_FALSE(FPR().STinfos->Visible());
+    EXPECT_FALSE(FPR().STinfosr->Visible());
+    EXPECT_EQ(fnano().STencours->Text(), Module1::LFreceptioncourt());
+    EXPECT_TRUE(fnano().ProgressBar1->Visible());
+    EXPECT_FALSE(fnano().STinfos->Visible());
+  }
+  static void ExpectAtRest() {
+    EXPECT_EQ(FPR().STencours->Text(), "");
+    EXPECT_FALSE(FPR().ProgressBar1->Visible());
+    EXPECT_TRUE(FPR().STinfos->Visible());
+    EXPECT_TRUE(FPR().STinfosr->Visible());
+  }
+
+  TempDir dir_;
+};
+
+// --- Shown at once, above the welcome panels --------------------------------
+
+struct Start {
+  const char* name;
+  std::vector<std::string> args;  // the owner's, after --file
+  bool givesUp;                   // the owner never sends it all: a message ends it
+};
+
+void PrintTo(const Start& s, std::ostream* os) { *os << s.name; }
+
+class ReceptionAtStart : public Reception, public ::testing::WithParamInterface<Start> {};
+
+// A first start (the welcome panels up): from the moment the transfer
+// starts, before any piece, the status and the bar show, and the panels
+// that would cover them are gone, as a count takes them away. They stay
+// shown until the text is taken or given up.
+TEST_P(ReceptionAtStart, ShownFromTheStartAboveTheWelcomePanels) {
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = 2500;
+  fw::detail::SetSelectionLimits(limits);
+  ShowWelcomePanels();
+  std::vector<std::string> args{"--file", Letters(2000)};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  Owner owner(Display(), args);
+  ASSERT_TRUE(owner.Ready());
+  CountTheClipboard();
+  ExpectReceptionShown("at once");
+  EXPECT_FALSE(WelcomePanelsShown());
+  desktop::Settle(1000);  // a second on, short of the quiet limit
+  ExpectReceptionShown("a second on");
+  EXPECT_FALSE(WelcomePanelsShown());
+  if (!GetParam().givesUp) userkeys::Press("Escape");
+  ASSERT_TRUE(IntakeEnds());
+  EXPECT_EQ(fw::testing::TakeMessages().size(), GetParam().givesUp ? 1u : 0u);
+  EXPECT_EQ(FPR().STencours->Text(), "");
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+  EXPECT_FALSE(WelcomePanelsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ReceptionAtStart,
+                         ::testing::Values(Start{"silent_owner", {"--silent"}, true},
+                                           Start{"slow_owner", {"--chunk", "10", "--delay-ms", "20"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
