@@ -1,7 +1,8 @@
 // The reception of another program's text, as the user sees it on a real X
 // display with a window manager (the clipboard's owner is
 // tests/support/selection_owner, in a process of its own): shown from the
-// moment the transfer starts, above the welcome panels.
+// moment the transfer starts, above the welcome panels, kept while a list
+// change reruns the statistics.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +11,16 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/t.h"
+#include "counting/ListFile.h"
 #include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "framework/SaveFile.h"
 #include "framework/Testing.h"
 #include "framework/detail/X11Selection.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
+#include "punctuation/ListNames.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
 #include "tests/support/SelectionOwner.h"
@@ -124,5 +130,91 @@ INSTANTIATE_TEST_SUITE_P(Owners, ReceptionAtStart,
                          ::testing::Values(Start{"silent_owner", {"--silent"}, true},
                                            Start{"slow_owner", {"--chunk", "10", "--delay-ms", "20"}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Kept through a list change --------------------------------------------
+
+class ListChange : public Reception, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    Reception::SetUp();
+    BackToTheBuiltInList();
+    // A saved list of the full stop alone.
+    const fw::FolderItem lists = fw::SpecialFolder::Preferences().Child("Tessarune32 prefs").Child("ponctuation");
+    ASSERT_TRUE(lists.Exists() || lists.CreateAsFolder());
+    ASSERT_TRUE(fw::SaveFile(lists.Child("Point").Path(), SerializeListFile({'.'})));
+    App().Chargerlistedeslistes();
+  }
+  void TearDown() override {
+    const fw::FolderItem list =
+        fw::SpecialFolder::Preferences().Child("Tessarune32 prefs").Child("ponctuation").Child("Point");
+    if (list.Exists()) list.Delete();
+    BackToTheBuiltInList();
+    Reception::TearDown();
+  }
+  static void BackToTheBuiltInList() {
+    auto& w = Fponctuation();
+    w.changementsnonenregistres = false;
+    App().Chargerlistedeslistes();
+    w.PopupMenu1->SetListIndex(0);
+    w.Chargerlisteponctuation();
+    w.Actualisercomplementsdeliste();
+    w.Actualisertot();
+    if (w.Visible()) App().fermerfponctuation();
+  }
+  // The change the user makes: the comma's row removed, or the saved list
+  // of the full stop alone chosen. Either way the comma counts again.
+  static void ChangeTheList(const std::string& change) {
+    auto& w = Fponctuation();
+    if (change == "row_removed") {
+      int comma = -1;
+      for (int i = 0; i < w.Listbox1->ListCount(); ++i)
+        if (w.Listbox1->RowTag(i) == ',') comma = i;
+      ASSERT_GE(comma, 0);
+      w.Listbox1->SetListIndex(comma);
+      desktop::ClickByUser(*w.BBMoins);
+    } else {
+      w.PopupMenu1->SetListIndex(listnames::Find("Point"));
+      ASSERT_EQ(w.nomlisteencours, "Point");
+    }
+  }
+};
+
+// Results are shown and the punctuation is left out; a slow owner's text
+// arrives and the list in force changes meanwhile, which reruns the
+// statistics: the reception stays in sight, the totals it hides stay hidden,
+// and once the text is given up they show, right for the new list.
+TEST_P(ListChange, KeepsTheReceptionInSight) {
+  FPR().CBponctuation->SetValue(false);
+  WaitForCount();
+  DropText("a.b,c");
+  ASSERT_EQ(FPR().STinfosr->Text(), "5\r3\r3");
+  App().OuvrirFponctuation();
+  ASSERT_TRUE(desktop::WaitShown(Fponctuation()));
+  const std::int64_t passes = FPR().t1->passes;
+
+  // Seconds between two pieces: nothing but the reception's own display
+  // can show it again after the rerun.
+  Owner owner(Display(), {"--file", Letters(1000), "--chunk", "10", "--delay-ms", "3000"});
+  ASSERT_TRUE(owner.Ready());
+  CountTheClipboard();
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Visible(); }, 5000));
+  ChangeTheList(GetParam());
+  fw::ProcessEventsUntil([passes] { return FPR().t1->passes > passes && !FPR().t1->Running(); }, 5000);
+  ASSERT_GT(FPR().t1->passes, passes) << "the change did not rerun the statistics";
+  desktop::Settle(100);
+  ExpectReceptionShown("after the rerun");
+
+  ASSERT_TRUE(userkeys::ShowActive(FPR()));
+  desktop::PressKeys("Escape");
+  ASSERT_TRUE(IntakeEnds());
+  ExpectAtRest();
+  EXPECT_EQ(FPR().STinfosr->Text(), "5\r4\r4");
+  EXPECT_EQ(fnano().STinfosr->Text(), "5\r4\r4");
+  EXPECT_EQ(FPR().STinfos->Text(), Module1::LFNombrebrutdecaracteres());
+  EXPECT_TRUE(fw::testing::TakeMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListChange, ::testing::Values("row_removed", "another_list_chosen"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
