@@ -1,8 +1,9 @@
 // Layer internals: what the program does while a text from another program
 // arrives (the clipboard's, a drop's). Escape pressed in any of its windows
-// gives the text up. The progress is passed on at once, before any piece,
-// then at most every 50 ms: a window repainted for each piece would slow a
-// fast transfer down.
+// gives the text up, unless it is meant for an open menu or the dialog in
+// front. The progress is passed on at once, before any piece, then at most
+// every 50 ms: a window repainted for each piece would slow a fast transfer
+// down.
 #pragma once
 
 #include <QElapsedTimer>

@@ -2,9 +2,11 @@
 // display with a window manager (the clipboard's owner is
 // tests/support/selection_owner, in a process of its own): shown from the
 // moment the transfer starts, above the welcome panels, kept while a list
-// change reruns the statistics.
+// change reruns the statistics; Escape meant for an open menu or dialog goes
+// to it and leaves the transfer alone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/MenuBar1.h"
 #include "core/t.h"
 #include "counting/ListFile.h"
+#include "dialogs/fPreferences.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/SaveFile.h"
@@ -46,6 +49,7 @@ class Reception : public AppTest {
   }
   void TearDown() override {
     userkeys::CloseMenus();
+    if (fPreferences().Visible()) fPreferences().SetVisible(false);
     fw::detail::SetSelectionLimits({});
     AppTest::TearDown();
   }
@@ -216,5 +220,58 @@ TEST_P(ListChange, KeepsTheReceptionInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, ListChange, ::testing::Values("row_removed", "another_list_chosen"),
                          [](const auto& info) { return std::string(info.param); });
+
+// --- Escape for an open menu or dialog -------------------------------------
+
+struct Opened {
+  const char* name;
+  const char* keys;  // what the user presses to open it (xdotool names); "" for the preferences
+};
+
+void PrintTo(const Opened& o, std::ostream* os) { *os << o.name; }
+
+class EscapeWhileReceiving : public Reception, public ::testing::WithParamInterface<Opened> {};
+
+bool SomethingOpen() { return !userkeys::OpenMenuTitle().empty() || !userkeys::OpenMenuItems().empty(); }
+
+// During a transfer the user opens a menu (or the preferences dialog) and
+// presses Escape for it: the menu closes, the dialog has the key, and the
+// transfer goes on to the end: the text is counted, with no message.
+TEST_P(EscapeWhileReceiving, GoesToTheMenuOrDialogAlone) {
+  const Opened& opened = GetParam();
+  DropText("abc");  // the search field takes input once there are results
+  if (opened.name == std::string("text_field_menu")) {
+    FPR().textfield2->SetFocus();
+    ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->HasFocus(); }, 2000));
+  }
+  const std::size_t size = 3000;
+  Owner owner(Display(), {"--file", Letters(size), "--chunk", "20", "--delay-ms", "20"});
+  ASSERT_TRUE(owner.Ready());
+  CountTheClipboard();
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000));
+  if (*opened.keys) {
+    desktop::PressKeys(opened.keys);
+    ASSERT_TRUE(fw::ProcessEventsUntil(SomethingOpen, 5000)) << "no menu opened";
+  } else {
+    fw::TheApplication()->ChooseMenuItem(PreferencesTessarune());
+    ASSERT_TRUE(desktop::WaitShown(fPreferences()));
+    ASSERT_TRUE(fw::ProcessEventsUntil([] { return desktop::ActiveWindow() == desktop::IdOf(fPreferences()); }, 5000));
+  }
+  ASSERT_FALSE(App().PeutRecevoir()) << "the transfer ended before Escape was pressed";
+  desktop::PressKeys("Escape");
+  if (*opened.keys) {
+    EXPECT_TRUE(fw::ProcessEventsUntil([] { return !SomethingOpen(); }, 3000)) << "the menu stayed";
+  }
+  desktop::Settle(100);
+  ASSERT_TRUE(IntakeEnds());
+  WaitForCount();
+  EXPECT_EQ(FPR().t1->nbbrut, std::int64_t(size)) << "the transfer was given up";
+  EXPECT_TRUE(fw::testing::TakeMessages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, EscapeWhileReceiving,
+                         ::testing::Values(Opened{"menu_of_the_bar", "F10"}, Opened{"text_field_menu", "Menu"},
+                                           Opened{"preferences_dialog", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
