@@ -18,6 +18,18 @@ void ShowBar(fw::ProgressBar& bar) {
   bar.SetVisible(true);
 }
 
+// The reception each form shows, until the text is in or given up: a
+// statistics step run meanwhile (a list change in the punctuation window)
+// ends showing it again, so that it never leaves the user's sight.
+struct Reception {
+  bool shown = false;
+  TextSource source = TextSource::Clipboard;
+  std::uint64_t received = 0;
+  std::uint64_t expected = 0;
+};
+Reception g_standard;
+Reception g_nano;
+
 // The bar back at rest, as a form shows it between two counts.
 void ResetBar(fw::ProgressBar& bar) {
   bar.SetMaximum(1);
@@ -35,6 +47,7 @@ void ShowIncludeBoxes(fnanoWindow& form) {
 }  // namespace
 
 void ShowStarting(FPRWindow& form) {
+  g_standard = Reception{};  // a count starts once the text is in
   form.Effacerrecherches();
   form.Accueilinvisible();
   ShowBar(*form.ProgressBar1);
@@ -43,7 +56,10 @@ void ShowStarting(FPRWindow& form) {
   form.LBcaracteres->SetScrollPosition(0);
 }
 
-void ShowStarting(fnanoWindow& form) { ShowBar(*form.ProgressBar1); }
+void ShowStarting(fnanoWindow& form) {
+  g_nano = Reception{};
+  ShowBar(*form.ProgressBar1);
+}
 
 void ShowReading(FPRWindow& form, std::int64_t length) {
   form.ProgressBar1->SetMaximum(length);
@@ -61,6 +77,7 @@ void ShowReading(fnanoWindow& form, std::int64_t length) {
 }
 
 namespace {
+
 void ShowReceivingOn(fw::ProgressBar& bar, fw::Label& status, const fw::String& text, std::uint64_t received,
                      std::uint64_t expected) {
   ShowBar(bar);
@@ -83,6 +100,10 @@ void ShowTotals(fw::Label& captions, fw::Label& values, bool shown) {
 }  // namespace
 
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected) {
+  g_standard = Reception{true, source, received, expected};
+  // The welcome panels would cover the status and the bar: a text on its
+  // way hides them for good, as a count does.
+  form.Accueilinvisible();
   ShowTotals(*form.STinfos, *form.STinfosr, false);
   ShowReceivingOn(*form.ProgressBar1, *form.STencours,
                   source == TextSource::Drop ? Module1::LFreceptiondepot() : Module1::LFreception(), received,
@@ -90,11 +111,14 @@ void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, s
 }
 
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected) {
+  g_nano = Reception{true, TextSource::Clipboard, received, expected};
   ShowTotals(*form.STinfos, *form.STinfosr, false);
   ShowReceivingOn(*form.ProgressBar1, *form.STencours, Module1::LFreceptioncourt(), received, expected);
 }
 
 void ShowNothingReceived(FPRWindow& form) {
+  if (!g_standard.shown) return;
+  g_standard = Reception{};
   form.ProgressBar1->SetVisible(false);
   ResetBar(*form.ProgressBar1);
   form.STencours->SetText("");
@@ -102,6 +126,8 @@ void ShowNothingReceived(FPRWindow& form) {
 }
 
 void ShowNothingReceived(fnanoWindow& form) {
+  if (!g_nano.shown) return;
+  g_nano = Reception{};
   form.ProgressBar1->SetVisible(false);
   ResetBar(*form.ProgressBar1);
   form.STencours->SetText("");
@@ -139,6 +165,7 @@ void ShowResults(FPRWindow& form, const Totals& totals) {
   form.textfield2->SetEnabled(true);
   form.TextField3->SetEnabled(true);
   form.ClearFocus();
+  if (g_standard.shown) ShowReceiving(form, g_standard.source, g_standard.received, g_standard.expected);
   form.Canvas5->Refresh(true);
 }
 
@@ -153,6 +180,7 @@ void ShowResults(fnanoWindow& form, const Totals& totals) {
   form.STencours->SetText("");
   ResetBar(*form.ProgressBar1);
   form.ClearFocus();
+  if (g_nano.shown) ShowReceiving(form, g_nano.received, g_nano.expected);
 }
 
 }  // namespace countdisplay

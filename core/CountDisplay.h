@@ -32,20 +32,24 @@ struct Totals {
   std::int64_t rows = 0;  // rows of the results table
 };
 
-// Text from another program is arriving: the bar shows the bytes received
-// when their number was announced (undetermined otherwise), the status says
-// the text is being received. The results shown stay as they are.
+// Text from another program is arriving, from the moment its transfer
+// starts: the bar shows the bytes received when their number was announced
+// (undetermined otherwise), the status says the text is being received, the
+// welcome panels are hidden. The results shown stay as they are, and a
+// statistics step run meanwhile ends showing the reception again.
 enum class TextSource { Clipboard, Drop };
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected);
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected);
-// The text did not arrive (given up, stopped, too large): bar and status at
-// rest again, the results as they were.
+// The text is in, or did not arrive (given up, stopped, too large): bar and
+// status at rest again, the results as they were. Nothing changes on a form
+// that shows no reception.
 void ShowNothingReceived(FPRWindow& form);
 void ShowNothingReceived(fnanoWindow& form);
 
 // The statistics step is over: the results table (standard form), the totals
 // captions when anything was counted, the bar hidden and reset, no status;
-// the standard form's searches emptied and enabled again.
+// the standard form's searches emptied and enabled again. While a text is
+// arriving, its reception then takes the place of the totals again.
 void ShowResults(FPRWindow& form, const Totals& totals);
 void ShowResults(fnanoWindow& form, const Totals& totals);
 

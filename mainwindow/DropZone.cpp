@@ -13,11 +13,7 @@ namespace dropzone {
 namespace {
 constexpr int kActivateScript = 168;
 
-// Whether the forms show a dropped text arriving.
-bool g_receiving = false;
-
 void ShowReceiving(std::uint64_t received, std::uint64_t expected) {
-  g_receiving = true;
   countdisplay::ShowReceiving(FPR(), countdisplay::TextSource::Drop, received, expected);
   countdisplay::ShowReceiving(fnano(), received, expected);
 }
@@ -25,8 +21,6 @@ void ShowReceiving(std::uint64_t received, std::uint64_t expected) {
 // The dropped text is in, or given up: bar and status at rest again (a
 // count shows its own).
 void ShowNothingReceived() {
-  if (!g_receiving) return;
-  g_receiving = false;
   countdisplay::ShowNothingReceived(FPR());
   countdisplay::ShowNothingReceived(fnano());
 }

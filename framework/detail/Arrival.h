@@ -1,7 +1,9 @@
 // Layer internals: what the program does while a text from another program
 // arrives (the clipboard's, a drop's). Escape pressed in any of its windows
-// gives the text up, and the progress is passed on at most every 50 ms: a
-// window repainted for each piece would slow a fast transfer down.
+// gives the text up, unless it is meant for an open menu or the dialog in
+// front. The progress is passed on at once, before any piece, then at most
+// every 50 ms: a window repainted for each piece would slow a fast transfer
+// down.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,8 +16,9 @@ namespace fw::detail {
 class Arrival final : public QObject {
  public:
   using Progress = std::function<void(std::uint64_t received, std::uint64_t expected)>;
-  // `escape` runs when Escape is pressed; the key goes no further. It may
-  // not destroy this object from inside that call.
+  // `progress` runs from here with nothing received yet. `escape` runs when
+  // Escape is pressed; the key goes no further. Neither may destroy this
+  // object from inside its call.
   Arrival(Progress progress, std::function<void()> escape);
   ~Arrival() override;
   Arrival(const Arrival&) = delete;

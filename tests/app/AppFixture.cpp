@@ -1,6 +1,7 @@
 #include "tests/app/AppFixture.h"
 
 #include <atomic>
+#include <vector>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -82,6 +83,23 @@ std::string Bytes(std::initializer_list<int> bytes) {
   std::string s;
   for (int v : bytes) s.push_back(char(v));
   return s;
+}
+
+namespace {
+std::vector<fw::Control*> WelcomePanels() {
+  FPRWindow& w = FPR();
+  return {w.Canvasaccueil1, w.LAaccueil1, w.CanvasAccueil2, w.LAaccueil2, w.CBneplus, w.LAneplus};
+}
+}  // namespace
+
+void ShowWelcomePanels() {
+  for (fw::Control* c : WelcomePanels()) c->SetVisible(true);
+}
+
+bool WelcomePanelsShown() {
+  for (fw::Control* c : WelcomePanels())
+    if (c->Visible()) return true;
+  return false;
 }
 
 fw::FolderItem SaveAs(const fw::FolderItem& target) {

@@ -16,6 +16,12 @@ std::string Bytes(std::initializer_list<int> bytes);
 // Saves the results through the menu, the save dialog answered with `target`.
 fw::FolderItem SaveAs(const fw::FolderItem& target);
 
+// The welcome panels shown again, as a first start (no welcome marker) shows
+// them until the first count.
+void ShowWelcomePanels();
+// Whether any of them is shown.
+bool WelcomePanelsShown();
+
 class AppTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();

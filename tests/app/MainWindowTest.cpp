@@ -460,19 +460,11 @@ TEST_F(AppTest, ClearingTheResultsKeepsTheSearchFieldsTagsWhileTagsAreOn) {
 
 // --- The welcome marker ----------------------------------------------------
 
-void ShowPanels() {
-  FPRWindow& w = FPR();
-  for (fw::Control* c : {static_cast<fw::Control*>(w.Canvasaccueil1), static_cast<fw::Control*>(w.LAaccueil1),
-                         static_cast<fw::Control*>(w.CanvasAccueil2), static_cast<fw::Control*>(w.LAaccueil2),
-                         static_cast<fw::Control*>(w.CBneplus), static_cast<fw::Control*>(w.LAneplus)})
-    c->SetVisible(true);
-}
-
 // "Ne plus afficher." ticked: the next start's reading of the preferences
 // hides the panels; cleared: they show again.
 TEST_F(AppTest, WelcomeMarkerIsReadAtStartUp) {
   FPRWindow& w = FPR();
-  ShowPanels();
+  ShowWelcomePanels();
   w.CBneplus->SetValue(true);
   EXPECT_TRUE(w.CanvasAccueil2->Visible());  // the box alone hides nothing
   App().Lirepreferences();
@@ -480,7 +472,7 @@ TEST_F(AppTest, WelcomeMarkerIsReadAtStartUp) {
   EXPECT_FALSE(w.CanvasAccueil2->Visible());
   EXPECT_FALSE(w.CBneplus->Visible());
 
-  ShowPanels();
+  ShowWelcomePanels();
   w.CBneplus->SetValue(false);
   App().Lirepreferences();
   EXPECT_TRUE(w.Canvasaccueil1->Visible());

@@ -302,6 +302,26 @@ TEST_F(AppTest, QuestionAskedForADraggedTextThenAdded) {
   EXPECT_EQ(FPR().Title(), " aaaa + bb");
 }
 
+// Escape on the question asked for a dropped text answers it (Annuler),
+// as it does for any text: the drop's reception, over by then, takes no key.
+TEST_F(AppTest, EscapeOnTheQuestionOfADraggedTextAnswersIt) {
+  DropText("aaaa");
+  const std::string title = FPR().Title();
+  App().versdonnerlechoix();
+  bool answered = false;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ASSERT_EQ(&w, &favertissement());
+    ASSERT_TRUE(userkeys::ShowActive(w));
+    desktop::PressKeys("Escape");
+    answered = fw::ProcessEventsUntil([] { return !favertissement().Visible(); }, 3000);
+    if (!answered) favertissement().PushButton1->Push();
+  });
+  DragFromAnotherProgram(false, "whole", "bb");
+  EXPECT_TRUE(answered) << "Escape did not reach the question";
+  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().Title(), title);
+}
+
 // While the replace/add question about another text is up, the drop zone
 // refuses a drag from another program: the source hears so before dropping,
 // and the results stay.
