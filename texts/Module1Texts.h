@@ -221,7 +221,7 @@
   X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
   X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
   X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
-    "2,147,483,647, la limite du format des archives Tessarune.")                                    \
+    "2\u202F147\u202F483\u202F647, la limite du format des archives Tessarune.")                      \
   X(LFlefichier, "Le fichier \"")                                                                    \
   X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
   X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \

@@ -241,7 +241,7 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
      "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
     {&Module1::LFnombretropgrand, "LFnombretropgrand",
-     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2,147,483,647, la limite du format "
+     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
      "des archives Tessarune."},
     {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
     {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
