@@ -214,6 +214,9 @@
     "  -v, --version  afficher la version et quitter")                                               \
   X(LFoptioninconnue, "tessarune : option inconnue « ")                                              \
   X(LFoptioninconnuefin, " »\rEssayez « tessarune --help » pour en savoir plus.")                    \
+  X(LFoptionsansvaleur, "tessarune : valeur manquante après l'option « ")                           \
+  X(LFoptionvaleurinattendue, "tessarune : valeur inattendue pour l'option « ")                      \
+  X(LFdemarrageimpossible, "tessarune : le programme n'a pas pu démarrer.")                          \
   X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.") \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \

@@ -278,8 +278,8 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
-// The command line: the usage text of --help and the refusal of an unknown
-// option, around the option.
+// The command line: the usage text of --help, the refusals of an unknown
+// option and of an option's value, around the option, and the failed start.
 inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFutilisation, "LFutilisation",
      "Utilisation : tessarune [OPTION] [FICHIER]...\r"
@@ -292,6 +292,9 @@ inline const ExpectedText kCommandLineTexts[] = {
      "  -v, --version  afficher la version et quitter"},
     {&Module1::LFoptioninconnue, "LFoptioninconnue", "tessarune : option inconnue « "},
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
+    {&Module1::LFoptionsansvaleur, "LFoptionsansvaleur", "tessarune : valeur manquante après l'option « "},
+    {&Module1::LFoptionvaleurinattendue, "LFoptionvaleurinattendue", "tessarune : valeur inattendue pour l'option « "},
+    {&Module1::LFdemarrageimpossible, "LFdemarrageimpossible", "tessarune : le programme n'a pas pu démarrer."},
     {&Module1::LFinstancemuette, "LFinstancemuette",
      "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis."},
 };
