@@ -12,7 +12,14 @@ int main(int argc, char** argv) {
   texts.unknownOption = [](const fw::String& option) {
     return Module1::LFoptioninconnue() + option + Module1::LFoptioninconnuefin();
   };
+  texts.valueMissing = [](const fw::String& option) {
+    return Module1::LFoptionsansvaleur() + option + Module1::LFoptioninconnuefin();
+  };
+  texts.valueUnexpected = [](const fw::String& option) {
+    return Module1::LFoptionvaleurinattendue() + option + Module1::LFoptioninconnuefin();
+  };
   texts.instanceSilent = Module1::LFinstancemuette();
+  texts.noApplication = Module1::LFdemarrageimpossible();
   fw::RunAsSingleInstance("tessarune");
   return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); }, texts);
 }

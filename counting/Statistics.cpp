@@ -92,7 +92,9 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::functio
   int occurrencesWidth = kOccurrencesWidth;
   for (std::size_t r = 0; r < kept.size(); ++r) {
     occurrences[r] = fw::Format(double(kept[r].first), "###,###,###,###");
-    occurrencesWidth = std::max(occurrencesWidth, int(occurrences[r].size()));
+    // In characters, as the cells are padded: a group sign is one character
+    // of three bytes.
+    occurrencesWidth = std::max(occurrencesWidth, int(fw::Len(occurrences[r])));
     pacer.Step();
   }
 

@@ -136,9 +136,16 @@ struct CommandLineTexts {
   // The refusal of an unknown option, printed on standard error; given the
   // option as it was typed.
   std::function<String(const String& option)> unknownOption;
+  // The refusal of an option given without the value it takes ("--display"
+  // last), or with a value it does not take ("--reverse=1"); given the option
+  // as it was typed.
+  std::function<String(const String& option)> valueMissing;
+  std::function<String(const String& option)> valueUnexpected;
   // Printed on standard error when the running instance took no documents
   // in time: they were not handed over, and it will not open them later.
   String instanceSilent;
+  // Printed on standard error when the start-up made no application object.
+  String noApplication;
 };
 
 // Runs the program. --help and --version print their text and end (status 0)

@@ -59,6 +59,38 @@ String TypedOption(const QStringList& args, const QString& name) {
   return FromQ(QStringLiteral("--") + name);
 }
 
+// The option that the parser refused for its value: a toolkit option that
+// takes a value, last with none, or one that takes none given one
+// ("--reverse=1"). The arguments are read as the parser reads them: an
+// option's value is the argument after it, or what follows its '='.
+CommandLineRequest ValueRefusal(const QStringList& args, const QString& parserError) {
+  CommandLineRequest request;
+  request.kind = CommandLineRequest::Refuse;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    if (arg == QStringLiteral("--")) break;
+    if (!arg.startsWith(u'-') || arg == QStringLiteral("-")) continue;
+    const QString bare = arg.mid(arg.startsWith(QStringLiteral("--")) ? 2 : 1).section(u'=', 0, 0);
+    const bool valueGiven = arg.contains(u'=');
+    for (const ToolkitOption& option : kToolkitOptions) {
+      if (bare != QLatin1String(option.name)) continue;
+      if (option.takesValue && !valueGiven && i + 1 == args.size()) {
+        request.refusal = CommandLineRequest::ValueMissing;
+        request.refused = FromQ(arg);
+        return request;
+      }
+      if (!option.takesValue && valueGiven) {
+        request.refusal = CommandLineRequest::ValueUnexpected;
+        request.refused = FromQ(arg.section(u'=', 0, 0));
+        return request;
+      }
+      if (option.takesValue && !valueGiven) ++i;  // its value
+    }
+  }
+  request.refused = FromQ(parserError);  // not found: as the parser said it
+  return request;
+}
+
 // Writes a text of the texts table (carriage returns as line ends) and ends
 // its last line.
 void Write(std::FILE* stream, const String& text) {
@@ -94,10 +126,15 @@ CommandLineRequest ReadCommandLine(const std::vector<String>& args) {
   } else if (parser.isSet(version)) {
     request.kind = CommandLineRequest::Version;
   } else if (!known) {
-    request.kind = CommandLineRequest::Refuse;
     const QStringList unknown = parser.unknownOptionNames();
-    // An option given a value it does not take ("--help=x") is known but refused.
-    request.refused = unknown.isEmpty() ? FromQ(parser.errorText()) : TypedOption(list.mid(1), unknown.first());
+    if (unknown.isEmpty()) {
+      // A known option refused for its value: the parser says why only in
+      // English, so the program finds the option itself.
+      request = ValueRefusal(list.mid(1), parser.errorText());
+    } else {
+      request.kind = CommandLineRequest::Refuse;
+      request.refused = TypedOption(list.mid(1), unknown.first());
+    }
   } else {
     for (const QString& arg : parser.positionalArguments()) request.documents.push_back(FromQ(arg));
   }
@@ -112,9 +149,14 @@ int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts&
     case CommandLineRequest::Version:
       Write(stdout, texts.version);
       return 0;
-    case CommandLineRequest::Refuse:
-      Write(stderr, texts.unknownOption ? texts.unknownOption(request.refused) : request.refused);
+    case CommandLineRequest::Refuse: {
+      const std::function<String(const String&)>& refusal =
+          request.refusal == CommandLineRequest::ValueMissing      ? texts.valueMissing
+          : request.refusal == CommandLineRequest::ValueUnexpected ? texts.valueUnexpected
+                                                                   : texts.unknownOption;
+      Write(stderr, refusal ? refusal(request.refused) : request.refused);
       return 2;
+    }
     case CommandLineRequest::Run:
       break;
   }
@@ -122,9 +164,14 @@ int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts&
 }
 
 int TellInstanceSilent(const CommandLineTexts& texts) {
-  Write(stderr, texts.instanceSilent.empty() ? String("tessarune: the running instance does not answer")
+  Write(stderr, texts.instanceSilent.empty() ? String("tessarune : Tessarune est déjà ouvert mais ne répond pas.")
                                              : texts.instanceSilent);
   return 1;
+}
+
+void TellNoApplication(const CommandLineTexts& texts) {
+  Write(stderr, texts.noApplication.empty() ? String("tessarune : le programme n'a pas pu démarrer.")
+                                            : texts.noApplication);
 }
 
 }  // namespace fw::detail

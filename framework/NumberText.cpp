@@ -1,5 +1,6 @@
-// Numbers to text and back, independent of the locale: '.' is always the
-// decimal point and ',' the thousands separator.
+// Numbers to text and back, independent of the locale. Val reads '.' as the
+// decimal point (codes typed by the user); Format writes numbers the French
+// way: thousands grouped with a narrow no-break space, a decimal comma.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,11 @@ namespace fw {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What Format writes for a pattern's ',' and '.': U+202F NARROW NO-BREAK
+// SPACE, which keeps a number on one line, and the decimal comma.
+constexpr std::string_view kGroupSign = "\u202F";
+constexpr char kDecimalSign = ',';
 
 // The parts of a number pattern.
 struct Pattern {
@@ -75,7 +81,7 @@ String Grouped(const String& digits) {
   String out;
   const std::size_t n = digits.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    if (i > 0 && (n - i) % 3 == 0) out += kGroupSign;
     out.push_back(digits[i]);
   }
   return out;
@@ -153,7 +159,7 @@ String Format(double value, std::string_view pattern) {
   if (value < 0 && !isZero) out.push_back('-');
   out += pat.grouping ? Grouped(intDigits) : intDigits;
   if (!fraction.empty()) {
-    out.push_back('.');
+    out.push_back(kDecimalSign);
     out += fraction;
   }
   return out;

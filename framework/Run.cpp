@@ -11,7 +11,6 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -254,7 +253,7 @@ int RunApplication(int argc, char** argv, const std::function<Application*()>& s
   app.reset(startup ? startup() : nullptr);
   if (!app) {
     detail::StopOutsideDocuments();
-    std::fputs("tessarune: the application object could not be created\n", stderr);
+    detail::TellNoApplication(texts);
     return EXIT_FAILURE;
   }
   WatchTerminationSignals(*app);

@@ -69,10 +69,12 @@ bool TextSortsBefore(std::string_view a, std::string_view b);
 
 // Number formatting with the patterns of the program ("###,###,###,###",
 // "###.000", ...): '#' an optional digit, '0' a required digit, ',' in the
-// integer part turns on grouping by thousands with ',', '.' the decimal point.
-// Rounds half away from zero; a number longer than the pattern is printed
-// whole; an all-'#' integer part prints no lone zero before the point (".500")
-// but zero without decimals is "0". Independent of the locale.
+// integer part turns on grouping by thousands, '.' marks the decimal sign.
+// Written the French way whatever the locale: the thousands grouped with
+// U+202F (narrow no-break space, one character of three bytes: "1 234"), a
+// decimal comma. Rounds half away from zero; a number longer than the pattern
+// is printed whole; an all-'#' integer part prints no lone zero before the
+// decimal sign (",500") but zero without decimals is "0".
 String Format(double value, std::string_view pattern);
 
 // Interface texts keep carriage returns (code 13) as line breaks; widgets

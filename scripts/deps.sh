@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
           qt6-translations-l10n libxcb1-dev
+          # Opens the help document in the desktop's application for HTML files.
+          xdg-utils
           # Following the clipboard's owner: XFixes notices, the toolkit's display name.
           libxcb-xfixes0-dev libx11-dev
           # The install test: what the installed program opens, and the desktop's

@@ -214,6 +214,9 @@
     "  -v, --version  afficher la version et quitter")                                               \
   X(LFoptioninconnue, "tessarune : option inconnue « ")                                              \
   X(LFoptioninconnuefin, " »\rEssayez « tessarune --help » pour en savoir plus.")                    \
+  X(LFoptionsansvaleur, "tessarune : valeur manquante après l'option « ")                           \
+  X(LFoptionvaleurinattendue, "tessarune : valeur inattendue pour l'option « ")                      \
+  X(LFdemarrageimpossible, "tessarune : le programme n'a pas pu démarrer.")                          \
   X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.") \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
@@ -221,7 +224,7 @@
   X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
   X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
   X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
-    "2,147,483,647, la limite du format des archives Tessarune.")                                    \
+    "2\u202F147\u202F483\u202F647, la limite du format des archives Tessarune.")                      \
   X(LFlefichier, "Le fichier \"")                                                                    \
   X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
   X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \

@@ -41,8 +41,11 @@ std::vector<FolderItem> DocumentsFromArguments(const std::vector<String>& args);
 // help and version before a refusal, a refusal before running.
 struct CommandLineRequest {
   enum Kind { Run, Help, Version, Refuse } kind = Run;
+  // Refuse: why (an unknown option, a toolkit option without the value it
+  // takes, or with a value it does not take).
+  enum Refusal { UnknownOption, ValueMissing, ValueUnexpected } refusal = UnknownOption;
   std::vector<String> documents;  // Run: every argument that is no option
-  String refused;                 // Refuse: the unknown option as typed
+  String refused;                 // Refuse: the option as typed
 };
 // The toolkit's own options (-platform NAME, -display NAME, -reverse, ...)
 // are known, with their values: read before the toolkit starts, the request
@@ -54,5 +57,7 @@ int AnswerCommandLine(const CommandLineRequest& request, const CommandLineTexts&
 // Says that the running instance did not take the documents; returns the
 // exit status (1).
 int TellInstanceSilent(const CommandLineTexts& texts);
+// Says that the start-up made no application object.
+void TellNoApplication(const CommandLineTexts& texts);
 
 }  // namespace fw::detail

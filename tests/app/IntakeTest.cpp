@@ -84,11 +84,11 @@ TEST_F(AppTest, TableAndTotalsOfACount) {
   EXPECT_EQ(Cell(0, 1), "a");
   EXPECT_EQ(Cell(0, 2), "     97");
   EXPECT_EQ(Cell(0, 3), "           2");
-  EXPECT_EQ(Cell(0, 4), "   66.667 % ");
-  EXPECT_EQ(Cell(0, 5), "   66.667 % ");
+  EXPECT_EQ(Cell(0, 4), "   66,667 % ");
+  EXPECT_EQ(Cell(0, 5), "   66,667 % ");
   EXPECT_EQ(Cell(1, 0), "      2");
-  EXPECT_EQ(Cell(1, 4), "   33.333 %");
-  EXPECT_EQ(Cell(1, 5), "  100.000 % ");
+  EXPECT_EQ(Cell(1, 4), "   33,333 %");
+  EXPECT_EQ(Cell(1, 5), "  100,000 % ");
   EXPECT_EQ(FPR().STinfosr->Text(), "3\r3\r2");
   EXPECT_EQ(fnano().STinfosr->Text(), FPR().STinfosr->Text());
   EXPECT_EQ(FPR().STinfos->Text(), Module1::LFNombrebrutdecaracteres());

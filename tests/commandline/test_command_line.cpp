@@ -168,6 +168,43 @@ INSTANTIATE_TEST_SUITE_P(
                                   "-zz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ValueRefusalCase {
+  const char* name;
+  QStringList args;
+  QString said;  // the French refusal, up to the option as typed
+};
+
+void PrintTo(const ValueRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class ValueRefusals : public CommandLine, public ::testing::WithParamInterface<ValueRefusalCase> {};
+
+// A toolkit option without the value it takes, or with one it does not take,
+// is refused in French (never with the toolkit's English words), with and
+// without a display, before any window or contact.
+TEST_P(ValueRefusals, SayWhatIsWrongInFrench) {
+  for (const bool display : {true, false}) {
+    SCOPED_TRACE(display ? "with a display" : "without a display");
+    const Outcome r = Start(GetParam().args, display);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.startsWith(GetParam().said)) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("tessarune --help")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("value", Qt::CaseInsensitive)) << r.err.toStdString();
+    EXPECT_EQ(contacts_, 0);
+    EXPECT_EQ(Entries(), before_);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ValueRefusals,
+    ::testing::Values(
+        ValueRefusalCase{"DisplayWithoutValue", {"--display"}, "tessarune : valeur manquante après l'option « --display »"},
+        ValueRefusalCase{"SingleDashWithoutValue", {"a.vlk", "-platform"},
+                         "tessarune : valeur manquante après l'option « -platform »"},
+        ValueRefusalCase{"ValueOfAnOptionWithout", {"--reverse=1"},
+                         "tessarune : valeur inattendue pour l'option « --reverse »"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Any other argument is a document, handed to the running program as an
 // absolute path; after "--" even a name that looks like an option is one.
 TEST_F(CommandLine, OtherArgumentsAreDocumentsHandedToTheRunningProgram) {

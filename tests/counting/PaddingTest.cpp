@@ -20,10 +20,10 @@ TEST(Pouralpha, PadsOnTheLeftToTheWidth) {
       {"12345", 7, "  12345"},
       {"1234567", 7, "1234567"},
       {"12345678", 7, "12345678"},          // longer than the width: unchanged
-      {"1,000,000,000", 12, "1,000,000,000"},
-      {"999,999,999", 12, " 999,999,999"},
+      {"1\u202F000\u202F000\u202F000", 12, "1\u202F000\u202F000\u202F000"},
+      {"999\u202F999\u202F999", 12, " 999\u202F999\u202F999"},  // U+202F: one character, three bytes
       {"é", 3, "  é"},                      // width counts characters, not bytes
-      {"66.667 %", 11, "   66.667 %"},
+      {"66,667 %", 11, "   66,667 %"},
       {"x", 0, "x"},
   };
   for (const Case& c : cases) EXPECT_EQ(pouralpha(c.text, c.width), c.expected) << c.text;

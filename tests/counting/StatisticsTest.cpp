@@ -39,8 +39,8 @@ TEST(Statistics, TwoAAndOneBGiveTwoRowsWithPercentages) {
   const auto r = c.Run(true, true);
   EXPECT_EQ(r.net, 3);
   ASSERT_EQ(r.rows.size(), 2u);
-  EXPECT_EQ(r.rows[0].cells, (Cells{"      1", "a", "     97", "           2", "   66.667 % ", "   66.667 % "}));
-  EXPECT_EQ(r.rows[1].cells, (Cells{"      2", "b", "     98", "           1", "   33.333 %", "  100.000 % "}));
+  EXPECT_EQ(r.rows[0].cells, (Cells{"      1", "a", "     97", "           2", "   66,667 % ", "   66,667 % "}));
+  EXPECT_EQ(r.rows[1].cells, (Cells{"      2", "b", "     98", "           1", "   33,333 %", "  100,000 % "}));
 }
 
 TEST(Statistics, TiesShareARankAndKeepCodeOrder) {
@@ -52,7 +52,7 @@ TEST(Statistics, TiesShareARankAndKeepCodeOrder) {
   const auto r = c.Run(true, true);
   EXPECT_EQ(CodesOf(r), (std::vector<std::int32_t>{'a', 'b', 'c', 'd'}));
   EXPECT_EQ(Column(r, 0), (std::vector<fw::String>{"      1", "      2", "      2", "      4"}));
-  EXPECT_EQ(r.rows.back().cells[5], "  100.000 % ");
+  EXPECT_EQ(r.rows.back().cells[5], "  100,000 % ");
 }
 
 TEST(Statistics, ASingleCharacterIsAHundredPercent) {
@@ -60,7 +60,7 @@ TEST(Statistics, ASingleCharacterIsAHundredPercent) {
   c.ttot[U'é'] = 7;
   const auto r = c.Run(false, false);
   ASSERT_EQ(r.rows.size(), 1u);
-  EXPECT_EQ(r.rows[0].cells, (Cells{"      1", "é", "    233", "           7", "  100.000 % ", "  100.000 % "}));
+  EXPECT_EQ(r.rows[0].cells, (Cells{"      1", "é", "    233", "           7", "  100,000 % ", "  100,000 % "}));
 }
 
 TEST(Statistics, CodeZeroIsNeverListedNorCounted) {
@@ -131,8 +131,8 @@ TEST(Statistics, PercentagesBelowOnePercent) {
   c.ttot['a'] = 999;
   c.ttot['b'] = 1;
   const auto r = c.Run(true, true);
-  EXPECT_EQ(r.rows[1].cells[4], "     .100 %");
-  EXPECT_EQ(r.rows[0].cells[4], "   99.900 % ");
+  EXPECT_EQ(r.rows[1].cells[4], "     ,100 %");
+  EXPECT_EQ(r.rows[0].cells[4], "   99,900 % ");
 }
 
 TEST(Statistics, LargeCountsKeepOneWidthSoTheTextSortStaysRight) {
@@ -143,7 +143,7 @@ TEST(Statistics, LargeCountsKeepOneWidthSoTheTextSortStaysRight) {
   c.ttot['d'] = 5;
   const auto r = c.Run(true, true);
   const auto occ = Column(r, 3);
-  EXPECT_EQ(occ, (std::vector<fw::String>{"1,000,000,000", "  999,999,999", "   12,345,678", "            5"}));
+  EXPECT_EQ(occ, (std::vector<fw::String>{"1\u202F000\u202F000\u202F000", "  999\u202F999\u202F999", "   12\u202F345\u202F678", "            5"}));
   EXPECT_TRUE(std::is_sorted(occ.rbegin(), occ.rend()));
 }
 
@@ -155,7 +155,7 @@ TEST(Statistics, CountsBelowABillionSortAsTwelveCharacterTexts) {
   c.ttot['d'] = 10'000'000;
   const auto r = c.Run(true, true);
   const auto occ = Column(r, 3);
-  for (const auto& o : occ) EXPECT_EQ(o.size(), 12u);
+  for (const auto& o : occ) EXPECT_EQ(fw::Len(o), 12);
   EXPECT_TRUE(std::is_sorted(occ.rbegin(), occ.rend()));
   EXPECT_EQ(CodesOf(r), (std::vector<std::int32_t>{'c', 'b', 'a', 'd'}));
 }
@@ -167,7 +167,7 @@ TEST(Statistics, EveryCodeOfTheTablePresent) {
   const auto r = ComputeStatistics({c.ttot, c.sup, true, true, c.punctuation}, [&] { ++yields; });
   EXPECT_EQ(r.rows.size(), 65536u);
   EXPECT_GT(yields, 100);
-  EXPECT_EQ(r.rows.back().cells[5], "  100.000 % ");
+  EXPECT_EQ(r.rows.back().cells[5], "  100,000 % ");
   EXPECT_TRUE(std::is_sorted(r.rows.begin(), r.rows.end(), [](const auto& a, const auto& b) {
     return a.count != b.count ? a.count > b.count : a.code < b.code;
   }));
@@ -186,7 +186,7 @@ TEST(Statistics, RerunWithTheSameCountsIsIdentical) {
 }
 
 TEST(Totals, TextAndCaptionThreshold) {
-  EXPECT_EQ(TotalsText(1234567, 1000, 12), "1,234,567\r1,000\r12");
+  EXPECT_EQ(TotalsText(1234567, 1000, 12), "1\u202F234\u202F567\r1\u202F000\r12");
   EXPECT_FALSE(UsesShortCaptions(999'999'999));
   EXPECT_TRUE(UsesShortCaptions(1'000'000'000));
 }

@@ -40,9 +40,9 @@ TEST_F(CountingThread, BothFormsShowTheResultsOnceTheCountEnds) {
 
   ASSERT_EQ(f.LBcaracteres->ListCount(), 2);
   EXPECT_EQ(Row(0),
-            (std::vector<fw::String>{"      1", "a", "     97", "           2", "   66.667 % ", "   66.667 % "}));
+            (std::vector<fw::String>{"      1", "a", "     97", "           2", "   66,667 % ", "   66,667 % "}));
   EXPECT_EQ(Row(1),
-            (std::vector<fw::String>{"      2", "b", "     98", "           1", "   33.333 %", "  100.000 % "}));
+            (std::vector<fw::String>{"      2", "b", "     98", "           1", "   33,333 %", "  100,000 % "}));
   EXPECT_EQ(f.LBcaracteres->HeadingIndex(), 3);
   EXPECT_EQ(f.LBcaracteres->ColumnSortDirection(3), -1);
 

@@ -84,10 +84,10 @@ std::vector<String> Column(const ListRows& rows, const std::vector<int>& order, 
 TEST(SortedRowOrder, PaddedNumbersSortByValueAndTiesKeepTheirOrder) {
   // Occurrence texts padded to one width, as the results table writes them.
   const ListRows rows = Rows({{"          5", "a"},
-                              {"    123,456", "b"},
+                              {"    123\u202F456", "b"},
                               {"          5", "c"},
                               {"         42", "d"},
-                              {"  1,000,000", "e"},
+                              {"  1\u202F000\u202F000", "e"},
                               {"         42", "f"}});
   EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, true), 1), (std::vector<String>{"e", "b", "d", "f", "a", "c"}));
   EXPECT_EQ(Column(rows, SortedRowOrder(rows, 0, false), 1), (std::vector<String>{"a", "c", "d", "f", "b", "e"}));

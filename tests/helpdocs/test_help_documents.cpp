@@ -1,6 +1,7 @@
 // The help documents name every menu command and every window's control a
 // user acts on, with the text the program shows, so that a reader finds each
 // one; the English document gives the French names as they appear on screen.
+// Both say how a text arriving from another program is shown and given up.
 // The print sheet's captions are read from the sheet itself.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ struct DocumentCase {
   const char* open;   // the quotation marks around a name shown on screen
   const char* close;
   const char* printSection;  // the id of the section on printing the results
+  const char* escapeKey;     // the name of the key that gives up a text arriving
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
@@ -69,8 +71,11 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
       // the punctuation window and its save-changes question.
       Module1::Comptageduntexte(), Module1::Ouverturedarchive(), Module1::Remplacer(), Module1::LFAjouter(), Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(),
       Module1::LFnouvelleliste(), Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(),
-      Module1::LFnepasenregistrer(), Module1::LFIntrouvable()};
+      Module1::LFnepasenregistrer(), Module1::LFIntrouvable(),
+      // The status lines of a text arriving from another program.
+      Module1::LFreception(), Module1::LFreceptiondepot(), Module1::LFreceptioncourt()};
   for (const fw::String& text : shown) EXPECT_NE(html.find(text), std::string::npos) << "not named: " << text;
+  EXPECT_NE(html.find(GetParam().escapeKey), std::string::npos) << "the key that gives a text up is not named";
 }
 
 // The section on printing names each column box of the print sheet as the
@@ -100,9 +105,11 @@ TEST_P(HelpDocument, NamesThePrintSheetsCaptionsAsTheSheetShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
                          ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr",
-                                                        "\xC2\xAB ", " \xC2\xBB", "imprimer"},
+                                                        "\xC2\xAB ", " \xC2\xBB", "imprimer",
+                                                        "Échap"},
                                            DocumentCase{"English", "Tessarune Help.html", "en",
-                                                        "\xE2\x80\x9C", "\xE2\x80\x9D", "print"}),
+                                                        "\xE2\x80\x9C", "\xE2\x80\x9D", "print",
+                                                        "Escape"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -238,8 +238,8 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
   App().fermerfponctuation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(RowCount{9999, "9,999"}, RowCount{10000, "10,000"},
-                                                          RowCount{123456, "123,456"}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(RowCount{9999, "9\u202F999"}, RowCount{10000, "10\u202F000"},
+                                                          RowCount{123456, "123\u202F456"}),
                          [](const auto& info) { return std::to_string(info.param.rows); });
 
 }  // namespace

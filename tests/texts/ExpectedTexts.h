@@ -241,7 +241,7 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
      "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
     {&Module1::LFnombretropgrand, "LFnombretropgrand",
-     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2,147,483,647, la limite du format "
+     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
      "des archives Tessarune."},
     {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
     {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
@@ -278,8 +278,8 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
-// The command line: the usage text of --help and the refusal of an unknown
-// option, around the option.
+// The command line: the usage text of --help, the refusals of an unknown
+// option and of an option's value, around the option, and the failed start.
 inline const ExpectedText kCommandLineTexts[] = {
     {&Module1::LFutilisation, "LFutilisation",
      "Utilisation : tessarune [OPTION] [FICHIER]...\r"
@@ -292,6 +292,9 @@ inline const ExpectedText kCommandLineTexts[] = {
      "  -v, --version  afficher la version et quitter"},
     {&Module1::LFoptioninconnue, "LFoptioninconnue", "tessarune : option inconnue « "},
     {&Module1::LFoptioninconnuefin, "LFoptioninconnuefin", " »\rEssayez « tessarune --help » pour en savoir plus."},
+    {&Module1::LFoptionsansvaleur, "LFoptionsansvaleur", "tessarune : valeur manquante après l'option « "},
+    {&Module1::LFoptionvaleurinattendue, "LFoptionvaleurinattendue", "tessarune : valeur inattendue pour l'option « "},
+    {&Module1::LFdemarrageimpossible, "LFdemarrageimpossible", "tessarune : le programme n'a pas pu démarrer."},
     {&Module1::LFinstancemuette, "LFinstancemuette",
      "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis."},
 };

@@ -87,7 +87,7 @@ TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
 
   // The reading status line is joined from two texts around the count.
   EXPECT_EQ(Module1::lecture() + fw::Format(1024, "###,####,####") + Module1::caracteres(),
-            "Lecture des 1,024 caract\xC3\xA8res du texte...");
+            "Lecture des 1\u202F024 caract\xC3\xA8res du texte...");
   EXPECT_EQ(fw::String("a.txt") + Module1::nestpas(),
             "a.txt n'est pas une archive Tessarune.\r\rTessarune ne peut ouvrir que les archives "
             "Tessarune.");
@@ -165,27 +165,28 @@ TEST_F(Module1Test, ReplaceAddPreferenceNamesTheRealMenu) {
       << Module1::LFlorsdun();
 }
 
-// The program writes its numbers with one grouping, the ',' of its number
-// patterns: no text may group digits with a space (plain, no-break or narrow
-// no-break) instead.
+// The program writes its counts grouped by thousands with a narrow no-break
+// space (U+202F), as its number patterns do: no text groups digits with a
+// comma, a point, a plain space or a no-break space instead, and the limit
+// of the archive format reads as the program writes that count.
 TEST_F(Module1Test, NumbersAreGroupedAsTheProgramGroupsThem) {
-  const std::string spaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+  const std::string separators[] = {",", ".", " ", "\xC2\xA0"};
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
     const std::string_view text = t.builtInText;
     for (std::size_t i = 1; i < text.size(); ++i) {
       if (!digit(text[i - 1])) continue;
-      for (const std::string& space : spaces) {
-        if (text.substr(i, space.size()) != space) continue;
-        const std::size_t after = i + space.size();
+      for (const std::string& separator : separators) {
+        if (text.substr(i, separator.size()) != separator) continue;
+        const std::size_t after = i + separator.size();
         const bool threeDigits = after + 3 <= text.size() && digit(text[after]) && digit(text[after + 1]) &&
                                  digit(text[after + 2]) && (after + 3 == text.size() || !digit(text[after + 3]));
         EXPECT_FALSE(threeDigits) << t.name << ": " << text;
       }
     }
   }
-  EXPECT_EQ(fw::Format(2147483647, "###,####,####,###"), "2,147,483,647");
-  EXPECT_NE(Module1::LFnombretropgrand().find("2,147,483,647"), fw::String::npos);
+  EXPECT_EQ(fw::Format(2147483647, "###,####,####,###"), "2\u202F147\u202F483\u202F647");
+  EXPECT_NE(Module1::LFnombretropgrand().find(fw::Format(2147483647, "###,####,####,###")), fw::String::npos);
 }
 
 // Names and headings that must not be empty where they are shown.
