@@ -5,9 +5,11 @@
 # Each case runs one test exactly as CTest holds it (its command and its
 # environment, read from `ctest --show-only=json-v1`) with Xvfb broken: an
 # Xvfb that exits at once with a message, or none on PATH at all. Only a test
-# program started by hand, outside CTest, may skip, and it says so.
+# program started by hand, outside CTest, may skip, and it says so. The
+# scripts that need a display start it the same way, and say why it failed.
 set -uo pipefail
 ctest=${1:-ctest}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 json=$("$ctest" --show-only=json-v1) || { echo "FAIL: cannot list the tests"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,18 +42,24 @@ ctest_command() {
 
 failures=0
 # name | program | how it is run (ctest: as CTest runs it; hand: the program
-# alone) | PATH | what its output must hold | exit status wanted (fail: not 0)
+# alone; script: a script of scripts/, with this build) | PATH | what its
+# output must hold | exit status wanted (fail: not 0)
 cases=(
   "clipboard_transfer_xvfb_fails|test_x11_clipboard|ctest|fake|exit status 3.*fake Xvfb has no screen|fail"
   "clipboard_transfer_without_xvfb|test_x11_clipboard|ctest|no_xvfb|Xvfb is missing|fail"
   "wall_clock_transfer_xvfb_fails|test_x11_clipboard_timing|ctest|fake|exit status 3.*fake Xvfb has no screen|fail"
   "quitting_during_intake_xvfb_fails|test_quitting_intake|ctest|fake|exit status 3.*fake Xvfb has no screen|fail"
   "window_manager_xvfb_fails|test_window_manager|ctest|fake|exit status 3.*fake Xvfb has no screen|fail"
+  "large_text_script_xvfb_fails|large-text.sh|script|fake|exit status 3.*fake Xvfb has no screen|fail"
   "clipboard_transfer_by_hand_skips|test_x11_clipboard|hand|fake|outside CTest.*exit status 3.*fake Xvfb has no screen.*SKIPPED|0"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r name program how path want status_wanted <<<"$case"
-  mapfile -d '' -t parts < <(ctest_command "$program")
+  if [[ "$how" == script ]]; then
+    parts=("TESSARUNE_BUILD=$PWD" "--" "$source_dir/scripts/$program" clipboard 1000 1)
+  else
+    mapfile -d '' -t parts < <(ctest_command "$program")
+  fi
   if ((${#parts[@]} == 0)); then
     echo "FAIL $name: CTest holds no test of $program"
     failures=$((failures + 1))
