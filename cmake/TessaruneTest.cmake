@@ -21,14 +21,18 @@ function(tessarune_add_test)
   # alone parsed GoogleTest's and the layer's headers again, most of its
   # build time. Names private to a test file stay unique within its program.
   set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON)
-  set(launcher "")
+  # The launcher of every run CTest makes (gtest_discover_tests uses it, for
+  # the listing too). Each run is told that CTest makes it
+  # (TESSARUNE_UNDER_CTEST): a test that cannot start what it needs, a
+  # private X server, fails there, and may skip only when its program is
+  # started by hand. The launcher sets it, as the ENVIRONMENT property below
+  # holds a single variable.
+  set(launcher env TESSARUNE_UNDER_CTEST=1)
   set(platform offscreen)
   if(T_DISPLAY)
     set(T_GUI TRUE)
-    # Used by gtest_discover_tests for every run; the script lists the tests
-    # without a display.
-    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${launcher})
+    # The script lists the tests without a display.
+    list(APPEND launcher ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
     set(platform xcb)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
@@ -45,9 +49,10 @@ function(tessarune_add_test)
     endif()
     # A wait measured once on a shared machine can be stretched by the host:
     # a failing run is run once more (a regression fails both).
-    set(launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh ${CMAKE_BINARY_DIR}/Testing/wall_clock_retries.log)
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+    list(APPEND launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh
+         ${CMAKE_BINARY_DIR}/Testing/wall_clock_retries.log)
   endif()
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   # Cases are named by their index or their own name, never by a printout of
   # their value: the names stay the same from build to build.
   # Each property value is a single word: gtest_discover_tests splits a

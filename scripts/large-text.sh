@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Counts a very large text taken from another program, as a user would, on a
-# private X server. It needs gigabytes of memory, so it is not part of CI.
+# private X server. At its default size it needs gigabytes of memory: CI
+# runs it on a small text only (tests/support/test_on_display_home.sh).
 #
-#   scripts/large-text.sh MODE [SIZE_BYTES [TRIES [DISPLAY [MEMORY_LIMIT_KB]]]]
+#   scripts/large-text.sh MODE [SIZE_BYTES [TRIES [MEMORY_LIMIT_KB]]]
 #
 # MODE "clipboard": another program (tests/support/selection_owner, which
 # makes the text as it sends it) holds the clipboard, and the program counts
@@ -12,10 +13,13 @@
 # bytes (4 MiB for the clipboard, 1 MiB for a drop by default).
 # With TESSARUNE_CLIPBOARD_OWNER=xclip the clipboard is held by xclip instead,
 # serving the same text from a file in its own pieces, to compare owners.
-# SIZE_BYTES defaults to 2.2 GB, TRIES to 3, DISPLAY to :97; with
-# MEMORY_LIMIT_KB the program runs under that address-space limit (ulimit -v),
-# to see a text too large for the memory it may use. TESSARUNE_APP names
-# another build of the program (built in build-tests by default).
+# SIZE_BYTES defaults to 2.2 GB, TRIES to 3; with MEMORY_LIMIT_KB the
+# program runs under that address-space limit (ulimit -v), to see a text too
+# large for the memory it may use. TESSARUNE_BUILD names the build folder of
+# the program and its test helpers (build-tests by default), TESSARUNE_APP
+# another build of the program alone. Everything runs on a private display
+# (tests/support/on_display.sh: an X server on a display number of its own,
+# openbox with a home of its own).
 #
 # For each try it prints the outcome (counted, a message box and its window
 # title, or a crash and its signal), whether the window title shows the
@@ -34,22 +38,27 @@ cd "$(dirname "$0")/.."
 mode=${1:-}
 size=${2:-2200000000}
 tries=${3:-3}
-display=${4:-:97}
-limit=${5:-}
+limit=${4:-}
 case "$mode" in
   clipboard) piece=${TESSARUNE_PIECE:-4194304} ;;
   drop) piece=${TESSARUNE_PIECE:-1048576} ;;
-  *) echo "usage: $0 clipboard|drop [SIZE_BYTES [TRIES [DISPLAY [MEMORY_LIMIT_KB]]]]"; exit 2 ;;
+  *) echo "usage: $0 clipboard|drop [SIZE_BYTES [TRIES [MEMORY_LIMIT_KB]]]"; exit 2 ;;
 esac
-app=${TESSARUNE_APP:-build-tests/app/tessarune}
-owner=build-tests/tests/framework_core/selection_owner
-source_program=build-tests/tests/display/xdnd_source
-for tool in Xvfb openbox xdotool wmctrl xwininfo xdpyinfo; do
+build=${TESSARUNE_BUILD:-build-tests}
+app=${TESSARUNE_APP:-$build/app/tessarune}
+owner=$build/tests/framework_core/selection_owner
+source_program=$build/tests/display/xdnd_source
+for tool in Xvfb openbox xdotool wmctrl xwininfo; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xdotool wmctrl x11-utils)"; exit 2; }
 done
 for program in "$app" "$owner" "$source_program"; do
   [ -x "$program" ] || { echo "build the program and its tests first: $program"; exit 2; }
 done
+# The rest runs again on a private display, started by the launcher of the
+# tests.
+if [ -z "${TESSARUNE_LARGE_TEXT_ON_DISPLAY:-}" ]; then
+  TESSARUNE_LARGE_TEXT_ON_DISPLAY=1 exec tests/support/on_display.sh scripts/large-text.sh "$@"
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -58,14 +67,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-XDG_CONFIG_HOME="$work" openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }

@@ -1,7 +1,6 @@
 #include "tests/framework_core/X11Transfer.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +8,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "framework/StallProbe.h"
@@ -19,42 +21,104 @@ namespace x11transfer {
 
 namespace {
 
-bool Installed(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
+// The servers are held by tests/support/on_display.sh, the one place that
+// starts a private X server: a display of its own, no window manager (the
+// transfer needs none), given up when the standard input it reads ends.
+// Both servers start side by side, and stop so.
+class HeldServer {
+ public:
+  // Starts the launcher.
+  void Launch() {
+    int in[2], out[2];
+    // Close-on-exec: the helpers the tests start must not keep the server
+    // held, nor the display's name unread.
+    if (::pipe2(in, O_CLOEXEC) != 0) return Refuse();
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+      ::close(in[0]);
+      ::close(in[1]);
+      return Refuse();
+    }
+    said_ = std::tmpfile();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(in[0], 0);
+      ::dup2(out[1], 1);
+      if (said_) ::dup2(::fileno(said_), 2);
+      ::execl(ON_DISPLAY, ON_DISPLAY, "--no-window-manager", "--hold", nullptr);
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    hold_ = in[1];
+    name_ = out[0];
+  }
 
-// A private X server on a display number it picks.
-pid_t StartServer(std::string& display) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe[0]);
-    ::dup2(pipe[1], 3);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    // -noreset: the tests connect and leave often, and a server that
-    // starts afresh each time its last client leaves is slow to answer.
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", "320x200x24", nullptr);
-    ::_exit(127);
+  // Waits for the display's name; false, with what the launcher said (Xvfb's
+  // own output and exit status) added to `why`, when it has none.
+  bool Await(std::string& why) {
+    if (pid_ <= 0) {
+      why += refusal_;
+      return false;
+    }
+    display_ = testsupport::ReadLine(name_);
+    ::close(name_);
+    const std::string words = Said();
+    if (!display_.empty()) {
+      // A start tried again on another display, told as it happened.
+      if (!words.empty()) std::fputs(words.c_str(), stderr);
+      return true;
+    }
+    Release();
+    const int status = Reap();
+    why += "on_display.sh " +
+           (WIFEXITED(status) ? "exited " + std::to_string(WEXITSTATUS(status))
+                              : "ended by signal " + std::to_string(WTERMSIG(status))) +
+           ": " + words;
+    return false;
   }
-  ::close(pipe[1]);
-  const std::string number = testsupport::ReadLine(pipe[0]);
-  ::close(pipe[0]);
-  if (number.empty()) {
-    ::waitpid(pid, nullptr, 0);
-    return -1;
+
+  // Ends the hold: the launcher stops its server and exits.
+  void Release() {
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
   }
-  display = ":" + number;
-  return pid;
-}
+  // Waits for the launcher's end; its status.
+  int Reap() {
+    int status = 0;
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  void Refuse() { refusal_ = std::string("no pipe to on_display.sh: ") + std::strerror(errno); }
+  // What the launcher wrote to stderr so far.
+  std::string Said() {
+    std::string words;
+    if (!said_) return words;
+    std::rewind(said_);
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, said_)) > 0) words.append(buffer, n);
+    std::fclose(said_);
+    said_ = nullptr;
+    return words;
+  }
+
+  pid_t pid_ = -1;
+  int hold_ = -1;  // the launcher's standard input
+  int name_ = -1;  // its standard output
+  FILE* said_ = nullptr;
+  std::string display_, refusal_;
+};
 
 struct Servers {
-  pid_t toolkit = -1, other = -1;
-  std::string toolkitDisplay, otherDisplay;
+  HeldServer toolkit, other;
   std::unique_ptr<QGuiApplication> app;
   bool ready = false;
+  std::string failure;
 };
 
 Servers& TheServers() {
@@ -68,12 +132,10 @@ class Ending : public ::testing::Environment {
   void TearDown() override {
     Servers& s = TheServers();
     s.app.reset();
-    for (const pid_t pid : {s.toolkit, s.other}) {
-      if (pid <= 0) continue;
-      ::kill(pid, SIGTERM);
-      ::waitpid(pid, nullptr, 0);
-    }
-    s.toolkit = s.other = -1;
+    s.toolkit.Release();
+    s.other.Release();
+    s.toolkit.Reap();
+    s.other.Reap();
   }
 };
 
@@ -86,13 +148,14 @@ void StartServersOnce() {
   static bool tried = false;
   if (tried) return;
   tried = true;
-  if (!Installed("Xvfb")) return;
-  s.toolkit = StartServer(s.toolkitDisplay);
-  s.other = StartServer(s.otherDisplay);
-  if (s.toolkit < 0 || s.other < 0) return;
-  ::setenv("DISPLAY", s.otherDisplay.c_str(), 1);
+  s.toolkit.Launch();
+  s.other.Launch();
+  const bool toolkitUp = s.toolkit.Await(s.failure);
+  const bool otherUp = s.other.Await(s.failure);
+  if (!toolkitUp || !otherUp) return;  // the one up is stopped at the end
+  ::setenv("DISPLAY", s.other.Display().c_str(), 1);
   static int argc = 5;
-  static std::string display = s.toolkitDisplay;
+  static std::string display = s.toolkit.Display();
   static char* argv[] = {const_cast<char*>("test"),
                          const_cast<char*>("-platform"),
                          const_cast<char*>("xcb"),
@@ -104,8 +167,14 @@ void StartServersOnce() {
 }
 
 bool Ready() { return TheServers().ready; }
-const std::string& ToolkitDisplay() { return TheServers().toolkitDisplay; }
-const std::string& OtherDisplay() { return TheServers().otherDisplay; }
+const std::string& StartFailure() { return TheServers().failure; }
+const std::string& ToolkitDisplay() { return TheServers().toolkit.Display(); }
+const std::string& OtherDisplay() { return TheServers().other.Display(); }
+
+bool UnderCtest() {
+  const char* marker = std::getenv("TESSARUNE_UNDER_CTEST");
+  return marker && *marker;
+}
 
 // Reads the clipboard with `limits`, running the event loop until it is done
 // (at most a minute).

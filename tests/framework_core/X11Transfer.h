@@ -1,7 +1,8 @@
 // Shared by the tests of the layer's X11 selection transfer: private X
-// servers (the toolkit on one named with -display, $DISPLAY naming another),
-// another program holding the clipboard (tests/support/selection_owner), and
-// one transfer run to its end with what the event loop went through.
+// servers started by tests/support/on_display.sh (the toolkit on one named
+// with -display, $DISPLAY naming another), another program holding the
+// clipboard (tests/support/selection_owner), and one transfer run to its end
+// with what the event loop went through.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@ namespace x11transfer {
 // Starts the servers and the toolkit once per test program.
 void StartServersOnce();
 bool Ready();
+// Why the servers could not be started (what tests/support/on_display.sh
+// said: Xvfb's own output and exit status).
+const std::string& StartFailure();
+// Whether CTest runs the program (cmake/TessaruneTest.cmake tells its tests).
+bool UnderCtest();
 const std::string& ToolkitDisplay();
 const std::string& OtherDisplay();
 
@@ -46,9 +52,15 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits = {});
 
 class X11Selection : public ::testing::Test {
  protected:
+  // A test without its servers fails with the reason. Only a program
+  // started by hand, outside CTest, skips (and says so), where a developer
+  // may have no Xvfb.
   void SetUp() override {
     StartServersOnce();
-    if (!Ready()) GTEST_SKIP() << "Xvfb is not installed";
+    if (Ready()) return;
+    if (UnderCtest()) FAIL() << "no private X server could be started: " << StartFailure();
+    GTEST_SKIP() << "run by hand outside CTest, so skipped (under CTest this fails): "
+                 << "no private X server could be started: " << StartFailure();
   }
 };
 

@@ -2,8 +2,8 @@
 // Xvfb) and another program holding the text (tests/support/selection_owner,
 // which serves it whole or in pieces as each case asks). The toolkit runs on
 // one server named with -display while $DISPLAY names another one, so every
-// case also checks that the text comes from the toolkit's display. Skipped
-// where Xvfb is not installed.
+// case also checks that the text comes from the toolkit's display. Without
+// Xvfb every case fails (a program run by hand outside CTest skips).
 // The event loop's stalls meanwhile are measured by test_x11_clipboard_timing.
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -7,7 +7,8 @@
 # run twice is run through the retry of wall-clock checks
 # (tests/support/timing_retry.sh): only a check whose test suite is named
 # "...WallClock" measures time; any other test, and a shuffled or repeated
-# run, fails the first time it fails.
+# run, fails the first time it fails. And every test program's run must be
+# told that CTest runs it: only a program started by hand may skip.
 set -euo pipefail
 ctest=${1:-ctest}
 json=$("$ctest" --show-only=json-v1)
@@ -29,6 +30,8 @@ problems=$(jq -r '
       (if ($t.command | tostring | test("/timing_retry[.]sh"))
          and ($t.name | test("^([^/.]+/)?[A-Za-z0-9_]*WallClock[.]") | not)
        then "retried, yet not a wall-clock check" else empty end),
+      (if ($t.command | tostring | test("\"TESSARUNE_UNDER_CTEST=1\"") | not)
+       then "not told it runs under CTest (it could skip)" else empty end),
       (if ((prop("ENVIRONMENT") // [] | tostring) | test("QT_QPA_PLATFORM=xcb"))
          and (prop("RESOURCE_LOCK") // [] | tostring | test("x_display") | not)
        then "a display test without its lock (several would run at once)" else empty end) ]

@@ -1,16 +1,47 @@
 #!/usr/bin/env bash
-# Runs a test program on a real X display of its own: a private Xvfb server
-# on a display number the server picks (-displayfd), with openbox managing
-# its windows, so that what a window manager does to windows (frames,
-# placement, stacking, focus) is part of the test. Listing the tests needs no
-# display and runs the program as it is.
+# on_display.sh [--no-window-manager] PROGRAM ARGS...
+# on_display.sh [--no-window-manager] --hold
+# The one place that starts a private X server, for the tests and the
+# scripts: an Xvfb server on a display number it picks (-displayfd, so that
+# several run side by side), with openbox managing its windows, so that what
+# a window manager does to windows (frames, placement, stacking, focus) is
+# part of the test. The server and openbox get a home and XDG folders of
+# their own, never the user's.
+#
+# Given a program, it runs it with DISPLAY naming the server and exits with
+# its status. With --hold, it writes the display's name (":N") on its
+# standard output once the display is up, and keeps the display until its
+# standard input ends (the program that started it ended, whatever way) or a
+# signal comes: for a test program that needs more than one server.
+# --no-window-manager leaves openbox out.
+#
+# When no display can be started, it says why on stderr (Xvfb's own output
+# and exit status) and exits 1. Listing the tests needs no display and runs
+# the program as it is.
 set -euo pipefail
+
+window_manager=true
+hold=false
+while (($#)); do
+  case "$1" in
+    --no-window-manager) window_manager=false ;;
+    --hold) hold=true ;;
+    *) break ;;
+  esac
+  shift
+done
+if ! $hold && (($# == 0)); then
+  echo "usage: $0 [--no-window-manager] PROGRAM ARGS... | [--no-window-manager] --hold" >&2
+  exit 2
+fi
 
 for arg in "$@"; do
   [[ "$arg" == --gtest_list_tests ]] && exec "$@"
 done
 
-for tool in Xvfb openbox wmctrl; do
+tools=(Xvfb)
+$window_manager && tools+=(openbox wmctrl)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "on_display.sh: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -28,11 +59,25 @@ private_home=(HOME="$work/home" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$wor
 start_display() {
   rm -f "$work/fd"
   mkfifo "$work/fd"
-  env "${private_home[@]}" Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
+  # -noreset: a server whose clients come and go (a test connecting and
+  # leaving often) does not start afresh each time the last one leaves.
+  env "${private_home[@]}" Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp \
+    3>"$work/fd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local number
-  read -r -t 20 number <"$work/fd" || { echo "on_display.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; return 1; }
+  if ! read -r -t 20 number <"$work/fd"; then
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "on_display.sh: Xvfb gave no display number within 20 s; its output:" >&2
+    else
+      local status=0
+      wait "$xvfb_pid" || status=$?
+      echo "on_display.sh: Xvfb ended with exit status $status before it listened; its output:" >&2
+    fi
+    sed 's/^/  /' "$work/xvfb.log" >&2
+    return 1
+  fi
   export DISPLAY=":$number"
+  $window_manager || return 0
   # An empty configuration folder: openbox's own defaults, whatever the user has.
   env "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
@@ -69,9 +114,21 @@ for attempt in 1 2 3; do
     break
   fi
   stop_display
-  echo "on_display.sh: display start $attempt failed; trying again" >&2
+  ((attempt == 3)) || echo "on_display.sh: display start $attempt failed; trying again" >&2
 done
-$started || exit 1
+$started || { echo "on_display.sh: no X display could be started" >&2; exit 1; }
+
+if $hold; then
+  echo "$DISPLAY"
+  # In the background, so that a signal reaches the trap at once.
+  # Its own descriptor: a background command's standard input is /dev/null.
+  exec 4<&0
+  cat <&4 >/dev/null &
+  test_pid=$!
+  wait "$test_pid" || true
+  test_pid=""
+  exit 0
+fi
 
 export QT_QPA_PLATFORM=xcb
 # In the background, so that a signal reaches the trap at once.
