@@ -331,7 +331,7 @@ TEST_F(AppTest, ArchiveDraggedFromAnotherProgramIsOpened) {
   App().Effacerlesresultats();
   ASSERT_EQ(FPR().t1->nbbrut, 0);
 
-  const SourceRun run = DragFromAnotherProgram(false, "uri", "file://" + file.Path() + "\r\n");
+  const SourceRun run = DragFromAnotherProgram(false, "whole", "file://" + file.Path() + "\r\n", 0, "uri");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
   EXPECT_EQ(FPR().t1->nbbrut, 3);
