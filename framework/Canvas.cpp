@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -96,32 +97,58 @@ QPoint MapTo(const Canvas& target, QWidget* receiver, const QPointF& pos) {
 
 }  // namespace
 
-DragItem DragItemFromMime(const QMimeData& mime, bool withText) {
+DragItem FileListItem(std::string_view list) {
   DragItem item;
-  const QList<QUrl> urls = mime.urls();
-  if (!urls.isEmpty() && urls.first().isLocalFile()) {
-    item.FolderItemAvailable = true;
-    item.File = FolderItem(FromQ(urls.first().toLocalFile()));
+  while (!list.empty()) {
+    const std::size_t end = list.find('\n');
+    QByteArray line = QByteArray(list.data(), qsizetype(std::min(end, list.size()))).trimmed();
+    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QUrl first = QUrl::fromEncoded(line);
+    if (first.isLocalFile()) {
+      item.FolderItemAvailable = true;
+      item.File = FolderItem(FromQ(first.toLocalFile()));
+    }
+    break;
+  }
+  return item;
+}
+
+DragItem DragItemFromMime(const QMimeData& mime, bool atDrop) {
+  DragItem item;
+  if (!atDrop) {
+    // Reading what another program offers can wait on that program (the
+    // toolkit's transfer stops the event loop meanwhile): a list or a text,
+    // possibly gigabytes, is read once, at the drop, not at every move.
+    item.FolderItemAvailable = mime.hasUrls();
+    item.TextAvailable = OffersTextForm(mime);
     return item;
+  }
+  if (mime.hasUrls()) {
+    const QByteArray list = mime.data(QStringLiteral("text/uri-list"));
+    item = FileListItem(std::string_view(list.constData(), std::size_t(list.size())));
+    if (item.FolderItemAvailable) return item;
   }
   if (OffersText(mime)) {
     item.TextAvailable = true;
-    // A dragged text can be large: it is taken once, for the drop, and not
-    // at every move of the drag.
-    if (withText) item.Text = TextOfMime(mime);
+    item.Text = TextOfMime(mime);
   }
   return item;
 }
 
 DropKind ResolveDrop(const Canvas& canvas, const DragItem& item) {
   if (canvas.DropsRefused && canvas.DropsRefused()) return DropKind::Refused;
-  if (item.FolderItemAvailable) return AcceptsFile(canvas, item.File) ? DropKind::File : DropKind::Refused;
+  // A file list is read at the drop: its first file's type is known then.
+  const bool fileUnknown = item.FolderItemAvailable && item.File.IsNull();
+  if (fileUnknown && !canvas.AcceptedFileTypes().empty()) return DropKind::File;
+  if (item.FolderItemAvailable && !fileUnknown)
+    return AcceptsFile(canvas, item.File) ? DropKind::File : DropKind::Refused;
   if (item.TextAvailable && canvas.AcceptsText()) return DropKind::Text;
   return DropKind::Refused;
 }
 
 void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
-  NoteDragAnswer(target, receiver, DropKind::Refused);
+  NoteDragAnswer(target, receiver, DropKind::Refused, false);
   const DragItem item = DragItemFromMime(*e->mimeData(), false);
   // One dropped text arrives at a time.
   const DropKind kind = DroppedTextArriving() ? DropKind::Refused : ResolveDrop(target, item);
@@ -135,15 +162,23 @@ void DragMoveTo(Canvas& target, QWidget* receiver, QDragMoveEvent* e) {
     e->ignore();
     return;
   }
-  if (AcceptAsCopy(e)) NoteDragAnswer(target, receiver, kind);
+  if (AcceptAsCopy(e)) NoteDragAnswer(target, receiver, kind, item.FolderItemAvailable && item.TextAvailable);
 }
 
 void DropOn(Canvas& target, QWidget*, QDropEvent* e) {
-  if (DroppedTextArriving() || !target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
+  // On X11, what another program drops is read by the layer (XdndDrops.cpp)
+  // and never through the toolkit's transfer, which waits on that program.
+  const bool fromAnotherProgram = e->source() == nullptr && XdndDropsWatched();
+  if (fromAnotherProgram || DroppedTextArriving() || !target.WouldAccept(DragItemFromMime(*e->mimeData(), false))) {
     e->ignore();
     return;
   }
-  if (AcceptAsCopy(e)) target.Drop(DragItemFromMime(*e->mimeData(), true));
+  const DragItem item = DragItemFromMime(*e->mimeData(), true);
+  if (!target.WouldAccept(item)) {
+    e->ignore();
+    return;
+  }
+  if (AcceptAsCopy(e)) target.Drop(item);
 }
 
 }  // namespace detail

@@ -7,7 +7,8 @@
 
 namespace fw {
 
-// Why a dragged text offered by another program did not come whole.
+// Why a dragged text (or file list) offered by another program did not come
+// whole.
 enum class DragTextLoss {
   None,
   SourceStopped,  // the program it came from stopped sending it
@@ -20,7 +21,10 @@ struct DragItem {
   TextBuffer Text;                             // the dragged bytes, shared, not copied
   DragTextLoss TextLoss = DragTextLoss::None;  // Text is empty when not None
   bool FolderItemAvailable = false;
+  // Null while a drag moves (a file list is read only at the drop), and when
+  // the list did not come: FileLoss says why.
   FolderItem File;
+  DragTextLoss FileLoss = DragTextLoss::None;
 };
 
 // Whether the text of a drop is still arriving from the program it was

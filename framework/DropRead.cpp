@@ -23,13 +23,23 @@ DropReadOutcome OutcomeOf(SelectionOutcome outcome) {
   }
   return DropReadOutcome::Cancelled;
 }
+
+std::shared_ptr<void> StartDroppedRead(std::uint32_t dropTime, DropReadProgress progress, DropReadDone done,
+                                       SelectionContent content) {
+  return std::make_shared<SelectionReader>(
+      "XdndSelection", dropTime, std::move(progress),
+      [done = std::move(done)](SelectionText got) { done(DroppedText{OutcomeOf(got.outcome), std::move(got.text)}); },
+      content);
+}
+
 }  // namespace
 
 std::shared_ptr<void> StartDroppedTextRead(std::uint32_t dropTime, DropReadProgress progress, DropReadDone done) {
-  return std::make_shared<SelectionReader>(
-      "XdndSelection", dropTime, std::move(progress), [done = std::move(done)](SelectionText got) {
-        done(DroppedText{OutcomeOf(got.outcome), std::move(got.text)});
-      });
+  return StartDroppedRead(dropTime, std::move(progress), std::move(done), SelectionContent::Text);
+}
+
+std::shared_ptr<void> StartDroppedFileListRead(std::uint32_t dropTime, DropReadDone done) {
+  return StartDroppedRead(dropTime, nullptr, std::move(done), SelectionContent::FileList);
 }
 
 }  // namespace fw::detail

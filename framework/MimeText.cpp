@@ -15,6 +15,8 @@ const QString kPlainText = QStringLiteral("text/plain");
 
 bool OffersText(const QMimeData& mime) { return mime.hasText() || mime.hasFormat(kUtf8Text); }
 
+bool OffersTextForm(const QMimeData& mime) { return mime.hasFormat(kPlainText) || mime.hasFormat(kUtf8Text); }
+
 void NoteTextFetch() { ++g_fetches; }
 
 TextBuffer TextOfMime(const QMimeData& mime) {

@@ -88,11 +88,13 @@ struct SelectionReader::Impl {
   Progress progress;
   Done done;
   SelectionLimits limits = g_limits;
+  SelectionContent content = SelectionContent::Text;
 
   xcb_connection_t* c = nullptr;
   xcb_window_t window = 0;
   xcb_atom_t selection = XCB_ATOM_NONE, property = XCB_ATOM_NONE, incr = XCB_ATOM_NONE;
   xcb_atom_t utf8 = XCB_ATOM_NONE, utf8Mime = XCB_ATOM_NONE, plain = XCB_ATOM_NONE;
+  xcb_atom_t uriList = XCB_ATOM_NONE;  // asked for a file list only
   std::vector<xcb_atom_t> forms;
   std::size_t form = 0;
 
@@ -160,12 +162,16 @@ struct SelectionReader::Impl {
     utf8 = InternAtom(c, "UTF8_STRING");
     utf8Mime = InternAtom(c, "text/plain;charset=utf-8");
     plain = InternAtom(c, "text/plain");
-    for (const char* name : kForms) forms.push_back(InternAtom(c, name));
+    if (content == SelectionContent::FileList)
+      forms.push_back(uriList = InternAtom(c, "text/uri-list"));
+    else
+      for (const char* name : kForms) forms.push_back(InternAtom(c, name));
     window = xcb_generate_id(c);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     bound = limits.maxBytes ? limits.maxBytes : MemoryTheProgramCanGet();
+    if (content == SelectionContent::FileList) bound = std::min(bound, kFileListBytes);
     notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [this] { Pump(); });
     QObject::connect(&watch, &QTimer::timeout, &context, [this] { Watch(); });
@@ -294,6 +300,7 @@ struct SelectionReader::Impl {
   // The reply's type decides how its bytes are read.
   Encoding EncodingOf(xcb_atom_t type) const {
     if (type == utf8 || type == utf8Mime || type == plain) return Encoding::Utf8;
+    if (type == uriList && uriList != XCB_ATOM_NONE) return Encoding::Utf8;  // addresses: bytes as sent
     if (type == XCB_ATOM_STRING) return Encoding::Latin1;
     return Encoding::None;
   }
@@ -382,8 +389,10 @@ struct SelectionReader::Impl {
   }
 };
 
-SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done)
+SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done,
+                                 SelectionContent content)
     : impl_(std::make_unique<Impl>()) {
+  impl_->content = content;
   impl_->selectionName = std::move(selection);
   impl_->time = time;
   impl_->progress = std::move(progress);

@@ -5,8 +5,9 @@
 // XdndDrop of a text the drop zone accepts never reaches the toolkit: it is
 // shown a leave instead (its drag state is cleared, no handler runs), the
 // text is read from the event loop, the canvas gets it whole and the source
-// hears XdndFinished only then, as the protocol asks. Files dropped (a short
-// list of addresses) stay on the toolkit's path.
+// hears XdndFinished only then, as the protocol asks. A dropped file list is
+// read the same way (bounded: a list is small), and its first file goes to
+// the canvas.
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -44,11 +45,12 @@ struct DragAnswer {
   long position = -1;       // which position it answered
   xcb_window_t window = 0;  // the top-level window the drag is over
   DropKind kind = DropKind::Refused;
+  bool textToo = false;  // a text form offered besides a file list
   QPointer<QWidget> canvasWidget;
   Canvas* canvas = nullptr;
 };
 
-// The drop whose text is arriving.
+// The drop whose text (or file list) is arriving.
 struct Arriving {
   std::shared_ptr<void> read;  // the transfer under way; released, it stops
   std::shared_ptr<Arrival> arrival;  // Escape, and the progress shown
@@ -56,6 +58,9 @@ struct Arriving {
   xcb_window_t target = 0;
   QPointer<QWidget> canvasWidget;
   Canvas* canvas = nullptr;
+  std::uint32_t time = 0;  // the drop's
+  bool fileList = false;   // the file list arriving, not the text
+  bool textToo = false;
 };
 
 xcb_connection_t* g_connection = nullptr;
@@ -104,6 +109,55 @@ void Arrived(DroppedText got) {
                      [read = std::move(done.read), arrival = std::move(done.arrival)] {});
 }
 
+// Starts reading the drop's text; its progress is shown.
+std::shared_ptr<void> StartTextRead() {
+  return StartDroppedTextRead(
+      g_arriving.time,
+      [](std::uint64_t received, std::uint64_t expected) {
+        if (g_arriving.arrival) g_arriving.arrival->Received(received, expected);
+      },
+      Arrived);
+}
+
+// What tells the canvas why what was dropped did not come.
+DragItem LostItem(bool fileList, DragTextLoss loss) {
+  DragItem item;
+  if (fileList) {
+    item.FolderItemAvailable = true;
+    item.FileLoss = loss;
+  } else {
+    item.TextAvailable = true;
+    item.TextLoss = loss;
+  }
+  return item;
+}
+
+// The file list came, or did not. Its first address, when a local file,
+// goes to the canvas, which takes it when of an accepted type; when it is
+// none (a web link) and the drag offers a text form too, the drop is that
+// text, read next. A list that stopped coming or is too long is told.
+void FileListArrived(DroppedText got) {
+  // The reader is still in its call to us: it is let go once that returned.
+  QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(g_arriving.read)] {});
+  DragItem item;
+  if (got.outcome == DropReadOutcome::Taken) item = FileListItem(got.text.View());
+  if (got.outcome == DropReadOutcome::Taken && !item.FolderItemAvailable && g_arriving.textToo &&
+      g_arriving.canvasWidget && g_arriving.canvas->AcceptsText()) {
+    g_arriving.fileList = false;
+    g_arriving.read = StartTextRead();
+    return;
+  }
+  Arriving done = TakeArriving();
+  if (got.outcome == DropReadOutcome::Stopped) item = LostItem(true, DragTextLoss::SourceStopped);
+  if (got.outcome == DropReadOutcome::TooLarge) item = LostItem(true, DragTextLoss::TooLarge);
+  const bool taken =
+      item.FolderItemAvailable && !item.File.IsNull() && done.canvasWidget && done.canvas->WouldAccept(item);
+  SendFinished(done.source, done.target, taken);
+  // The drop zone may ask the replace/add question in a modal loop here.
+  if (done.canvasWidget && (taken || item.FileLoss != DragTextLoss::None)) done.canvas->Drop(std::move(item));
+  QTimer::singleShot(0, QCoreApplication::instance(), [arrival = std::move(done.arrival)] {});
+}
+
 // The text arriving given up: its read stops, the source hears the drop was
 // not taken.
 Arriving GiveUp() {
@@ -119,18 +173,19 @@ void GivenUpByTheUser() {
   if (!g_arriving.read) return;
   const Arriving given = GiveUp();
   if (!given.canvasWidget) return;
-  DragItem item;
-  item.TextAvailable = true;
-  item.TextLoss = DragTextLoss::GivenUp;
-  given.canvas->Drop(std::move(item));
+  given.canvas->Drop(LostItem(given.fileList, DragTextLoss::GivenUp));
 }
 
-// Starts reading the text of the drop `m` when the drop zone under it
-// accepted it as text at its last position; false leaves the drop to the
-// toolkit.
+// Starts reading the text (or the file list) of the drop `m` when the drop
+// zone under it accepted it at its last position; false leaves the drop to
+// the toolkit.
 bool TakeOver(const xcb_client_message_event_t& m) {
   if (g_arriving.read || !g_answer.canvasWidget) return false;
-  if (g_answer.position != g_positions || g_answer.window != m.window || g_answer.kind != DropKind::Text) return false;
+  if (g_answer.position != g_positions || g_answer.window != m.window || g_answer.kind == DropKind::Refused)
+    return false;
+  g_arriving.time = m.data.data32[2];
+  g_arriving.fileList = g_answer.kind == DropKind::File;
+  g_arriving.textToo = g_answer.textToo;
   g_arriving.source = m.data.data32[0];
   g_arriving.target = m.window;
   g_arriving.canvasWidget = g_answer.canvasWidget;
@@ -144,11 +199,8 @@ bool TakeOver(const xcb_client_message_event_t& m) {
       },
       // Not from inside the key's filter, which the give-up destroys.
       [] { QTimer::singleShot(0, QCoreApplication::instance(), GivenUpByTheUser); });
-  g_arriving.read = StartDroppedTextRead(
-      m.data.data32[2], [](std::uint64_t received, std::uint64_t expected) {
-        if (g_arriving.arrival) g_arriving.arrival->Received(received, expected);
-      },
-      Arrived);
+  // A file list is small: no progress is shown for it.
+  g_arriving.read = g_arriving.fileList ? StartDroppedFileListRead(g_arriving.time, FileListArrived) : StartTextRead();
   return true;
 }
 
@@ -187,11 +239,14 @@ void WatchXdndDrops() {
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { GiveUpDroppedText(); });
 }
 
-void NoteDragAnswer(Canvas& target, QWidget* receiver, DropKind kind) {
+bool XdndDropsWatched() { return g_connection != nullptr; }
+
+void NoteDragAnswer(Canvas& target, QWidget* receiver, DropKind kind, bool textToo) {
   if (g_connection == nullptr) return;
   g_answer.position = g_positions;
   g_answer.window = xcb_window_t(receiver->window()->winId());
   g_answer.kind = kind;
+  g_answer.textToo = textToo;
   g_answer.canvasWidget = target.widget();
   g_answer.canvas = &target;
 }

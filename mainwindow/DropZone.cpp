@@ -59,6 +59,12 @@ void Receive(fw::DragItem& item) {
     FPR().t1->tt = std::move(item.Text);  // a long text is not copied
     App().arriveetexte();
   }
+  if (item.FolderItemAvailable && item.FileLoss != fw::DragTextLoss::None) {
+    // A file list that did not come: nothing is opened.
+    if (item.FileLoss == fw::DragTextLoss::SourceStopped) fw::MsgBox(Module1::LFdepotfichiersinterrompu());
+    if (item.FileLoss == fw::DragTextLoss::TooLarge) fw::MsgBox(Module1::LFdepotfichierstroplong());
+    return;
+  }
   if (item.FolderItemAvailable && App().PeutRecevoir()) App().Arriveearchive(item.File);
 }
 

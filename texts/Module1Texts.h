@@ -255,6 +255,14 @@
     "texte n'a pas été pris.\r"                                                                      \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
+  X(LFdepotfichierstroplong, "La liste des fichiers déposés est trop longue pour être lue : rien "    \
+    "n'a été ouvert.\r"                                                                               \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez.")  \
+  X(LFdepotfichiersinterrompu, "Le programme d'où viennent les fichiers déposés a cessé d'envoyer "  \
+    "leur liste : rien n'a été ouvert.\r"                                                            \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
   X(LFreceptiondepot, "Réception du texte déposé...")                                                \
   X(LFreceptioncourt, "Réception")                                                                   \

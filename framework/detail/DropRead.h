@@ -32,5 +32,8 @@ using DropReadDone = std::function<void(DroppedText)>;
 // called from the event loop. Releasing the returned handle first gives the
 // read up, and neither is called any more.
 std::shared_ptr<void> StartDroppedTextRead(std::uint32_t dropTime, DropReadProgress progress, DropReadDone done);
+// The same for the drag's file list (text/uri-list), as its bytes; a list
+// longer than a file list can sanely be is TooLarge.
+std::shared_ptr<void> StartDroppedFileListRead(std::uint32_t dropTime, DropReadDone done);
 
 }  // namespace fw::detail

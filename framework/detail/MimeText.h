@@ -10,6 +10,9 @@ namespace fw::detail {
 
 // Whether mime offers text (its formats only: the text is not fetched).
 bool OffersText(const QMimeData& mime);
+// Whether mime offers text in a text form of its own, not only as the
+// addresses of a file list (which OffersText counts too).
+bool OffersTextForm(const QMimeData& mime);
 
 // The text that mime offers, taken once as the UTF-8 bytes it holds, shared
 // and not copied (no detour through UTF-16); through Qt's own conversion only

@@ -28,19 +28,29 @@ struct SelectionText {
   TextBuffer text;
 };
 
+// What a reader takes: a text, in the forms text is offered in; or a file
+// list (text/uri-list: addresses, one a line), as its bytes, at most
+// kFileListBytes of them.
+enum class SelectionContent { Text, FileList };
+// A file list longer than this is not read: the addresses of thousands of
+// files take far less, and the program looks at the first one only.
+inline constexpr std::uint64_t kFileListBytes = std::uint64_t(1) << 20;
+
 // Reads `selection` (an atom name: "CLIPBOARD", "XdndSelection") as text, as
 // of `time` (XCB_CURRENT_TIME, 0, or a drop's timestamp), from the event
 // loop: the constructor returns at once; `progress` (bytes received so far,
 // bytes announced or 0 when the owner did not say) and then `done` (exactly
 // once, unless the reader is destroyed or Cancel()ed first) are called from
 // the event loop, never from inside the constructor. Sizes are 64-bit.
-// `done` may destroy the reader.
+// `done` may destroy the reader. With `content` FileList, the file list is
+// read instead of the text.
 class SelectionReader {
  public:
   using Progress = std::function<void(std::uint64_t received, std::uint64_t expected)>;
   using Done = std::function<void(SelectionText)>;
 
-  SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done);
+  SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done,
+                  SelectionContent content = SelectionContent::Text);
   ~SelectionReader();  // gives the transfer up; `done` is not called
   SelectionReader(const SelectionReader&) = delete;
   SelectionReader& operator=(const SelectionReader&) = delete;

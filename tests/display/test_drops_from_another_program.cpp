@@ -2,7 +2,8 @@
 // a separate process speaking XDND) onto the drop zones of both forms, on a
 // real X server with a window manager: the bytes as the source sent them,
 // texts around the transfer's piece sizes, a source that stops sending, and
-// the source told that the drop is over only once the text is taken.
+// the source told that the drop is over only once the text is taken; file
+// lists, whose source may be hung or offer a list of gigabytes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
+#include "framework/StallProbe.h"
 #include "framework/Testing.h"
 #include "framework/detail/X11Selection.h"
 #include "mainwindow/FPR.h"
@@ -48,10 +50,11 @@ struct SourceRun {
 // (the standard form, or the nano form), lets events run until the source
 // has ended, then until the count has ended.
 // `whileArriving`, when given, runs from the event loop at each turn while
-// the text is arriving.
+// the text is arriving. With `moveMs`, the source moves the drag over the
+// window for that long before it drops it.
 SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
                                  std::size_t chunk = 65536, const std::string& forms = "mime",
-                                 const std::function<void()>& whileArriving = nullptr) {
+                                 const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
   fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
   fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
   EXPECT_TRUE(desktop::WaitShown(form));
@@ -69,7 +72,8 @@ SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::
                                          mode,
                                          offered,
                                          std::to_string(chunk),
-                                         forms};
+                                         forms,
+                                         std::to_string(moveMs)};
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (!std::freopen(printed.c_str(), "w", stdout)) ::_exit(1);
@@ -341,21 +345,194 @@ TEST_F(AppTest, DraggedTextRefusedWhileTheQuestionIsUp) {
   EXPECT_EQ(FPR().t1->Occurrences('z'), 0);
 }
 
-// An archive dragged from another program (its address in a text/uri-list)
-// is opened as before.
-TEST_F(AppTest, ArchiveDraggedFromAnotherProgramIsOpened) {
-  DropText("abc");
-  const fw::FolderItem file = TempFolder().Child("glisse.vlk");
-  fw::testing::QueueSaveDialogAnswer(file);
-  fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
-  App().Effacerlesresultats();
-  ASSERT_EQ(FPR().t1->nbbrut, 0);
+// File lists dragged from another program (addresses in a text/uri-list).
+class FileListDragged : public AppTest {
+ protected:
+  void TearDown() override {
+    fw::detail::SetSelectionLimits({});
+    AppTest::TearDown();
+  }
+  // "abc" counted and saved as an archive, then the results cleared: the
+  // archive's address, as a file list gives it.
+  static std::string SavedArchive() {
+    DropText("abc");
+    const fw::FolderItem file = TempFolder().Child("glisse.vlk");
+    fw::testing::QueueSaveDialogAnswer(file);
+    fw::TheApplication()->ChooseMenuItem(FichierSauvegarderlesrésultats());
+    App().Effacerlesresultats();
+    EXPECT_EQ(FPR().t1->nbbrut, 0);
+    return "file://" + file.Path();
+  }
+  // Results to keep: "aaaa" counted.
+  static void ShowSomeResults() {
+    DropText("aaaa");
+    fw::testing::TakeMessages();
+  }
+  static void ExpectResultsKept(const std::string& title) {
+    EXPECT_EQ(FPR().t1->nbbrut, 4);
+    EXPECT_EQ(FPR().Title(), title);
+    EXPECT_TRUE(App().PeutRecevoir());
+  }
+};
 
-  const SourceRun run = DragFromAnotherProgram(false, "uri", "file://" + file.Path() + "\r\n");
+struct ArchiveCase {
+  const char* name;
+  const char* mode;
+  const char* forms;
+  std::size_t chunk;
+  long moveMs;
+  const char* before;  // lines before the archive's address
+  const char* after;   // lines after it
+};
+
+void PrintTo(const ArchiveCase& c, std::ostream* os) { *os << c.name; }
+
+class ArchiveDragged : public FileListDragged, public ::testing::WithParamInterface<ArchiveCase> {};
+
+// An archive first in the list is opened as the file, not counted as its
+// address's text, and the source hears the drop was taken.
+TEST_P(ArchiveDragged, IsOpened) {
+  const ArchiveCase& c = GetParam();
+  const std::string list = std::string(c.before) + SavedArchive() + "\r\n" + c.after;
+  const SourceRun run = DragFromAnotherProgram(false, c.mode, list, c.chunk, c.forms, nullptr, c.moveMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   EXPECT_EQ(FPR().t1->nbbrut, 3);
   EXPECT_EQ(FPR().Title(), " glisse");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ArchiveDragged,
+    ::testing::Values(ArchiveCase{"Alone", "whole", "uri", 0, 0, "", ""},
+                      ArchiveCase{"FirstOfTwo", "whole", "uri", 0, 0, "", "file:///tmp/notes.txt\r\n"},
+                      ArchiveCase{"AfterAComment", "whole", "uri", 0, 0, "# dragged\r\n", ""},
+                      ArchiveCase{"WithItsPathAsText", "whole", "uri+text", 0, 0, "", ""},
+                      ArchiveCase{"InIncrementalPieces", "incr", "uri", 7, 0, "", ""},
+                      ArchiveCase{"AfterMovingOverTheWindow", "whole", "uri+text", 0, 600, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoArchiveCase {
+  const char* name;
+  const char* forms;
+  const char* list;
+};
+
+void PrintTo(const NoArchiveCase& c, std::ostream* os) { *os << c.name; }
+
+class NoArchiveDragged : public FileListDragged, public ::testing::WithParamInterface<NoArchiveCase> {};
+
+// A list whose first item is no archive (nor a web link offered with its
+// text) is refused at the drop, as the drop zone refuses what it does not
+// take: nothing said, the results kept, the source told it was not taken.
+TEST_P(NoArchiveDragged, IsRefusedAtTheDrop) {
+  const NoArchiveCase& c = GetParam();
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  const SourceRun run = DragFromAnotherProgram(false, "whole", c.list, 0, c.forms);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  ExpectResultsKept(title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, NoArchiveDragged,
+    ::testing::Values(NoArchiveCase{"AnotherFile", "uri", "file:///tmp/notes.txt\r\n"},
+                      NoArchiveCase{"AnotherFileWithItsPath", "uri+text", "file:///tmp/notes.txt\r\n"},
+                      NoArchiveCase{"WebLinkWithoutText", "uri", "https://example.org/\r\n"},
+                      NoArchiveCase{"EmptyList", "uri", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A web link offered with its text (a browser's drag) is counted as the
+// text.
+TEST_F(FileListDragged, WebLinkWithItsTextIsCounted) {
+  const std::string link = "https://example.org/\r\n";
+  const SourceRun run = DragFromAnotherProgram(false, "whole", link, 0, "uri+text");
+  EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  EXPECT_EQ(FPR().t1->nbbrut, std::int64_t(link.size()));
+  EXPECT_EQ(FPR().t1->Occurrences('/'), 3);
+}
+
+// A source that never sends its file list (a busy file manager), moved over
+// the window for two seconds, then dropped: the event loop turns all along,
+// the user is told the list did not come once the source has been silent for
+// the reader's quiet time, and the results stay.
+TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = 1000;
+  fw::detail::SetSelectionLimits(limits);
+  fw::StallProbe probe;
+  probe.Start();
+  const SourceRun run =
+      DragFromAnotherProgram(false, "silent", "file:///tmp/a.vlk\r\n", 0, "uri+text", nullptr, 2000);
+  probe.Stop();
+  // Stalls of the toolkit's own transfer last seconds; a turn of the event
+  // loop, milliseconds.
+  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichiersinterrompu()});
+  ExpectResultsKept(title);
+}
+
+// Escape while a file list is awaited gives the drop up, as it does a text:
+// nothing said, the results kept, the source told it was not taken.
+TEST_F(FileListDragged, EscapeGivesTheDropUp) {
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  const SourceRun run =
+      DragFromAnotherProgram(false, "silent", "file:///tmp/a.vlk\r\n", 0, "uri", [pressed = false]() mutable {
+        if (!pressed) userkeys::Press("Escape");
+        pressed = true;
+      });
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  ExpectResultsKept(title);
+}
+
+struct LongListCase {
+  const char* name;
+  const char* mode;
+  std::string bytes;  // the list, or what a huge one repeats
+  std::size_t chunk;
+};
+
+void PrintTo(const LongListCase& c, std::ostream* os) { *os << c.name; }
+
+class LongFileList : public FileListDragged, public ::testing::WithParamInterface<LongListCase> {};
+
+// A file list past the bound on a list is not read: the user is told, the
+// results stay, the event loop turns all along.
+TEST_P(LongFileList, IsRefusedWithAMessage) {
+  const LongListCase& c = GetParam();
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  fw::StallProbe probe;
+  probe.Start();
+  const SourceRun run = DragFromAnotherProgram(false, c.mode, c.bytes, c.chunk, "uri", nullptr, 300);
+  probe.Stop();
+  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichierstroplong()});
+  ExpectResultsKept(title);
+}
+
+// Lines of addresses, `size` bytes in all.
+std::string Addresses(std::size_t size) {
+  std::string list;
+  while (list.size() < size) list += "file:///tmp/dossier/fichier-" + std::to_string(list.size()) + ".vlk\r\n";
+  return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, LongFileList,
+                         ::testing::Values(LongListCase{"AnnouncedPast2GiB", "huge", Addresses(4096), 1 << 20},
+                                           LongListCase{"InOnePropertyPastTheBound", "whole",
+                                                        Addresses(fw::detail::kFileListBytes + 1), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,23 +1,31 @@
 // Another program dragging an item onto a window, in plain xcb: it offers a
-// text (or a file's address) by XDND, drops it at a point of the screen and
-// serves the XdndSelection as told. What it saw goes to its standard output,
+// text (or a list of files' addresses) by XDND, moves it over the window
+// when told to, drops it at a point of the screen and serves the
+// XdndSelection as told. What it saw goes to its standard output,
 // one line each:
 //   status <accepted 0|1>
 //   request <target> <time matches the drop 0|1>
 //   finished <accepted 0|1> <action> <bytes sent by then>
 //
-//   xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS]]
+//   xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS [MOVE_MS]]]
 //   xdnd_source WINDOW ping
 // WINDOW is the target's top-level window, (X, Y) the drop point on the
 // screen, FILE the bytes offered. FORMS "mime" (the default) offers the text
 // as UTF8_STRING, text/plain;charset=utf-8 and text/plain; "x11" offers
-// UTF8_STRING and STRING, as older X11 programs do, and refuses STRING. MODE:
+// UTF8_STRING and STRING, as older X11 programs do, and refuses STRING;
+// "uri" offers the bytes as a file list (text/uri-list) only; "uri+text" as
+// a file list, UTF8_STRING and text/plain, as a file manager does. With
+// MOVE_MS, the drag first moves to and fro over the 40 pixels right of (X,
+// Y) for that many milliseconds, a position 20 ms after the target answered
+// the last, as a hand moving it would; the drop follows the answer to the
+// position at (X, Y) that comes last. MODE:
 //   whole   the bytes in one property
 //   incr    the bytes in incremental pieces of CHUNK bytes
 //   silent  never answers the request for the bytes
 //   stop    sends the first incremental piece, then nothing more
 //   slow    as incr, each piece sent 100 ms after the last was read
-//   uri     offers the bytes as a text/uri-list only, in one property
+//   huge    announces 3 GiB in incremental pieces of CHUNK bytes, made of
+//           the bytes of FILE over and over (the source holds no more)
 // Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
 // no XdndFinished came within 30 s, 1 on a bad start.
 //
@@ -40,6 +48,9 @@
 #include <vector>
 
 namespace {
+
+// What the "huge" mode announces: past what 32-bit signed sizes hold.
+constexpr std::uint32_t kHugeBytes = 3u << 30;
 
 xcb_connection_t* c = nullptr;
 xcb_window_t self = 0;
@@ -100,7 +111,7 @@ struct Transfer {
 int main(int argc, char** argv) {
   const bool pingOnly = argc == 3 && std::string(argv[2]) == "ping";
   if (argc < 6 && !pingOnly) {
-    std::fprintf(stderr, "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS]]\n       xdnd_source WINDOW ping\n");
+    std::fprintf(stderr, "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS [MOVE_MS]]]\n       xdnd_source WINDOW ping\n");
     return 1;
   }
   const auto target = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
@@ -114,9 +125,11 @@ int main(int argc, char** argv) {
     bytes.assign(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return 1;
+    if (mode == "huge" && bytes.empty()) return 1;
   }
   const std::size_t chunk = argc > 6 ? std::strtoul(argv[6], nullptr, 10) : 65536;
   const std::string forms = argc > 7 ? argv[7] : "mime";
+  const long moveMs = argc > 8 ? std::atol(argv[8]) : 0;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   c = xcb_connect(nullptr, nullptr);
@@ -132,8 +145,10 @@ int main(int argc, char** argv) {
   const xcb_atom_t drop = Atom("XdndDrop"), leave = Atom("XdndLeave"), finished = Atom("XdndFinished");
   const xcb_atom_t copy = Atom("XdndActionCopy"), incr = Atom("INCR");
   std::vector<xcb_atom_t> offered, announced;
-  if (mode == "uri") {
+  if (forms == "uri") {
     offered = {Atom("text/uri-list")};
+  } else if (forms == "uri+text") {
+    offered = {Atom("text/uri-list"), Atom("UTF8_STRING"), Atom("text/plain")};
   } else if (forms == "x11") {
     offered = {Atom("UTF8_STRING")};
     announced = {Atom("UTF8_STRING"), Atom("STRING")};
@@ -148,8 +163,13 @@ int main(int argc, char** argv) {
     std::uint32_t types[3] = {0, 0, 0};
     for (std::size_t i = 0; i < announced.size() && i < 3; ++i) types[i] = announced[i];
     Send(target, enter, self, 5u << 24, types[0], types[1], types[2]);
-    Send(target, position, self, 0, (std::uint32_t(x) << 16) | std::uint32_t(y), time, copy);
   }
+  using Clock = std::chrono::steady_clock;
+  const auto moveEnd = Clock::now() + std::chrono::milliseconds(moveMs);
+  // The position last sent awaits its answer; the last one is at (X, Y).
+  bool awaitingStatus = false, lastPosition = false;
+  int moves = 0;
+  Clock::time_point nextPosition = Clock::now();
 
   // The answers to pings come to the root window.
   const bool pinging = pingOnly || std::getenv("XDND_SOURCE_PING") != nullptr;
@@ -158,7 +178,6 @@ int main(int argc, char** argv) {
     const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &rootEvents);
   }
-  using Clock = std::chrono::steady_clock;
   bool pingOut = false;
   std::uint32_t pingNumber = 0;
   Clock::time_point pingSent;
@@ -167,8 +186,15 @@ int main(int argc, char** argv) {
 
   bool dropped = false;
   std::vector<Transfer> transfers;
+  std::string piece;  // a piece of a huge transfer
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (over || pinging || Clock::now() < deadline) {
+    if (!pingOnly && !awaitingStatus && !lastPosition && Clock::now() >= nextPosition) {
+      lastPosition = Clock::now() >= moveEnd;
+      const int dx = lastPosition ? 0 : (moves++ % 20) * 2;
+      Send(target, position, self, 0, (std::uint32_t(x + dx) << 16) | std::uint32_t(y), time, copy);
+      awaitingStatus = true;
+    }
     if (pinging && !pingOut && Clock::now() - pingSent > std::chrono::milliseconds(20)) {
       Send(target, protocols, ping, ++pingNumber, target, 0, 0);
       pingSent = Clock::now();
@@ -193,6 +219,9 @@ int main(int argc, char** argv) {
             std::printf("answer %.0f\n", longest);
           }
         }
+      } else if (m->type == status && !lastPosition) {
+        awaitingStatus = false;
+        nextPosition = Clock::now() + std::chrono::milliseconds(20);
       } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
@@ -229,13 +258,13 @@ int main(int argc, char** argv) {
         std::free(e);
         continue;
       }
-      if (known && (mode == "whole" || mode == "uri")) {
+      if (known && mode == "whole") {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, r->target, 8, std::uint32_t(bytes.size()),
                             bytes.data());
         transfers.push_back(Transfer{r->requestor, property, r->target, bytes.size(), true});
         notice.property = property;
-      } else if (known) {  // incr, stop, slow
-        const std::uint32_t size = std::uint32_t(bytes.size());
+      } else if (known) {  // incr, stop, slow, huge
+        const std::uint32_t size = mode == "huge" ? kHugeBytes : std::uint32_t(bytes.size());
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->requestor, property, incr, 32, 1, &size);
@@ -253,6 +282,19 @@ int main(int argc, char** argv) {
         if (mode == "slow") {
           struct timespec pause = {0, 100'000'000};
           nanosleep(&pause, nullptr);
+        }
+        if (mode == "huge") {
+          const std::size_t n = std::min<std::size_t>(chunk, kHugeBytes - t.sent);
+          if (piece.size() != n) {
+            piece.resize(n);
+            for (std::size_t i = 0; i < n; ++i) piece[i] = bytes[i % bytes.size()];
+          }
+          xcb_change_property(c, XCB_PROP_MODE_REPLACE, t.requestor, t.property, t.type, 8, std::uint32_t(n),
+                              piece.data());
+          t.sent += n;
+          t.over = n == 0;
+          xcb_flush(c);
+          continue;
         }
         const std::size_t n = std::min(chunk, bytes.size() - t.sent);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, t.requestor, t.property, t.type, 8, std::uint32_t(n),

@@ -206,6 +206,43 @@ TEST_F(RealDrop, AnArchiveIsTakenAsAFileAndAnotherFileIsRefused) {
   EXPECT_TRUE(received.empty());
 }
 
+// What a drag from another program holds is fetched from that program, the
+// toolkit waiting for it: this one counts its fetches.
+class FetchCountingMime : public QMimeData {
+ public:
+  mutable int fetches = 0;
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType type) const override {
+    ++fetches;
+    return QMimeData::retrieveData(format, type);
+  }
+};
+
+// A drag moving over the window is judged by the types it offers: a file
+// list is accepted there and read once, at the drop, where its first file's
+// type decides.
+TEST_F(RealDrop, AMovingFileListIsJudgedByItsTypesAlone) {
+  for (const char* path : {"/tmp/r.vlk", "/tmp/notes.txt"}) {
+    FetchCountingMime files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromUtf8(path))});
+    QWindow* window = w.widget()->windowHandle();
+    for (const QPoint p : {QPoint(250, 40), QPoint(251, 41), QPoint(20, 60)}) {
+      QDragMoveEvent move(p, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &move);
+      EXPECT_TRUE(move.isAccepted()) << path;
+    }
+    EXPECT_EQ(files.fetches, 0) << path;
+    received.clear();
+    const bool archive = std::string(path) == "/tmp/r.vlk";
+    EXPECT_EQ(DropAt({250, 40}, files), archive) << path;
+    ASSERT_EQ(received.size(), archive ? 1u : 0u) << path;
+    if (archive) {
+      EXPECT_EQ(received[0].File.Path(), path);
+    }
+  }
+}
+
 // The dragged text arrives as the UTF-8 bytes the drag offers, fetched once
 // for the drop and shared with the drag's data rather than copied: bytes that are no valid UTF-8 stay as they are (the count
 // reads them), which a detour through UTF-16 would have replaced.

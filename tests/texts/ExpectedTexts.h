@@ -273,6 +273,14 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
      "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+    {&Module1::LFdepotfichierstroplong, "LFdepotfichierstroplong",
+     "La liste des fichiers déposés est trop longue pour être lue : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez."},
+    {&Module1::LFdepotfichiersinterrompu, "LFdepotfichiersinterrompu",
+     "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur liste : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
     {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
