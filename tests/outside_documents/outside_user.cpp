@@ -8,7 +8,7 @@
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
 //   accept PATH     names PATH in the open file dialog and accepts it
-//   accept          accepts the open file dialog as it stands (Return)
+//   accept          presses Return in the open file dialog's name field
 //   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
 //                   open save dialog: the name typed in advance, the folder
 //                   shown and the type filters
@@ -88,8 +88,17 @@ void Run(const std::string& line) {
     App().ChooseMenuItem(PreferencesTessarune());
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (!arg.empty()) dialog->selectFile(QString::fromStdString(arg));
-      QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!arg.empty()) {
+        dialog->selectFile(QString::fromStdString(arg));
+        QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+      } else if (name) {
+        // The dialog reads the name as the user leaves it there.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &press);
+        QApplication::sendEvent(name, &release);
+      }
     }
   } else if (command == "proposed") {
     auto* dialog = qobject_cast<QFileDialog*>(modal);

@@ -206,7 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ProposedName{"ParentFolder", "../notes du jour", " ../notes ", "-notes.vlk"},
                       ProposedName{"HiddenFile", ".bashrc modifié", " .bashrc m", "bashrc m.vlk"},
                       ProposedName{"DotsOnly", "...", " ...", "Sans titre.vlk"},
-                      ProposedName{"Plain", "Le vieux chat", " Le vieux ", "Le vieux.vlk"}),
+                      ProposedName{"Plain", "Le vieux chat", " Le vieux ", "Le vieux.vlk"},
+                      // The dialog reads quotes as quoted names, "..", the
+                      // parent folder and "~", the home folder.
+                      ProposedName{"QuotedWord", "Il dit \"oui\"", " Il dit \"o", "Il dit 'o.vlk"},
+                      ProposedName{"QuotedParentFolder", "\"..\"", " \"..\"", "'..'.vlk"},
+                      ProposedName{"QuotedHomeFolder", "\"~\"", " \"~\"", "'~'.vlk"}),
     [](const ::testing::TestParamInfo<ProposedName>& info) { return std::string(info.param.name); });
 
 // What holds the program up when the document arrives, and what frees it.
