@@ -32,6 +32,12 @@
 //   ids             prints "ids standard=N|punctuation=N|waiting=N": the X
 //                   windows of the standard form, the punctuation window and
 //                   the modal window up (0 for none)
+//   boxfit          prints "boxfit widest=W|room=R|inside=0/1|text=TEXT" for
+//                   the message box up: the widest piece of its text that
+//                   has no place to wrap (no space, no zero-width space), the
+//                   width its text has, whether the text lies inside the box,
+//                   and the text as read (zero-width spaces left out, line
+//                   breaks as "|")
 //   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
 //                   with a modal window up, "modal=<class>:<title>", with a
 //                   menu open, "popup=<class>:<title>")
@@ -41,6 +47,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileDialog>
@@ -48,6 +55,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -174,6 +182,22 @@ void Run(const std::string& line) {
     const auto id = [](const QWidget* w) { return std::to_string(w ? w->winId() : 0); };
     Say("ids standard=" + id(FPR().widget()->window()) + "|punctuation=" + id(Fponctuation().widget()->window()) +
         "|waiting=" + id(modal));
+  } else if (command == "boxfit") {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    if (!label) {
+      Say("boxfit -");
+    } else {
+      const QFontMetrics metrics(label->font());
+      int widest = 0;
+      for (const QString& line : label->text().split(u'\n'))
+        for (const QString& piece : QString(line).replace(QChar(0x200B), u' ').split(u' '))
+          widest = std::max(widest, metrics.horizontalAdvance(piece));
+      const QRect onBox(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
+      Say("boxfit widest=" + std::to_string(widest) + "|room=" + std::to_string(label->contentsRect().width()) +
+          "|inside=" + (box->rect().contains(onBox) ? "1" : "0") + "|text=" +
+          label->text().remove(QChar(0x200B)).replace(u'\n', u'|').toStdString());
+    }
   } else if (command == "state") {
     QWidget* popup = QApplication::activePopupWidget();
     auto* menu = qobject_cast<QMenu*>(popup);

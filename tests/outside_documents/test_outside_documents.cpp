@@ -20,6 +20,7 @@
 
 #include "OutsideUser.h"
 #include "counting/Archive.h"
+#include "counting/ListFile.h"
 
 namespace {
 
@@ -338,5 +339,84 @@ TEST_F(QuitDuringTheCommandLineMessages, EndPromptlyWithNoFurtherBox) {
   EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(user_.exitCode(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Lists whose names have no space, each wider than any message box: one
+// sound, one whose file cannot be read.
+const std::string kLongName(200, 'n');
+const std::string kUnreadableName(190, 'u');
+
+class BoxesQuotingAListName : public OutsideDocuments {
+ public:
+  void SetUp() override {
+    const QString lists = Path("config/Tessarune32 prefs/ponctuation");
+    ASSERT_TRUE(QDir().mkpath(lists));
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+      QFile f(QDir(lists).filePath(QString::fromStdString(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(bytes.data(), qint64(bytes.size()));
+    };
+    write(kLongName, SerializeListFile({'!', '?'}));
+    write(kUnreadableName, "abc");  // not a whole number of codes
+    OutsideDocuments::SetUp();
+  }
+};
+
+// What puts up a box that quotes a list name, and the name as it quotes it.
+struct NameBox {
+  const char* name;
+  std::function<void(BoxesQuotingAListName&)> open;
+  std::string quoted;
+};
+
+void PrintTo(const NameBox& b, std::ostream* os) { *os << b.name; }
+
+class ListNameBox : public BoxesQuotingAListName, public ::testing::WithParamInterface<NameBox> {};
+
+// The name shows whole, inside the box: it wraps where it has no space
+// instead of running past the box's edge.
+TEST_P(ListNameBox, ShowsTheNameWhole) {
+  const NameBox& b = GetParam();
+  Send("punctuation");
+  b.open(*this);
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("boxfit");
+  std::string line;
+  ASSERT_TRUE(Line("boxfit ", &line));
+  int widest = 0, room = 0, inside = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "boxfit widest=%d|room=%d|inside=%d|", &widest, &room, &inside), 3) << line;
+  EXPECT_LE(widest, room) << "a piece of the text runs past the box's edge: " << line;
+  EXPECT_EQ(inside, 1) << line;
+  EXPECT_NE(line.find(b.quoted), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListNameBox,
+    ::testing::Values(NameBox{"DeleteQuestion",
+                              [](BoxesQuotingAListName& t) {
+                                t.Send("choose " + kLongName);
+                                t.Send("choose Supprimer");
+                              },
+                              "\"" + kLongName + "\" ?"},
+                      NameBox{"UnreadableList", [](BoxesQuotingAListName& t) { t.Send("choose " + kUnreadableName); },
+                              "\"" + kUnreadableName + "\""},
+                      // The lists folder has become a file: the list cannot
+                      // be saved.
+                      NameBox{"ListNotSaved",
+                              [](BoxesQuotingAListName& t) {
+                                t.Send("choose " + kLongName);
+                                t.Send("minus");
+                                ASSERT_TRUE(t.WaitForState("|modal=-")) << t.State();
+                                const QString lists = t.Path("config/Tessarune32 prefs/ponctuation");
+                                ASSERT_TRUE(QDir(lists).removeRecursively());
+                                QFile file(lists);
+                                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                t.Send("choose Enregistrer");
+                              },
+                              "\"" + kLongName + "\""}),
+    [](const ::testing::TestParamInfo<NameBox>& info) { return std::string(info.param.name); });
 
 }  // namespace
