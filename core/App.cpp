@@ -161,11 +161,16 @@ void AppClass::Nano() {
 void AppClass::Standard() {
   auto& standard = FPR();
   auto& nano = fnano();
-  if (FenetreNano().Checked()) {
+  const bool fromNano = FenetreNano().Checked();
+  if (fromNano) {
     standard.SetTop(nano.Top());
     standard.SetLeft(std::max(nano.Left() - standard.Width() + nano.Width(), 4));
     fw::placement::KeepOnScreen(standard);
   }
+  // Back from the nano form no control keeps the focus it had when the form
+  // was left (the "-" pressed from the keyboard), as the nano form holds none
+  // when it comes forward: a Space would switch the form again, unseen.
+  if (fromNano) standard.ClearFocus();
   standard.SetVisible(true);
   nano.SetVisible(false);
   FenetreStandard().SetChecked(true);

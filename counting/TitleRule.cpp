@@ -36,6 +36,13 @@ constexpr std::size_t kMaxFileNameBytes = 255;
 
 bool IsControl(char32_t code) { return code < 32 || (code >= 127 && code < 160); }
 
+// The save dialog reads a straight double quote as the start or end of a
+// quoted name, of which a line may hold several: it becomes an apostrophe.
+constexpr char32_t kDialogQuote = '"';
+constexpr char32_t kQuoteReplacement = '\'';
+// A name that begins with "~" is read as a home folder ("~", "~user").
+constexpr char32_t kHomeSign = '~';
+
 }  // namespace
 
 fw::String ProposedArchiveName(std::string_view title, const fw::String& untitled, std::string_view extension) {
@@ -48,7 +55,8 @@ fw::String ProposedArchiveName(std::string_view title, const fw::String& untitle
   while (p < end) {
     char32_t code = DecodeOne(p, end);
     if (code == '/' || IsControl(code)) code = '-';
-    if (name.empty() && (code == '.' || IsTitleBlank(code))) continue;
+    if (code == kDialogQuote) code = kQuoteReplacement;
+    if (name.empty() && (code == '.' || code == kHomeSign || IsTitleBlank(code))) continue;
     fw::String character;
     fw::AppendUtf8(character, code);
     if (name.size() + character.size() > room) break;  // cut between characters

@@ -17,10 +17,12 @@ bool IsTitleBlank(char32_t code);
 // the text's words end with one): the name proposed for its archive.
 fw::String TrimTitleBlanks(std::string_view title);
 
-// The name proposed for saving the results under `title`: a file name, not a
-// path. The title's outer blanks go, then "/" and control characters (which
-// a file name cannot hold, or would hide) become "-", the leading dots and
-// blanks go (a hidden file, or a way out of the folder shown), and the name
+// The name proposed for saving the results under `title`: one file name, as
+// the save dialog reads its name field, not a path. The title's outer blanks
+// go, then "/" and control characters (which a file name cannot hold, or
+// would hide) become "-", a straight double quote (which the dialog reads as
+// quoting names) becomes an apostrophe, the leading dots, "~" and blanks go
+// (a hidden file, a way out of the folder shown, a home folder), and the name
 // is cut to fit a file name with `extension`. `untitled` when nothing is left.
 // The title itself is not changed.
 fw::String ProposedArchiveName(std::string_view title, const fw::String& untitled, std::string_view extension);

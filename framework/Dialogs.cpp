@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "framework/Application.h"
@@ -70,6 +72,27 @@ QString ExistingFolder(const String& path) {
   return info.isDir() ? info.absoluteFilePath() : QDir::homePath();
 }
 
+// The text a message box shows. A word wider than the box can grow, which
+// the toolkit would cut at the box's edge (a list name or a path with no
+// space), gets a break after each character and wraps. The toolkit wraps a
+// box's text past half the screen's width, at most 500 pixels: a word wider
+// than that is made breakable.
+QString BoxText(const QMessageBox& box, const String& text) {
+  const QFontMetrics metrics(box.font());
+  const QScreen* screen = box.screen();
+  const int widest = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
+  String shown;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
+    const std::string_view word(text.data() + start, end - start);
+    shown += metrics.horizontalAdvance(detail::ToQ(word)) > widest ? BreakableAnywhere(word) : String(word);
+    if (end < text.size()) shown += text[end];
+    start = end + 1;
+  }
+  return detail::DisplayText(shown);
+}
+
 // A dialog run on the heap is deleted once done, unless its window took it
 // along when it was closed during the dialog.
 struct DeleteIfAlive {
@@ -90,9 +113,10 @@ void MsgBox(const String& text) {
   if (detail::TestMode()) return;
   // On the heap: the window it belongs to may be closed, and so delete it,
   // while it is up (a quit asked for from outside).
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                                              detail::DisplayText(text), QMessageBox::Ok, DialogParent(nullptr));
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                                              QMessageBox::Ok, DialogParent(nullptr));
   box->setTextFormat(Qt::PlainText);
+  box->setText(BoxText(*box, text));
   box->exec();
   delete box.data();
 }
@@ -103,9 +127,10 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
   detail::RecordMessage(text);
   if (const auto answer = detail::NextMessageDialogAnswer()) return *answer;
   if (detail::TestMode()) return false;
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                                              detail::DisplayText(text), QMessageBox::NoButton, DialogParent(parent));
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
+                                              QMessageBox::NoButton, DialogParent(parent));
   box->setTextFormat(Qt::PlainText);
+  box->setText(BoxText(*box, text));
   QPushButton* action = box->addButton(detail::CaptionText(actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = box->addButton(detail::CaptionText(cancelCaption), QMessageBox::RejectRole);
   box->setDefaultButton(defaultButton == DefaultButton::Cancel ? cancel : action);

@@ -565,6 +565,13 @@ void Window::BringToFront() {
     top->raise();
     top->activateWindow();
   }
+  // Left under the window just raised, the question would hold the program
+  // up out of sight.
+  QWidget* waiting = QApplication::activeModalWidget();
+  if (waiting && waiting != impl_->top && waiting->isVisible()) {
+    waiting->raise();
+    waiting->activateWindow();
+  }
 }
 
 void Window::ClearFocus() {

@@ -109,7 +109,9 @@ class Window {
   void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Shows the window above the others and makes it the active window.
+  // Shows the window above the others and makes it the active window; a
+  // window that waits for the user (a question, a sheet, a dialog) comes
+  // above it and is made active instead, since the program waits there.
   void BringToFront();
 
   // The menu bar shown by this window (document windows). Other windows reach

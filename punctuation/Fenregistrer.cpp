@@ -18,22 +18,6 @@ constexpr int kHeight = 113, kQuestionHeight = 32, kButtonsTop = 73;
 
 fw::String Question(const fw::String& name) { return Module1::LFvoulezvous() + "\"" + name + "\" ?"; }
 
-// The name with a break allowed after each of its characters (a zero-width
-// space), for a name wider than a line: it wraps instead of being cut.
-fw::String BreakableAnywhere(const fw::String& name) {
-  fw::String out;
-  const char* p = name.data();
-  const char* const end = p + name.size();
-  while (p < end) {
-    char32_t cp = 0;
-    const std::size_t n = std::max<std::size_t>(1, fw::DecodeUtf8(p, end, cp));
-    out.append(p, n);
-    out += "\xE2\x80\x8B";
-    p += n;
-  }
-  return out;
-}
-
 }  // namespace
 
 FenregistrerWindow& Fenregistrer() { return fw::ImplicitInstance<FenregistrerWindow>(); }
@@ -84,7 +68,7 @@ void FenregistrerWindow::Event_Open() {
   Label1->SetHeight(kQuestionHeight);
   for (fw::PushButton* b : buttons) b->SetTop(kButtonsTop);
   Label1->SetText(Question(name));
-  if (fw::TextRoomOf(*Label1).neededWidth > Label1->Width()) Label1->SetText(Question(BreakableAnywhere(name)));
+  if (fw::TextRoomOf(*Label1).neededWidth > Label1->Width()) Label1->SetText(Question(fw::BreakableAnywhere(name)));
   const int extra = fw::TextRoomOf(*Label1).neededHeight - kQuestionHeight;
   if (extra > 0) {
     SetHeight(kHeight + extra);

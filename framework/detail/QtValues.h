@@ -24,10 +24,12 @@ inline Qt::Alignment HorizontalAlignment(Align a) {
   }
 }
 
-// Sets one colour role of a widget's own palette.
+// Sets one colour role of a widget's own palette while it is enabled; the
+// disabled state keeps the toolkit's colour, so that a disabled control is
+// drawn dimmed whatever colours the program gives it.
 inline void SetPaletteColor(QWidget* w, QPalette::ColorRole role, Color c) {
   QPalette pal = w->palette();
-  pal.setColor(role, ToQColor(c));
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, role, ToQColor(c));
   w->setPalette(pal);
 }
 

@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\tb\x7F"
                                "c\u0085d\re",
                                "a-b-c-d-e.vlk"},
+                      NameCase{"QuotesBecomeApostrophes", " Il dit \"o", "Il dit 'o.vlk"},
+                      NameCase{"QuotedDots", " \"..\"", "'..'.vlk"},
+                      NameCase{"NoHomeFolder", " ~root/x", "root-x.vlk"},
+                      NameCase{"InnerTildeStays", " a~b", "a~b.vlk"},
                       NameCase{"DotsOnly", " ...", "Sans titre.vlk"}, NameCase{"SlashOnly", "/", "-.vlk"},
                       NameCase{"Empty", "", "Sans titre.vlk"}, NameCase{"BlanksOnly", " \u3000 ", "Sans titre.vlk"},
                       NameCase{"AddedResultsKeepTheirSeparator", " abc + def", "abc + def.vlk"},

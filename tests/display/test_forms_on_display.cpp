@@ -72,20 +72,54 @@ TEST_F(FormsOnDisplay, ClearButtonClickedLeavesTheFocusInTheSearchField) {
   EXPECT_EQ(FPR().TextField3->Text(), "98");
 }
 
-// "-" then "+" clicked: back on the standard form, Space does not switch
-// the form again.
-TEST_F(FormsOnDisplay, SpaceAfterMinusThenPlusClickedKeepsTheStandardForm) {
+// "-" then "+", clicked or pressed from the keyboard (Tab to the button,
+// then Space): back on the standard form, Space does not switch the form
+// again.
+struct FormSwitch {
+  const char* name;
+  bool (*press)(fw::Control& button);
+};
+
+void PrintTo(const FormSwitch& s, std::ostream* os) { *os << s.name; }
+
+class FormSwitchOnDisplay : public FormsOnDisplay, public ::testing::WithParamInterface<FormSwitch> {};
+
+TEST_P(FormSwitchOnDisplay, SpaceAfterMinusThenPlusKeepsTheStandardForm) {
   desktop::ActivateByUser(IdOf(FPR()));
-  desktop::ClickByUser(*FPR().BevelButton1);  // "-"
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return desktop::ActiveWindow() == IdOf(FPR()); }, 5000));
+  ASSERT_TRUE(GetParam().press(*FPR().BevelButton1));  // "-"
   ASSERT_TRUE(WaitShown(fnano()));
-  desktop::ClickByUser(*fnano().BevelButton1);  // "+"
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return desktop::ActiveWindow() == IdOf(fnano()); }, 5000));
+  ASSERT_TRUE(GetParam().press(*fnano().BevelButton1));  // "+"
   ASSERT_TRUE(WaitShown(FPR()));
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return desktop::ActiveWindow() == IdOf(FPR()); }, 5000));
+  desktop::Settle(300);
+  EXPECT_FALSE(FPR().BevelButton1->HasFocus());
   desktop::PressKeys("space");
   desktop::Settle(300);
   EXPECT_TRUE(FenetreStandard().Checked());
   EXPECT_TRUE(FPR().Visible());
 }
+
+// Tab until the button has the focus (a few turns at most), then Space.
+bool TabThenSpace(fw::Control& button) {
+  for (int i = 0; i < 20 && !button.HasFocus(); ++i) {
+    desktop::PressKeys("Tab");
+    desktop::Settle(50);
+  }
+  if (!button.HasFocus()) return false;
+  desktop::PressKeys("space");
+  return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(, FormSwitchOnDisplay,
+                         ::testing::Values(FormSwitch{"Mouse",
+                                                      [](fw::Control& b) {
+                                                        desktop::ClickByUser(b);
+                                                        return true;
+                                                      }},
+                                           FormSwitch{"Keyboard", TabThenSpace}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The nano form shown as at opening (no form on screen yet), moved by the
 // user, stays there through every replace/add question it is hidden and

@@ -7,8 +7,9 @@
 //   ask / replace   the replace/add mode
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
-//   accept PATH     names PATH in the open file dialog and accepts it
-//   accept          accepts the open file dialog as it stands (Return)
+//   accept PATH     types PATH in the open file dialog's name field and
+//                   accepts it
+//   accept          presses Return in the open file dialog's name field
 //   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
 //                   open save dialog: the name typed in advance, the folder
 //                   shown and the type filters
@@ -17,10 +18,26 @@
 //   escape          presses Escape: in the open menu, else the modal window
 //   remplacer       answers Remplacer to the replace/add question
 //   close           closes the open dialog, message box or modal window
+//   press CAPTION   clicks the button CAPTION of the modal window up
 //   yes             answers Yes to the open question (replace a file?):
 //                   prints "yes", or "no question" when none is up
 //   message         prints "message TEXT": the open message box's text, its
 //                   line breaks as "|", or "message -" with none up
+//   punctuation     shows the punctuation window
+//   choose TEXT     chooses the row TEXT of the punctuation window's popup (a
+//                   list, or a command such as "Supprimer"), as the user does
+//   minus           selects the first row of the punctuation list and
+//                   presses "-"
+//   closepunctuation  closes the punctuation window as its close box does
+//   ids             prints "ids standard=N|punctuation=N|waiting=N": the X
+//                   windows of the standard form, the punctuation window and
+//                   the modal window up (0 for none)
+//   boxfit          prints "boxfit widest=W|room=R|inside=0/1|text=TEXT" for
+//                   the message box up: the widest piece of its text that
+//                   has no place to wrap (no space, no zero-width space), the
+//                   width its text has, whether the text lies inside the box,
+//                   and the text as read (zero-width spaces left out, line
+//                   breaks as "|")
 //   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
 //                   with a modal window up, "modal=<class>:<title>", with a
 //                   menu open, "popup=<class>:<title>")
@@ -30,6 +47,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileDialog>
@@ -37,6 +55,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -50,6 +69,7 @@
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
 
 namespace {
 
@@ -88,8 +108,17 @@ void Run(const std::string& line) {
     App().ChooseMenuItem(PreferencesTessarune());
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (!arg.empty()) dialog->selectFile(QString::fromStdString(arg));
-      QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!arg.empty() && name) {
+        name->setText(QString::fromStdString(arg));  // as the user types it over the name proposed
+        QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
+      } else if (name) {
+        // The dialog reads the name as the user leaves it there.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(name, &press);
+        QApplication::sendEvent(name, &release);
+      }
     }
   } else if (command == "proposed") {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -122,6 +151,12 @@ void Run(const std::string& line) {
       box->buttons().first()->click();
     else if (modal)
       modal->close();
+  } else if (command == "press") {
+    for (QAbstractButton* b : modal ? modal->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+      if (b->text().remove(u'&') == QString::fromStdString(arg)) {
+        b->click();
+        break;
+      }
   } else if (command == "yes") {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr;
@@ -131,6 +166,38 @@ void Run(const std::string& line) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     Say("message " + (box ? box->text().replace(QChar('\r'), QChar('|')).replace(QChar('\n'), QChar('|')).toStdString()
                           : std::string("-")));
+  } else if (command == "punctuation") {
+    App().ChooseMenuItem(fenetreponctuation());
+  } else if (command == "choose") {
+    fw::PopupMenu& popup = *Fponctuation().PopupMenu1;
+    int row = 0;
+    while (row < popup.ListCount() && popup.List(row) != arg) ++row;
+    if (row < popup.ListCount()) popup.SetListIndex(row);
+  } else if (command == "minus") {
+    Fponctuation().Listbox1->SetListIndex(0);
+    Fponctuation().BBMoins->Push();
+  } else if (command == "closepunctuation") {
+    Fponctuation().Close();
+  } else if (command == "ids") {
+    const auto id = [](const QWidget* w) { return std::to_string(w ? w->winId() : 0); };
+    Say("ids standard=" + id(FPR().widget()->window()) + "|punctuation=" + id(Fponctuation().widget()->window()) +
+        "|waiting=" + id(modal));
+  } else if (command == "boxfit") {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    if (!label) {
+      Say("boxfit -");
+    } else {
+      const QFontMetrics metrics(label->font());
+      int widest = 0;
+      for (const QString& line : label->text().split(u'\n'))
+        for (const QString& piece : QString(line).replace(QChar(0x200B), u' ').split(u' '))
+          widest = std::max(widest, metrics.horizontalAdvance(piece));
+      const QRect onBox(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
+      Say("boxfit widest=" + std::to_string(widest) + "|room=" + std::to_string(label->contentsRect().width()) +
+          "|inside=" + (box->rect().contains(onBox) ? "1" : "0") + "|text=" +
+          label->text().remove(QChar(0x200B)).replace(u'\n', u'|').toStdString());
+    }
   } else if (command == "state") {
     QWidget* popup = QApplication::activePopupWidget();
     auto* menu = qobject_cast<QMenu*>(popup);

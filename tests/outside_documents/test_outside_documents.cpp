@@ -14,127 +14,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <functional>
 #include <string>
 
+#include "OutsideUser.h"
 #include "counting/Archive.h"
+#include "counting/ListFile.h"
 
 namespace {
-
-class OutsideDocuments : public ::testing::Test {
- public:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    for (const char* sub : {"runtime", "config", "files"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(sub));
-    QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    user_.setProcessEnvironment(Environment());
-    if (childSetup_) user_.setChildProcessModifier(childSetup_);
-    user_.start(OUTSIDE_USER, arguments_);
-    ASSERT_TRUE(Line("ready"));
-  }
-  void TearDown() override {
-    if (user_.state() != QProcess::NotRunning) {
-      user_.kill();
-      user_.waitForFinished(5000);
-    }
-  }
-
-  QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-  QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LC_ALL", "C.UTF-8");
-    env.insert("XDG_RUNTIME_DIR", Path("runtime"));
-    env.insert("XDG_CONFIG_HOME", Path("config"));
-    env.insert("HOME", Path("files"));
-    return env;
-  }
-
-  void Send(const std::string& command) {
-    user_.write((command + "\n").c_str());
-    user_.waitForBytesWritten(5000);
-  }
-
-  // The next line of the first program's output that starts with `start`.
-  bool Line(const std::string& start, std::string* line = nullptr, int ms = 60000) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-      while (user_.canReadLine()) {
-        const std::string l = user_.readLine().trimmed().toStdString();
-        if (l.rfind(start, 0) == 0) {
-          if (line) *line = l;
-          return true;
-        }
-      }
-      if (!user_.waitForReadyRead(100) && user_.state() == QProcess::NotRunning) return false;
-    }
-    return false;
-  }
-
-  std::string State() {
-    Send("state");
-    std::string line;
-    if (Line("state ", &line)) return line.substr(6);
-    if (user_.state() != QProcess::NotRunning) return "(no answer)";
-    return user_.exitStatus() == QProcess::CrashExit ? "(ended by a signal)"
-                                                     : "(ended, status " + std::to_string(user_.exitCode()) + ")";
-  }
-
-  // Asks for the state until it holds `part`.
-  bool WaitForState(const std::string& part, int ms = 60000) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && user_.state() != QProcess::NotRunning) {
-      if (State().find(part) != std::string::npos) return true;
-      QThread::msleep(50);
-    }
-    return false;
-  }
-
-  // An archive holding `count` times `letter`.
-  QString Archive(const QString& name, char letter, int count) {
-    ArchiveData data;
-    data.rawTotal = count;
-    data.records.push_back({letter, count, std::string(1, letter)});
-    const ArchiveSerializeResult bytes = SerializeArchive(data);
-    EXPECT_TRUE(bytes.ok);
-    QFile f(Path("files/" + name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes.bytes.data(), qint64(bytes.bytes.size()));
-    return f.fileName();
-  }
-
-  // A second start of the real program with this document: it hands it over
-  // and exits 0.
-  void HandOver(const QString& document) {
-    QProcess second;
-    second.setProcessEnvironment(Environment());
-    second.start(TESSARUNE_PROGRAM, {document});
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    // Time for the first program to do what it would with the document.
-    QThread::msleep(300);
-  }
-
-  // "zzz" counted, the save dialog open, and other.vlk (q x5) handed over by
-  // a second start.
-  void HandOverBehindTheSaveDialog() {
-    Send("drop zzz");
-    ASSERT_TRUE(Line("dropped"));
-    ASSERT_TRUE(WaitForState("title= zzz|counting=0"));
-    Send("save");
-    ASSERT_TRUE(WaitForState("|modal=QFileDialog:")) << State();
-    HandOver(Archive("other.vlk", 'q', 5));
-  }
-
-  QTemporaryDir dir_;
-  QProcess user_;                     // the first program
-  std::function<void()> childSetup_;  // run in the first program's process before it starts
-  QStringList arguments_;             // the first program's command line
-};
 
 // The counted text, saved while another document is handed over, is what the
 // archive holds; the other document opens once the save is done.
@@ -206,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ProposedName{"ParentFolder", "../notes du jour", " ../notes ", "-notes.vlk"},
                       ProposedName{"HiddenFile", ".bashrc modifié", " .bashrc m", "bashrc m.vlk"},
                       ProposedName{"DotsOnly", "...", " ...", "Sans titre.vlk"},
-                      ProposedName{"Plain", "Le vieux chat", " Le vieux ", "Le vieux.vlk"}),
+                      ProposedName{"Plain", "Le vieux chat", " Le vieux ", "Le vieux.vlk"},
+                      // The dialog reads quotes as quoted names, "..", the
+                      // parent folder and "~", the home folder.
+                      ProposedName{"QuotedWord", "Il dit \"oui\"", " Il dit \"o", "Il dit 'o.vlk"},
+                      ProposedName{"QuotedParentFolder", "\"..\"", " \"..\"", "'..'.vlk"},
+                      ProposedName{"QuotedHomeFolder", "\"~\"", " \"~\"", "'~'.vlk"}),
     [](const ::testing::TestParamInfo<ProposedName>& info) { return std::string(info.param.name); });
 
 // What holds the program up when the document arrives, and what frees it.
@@ -446,5 +339,84 @@ TEST_F(QuitDuringTheCommandLineMessages, EndPromptlyWithNoFurtherBox) {
   EXPECT_EQ(user_.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(user_.exitCode(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// Lists whose names have no space, each wider than any message box: one
+// sound, one whose file cannot be read.
+const std::string kLongName(200, 'n');
+const std::string kUnreadableName(190, 'u');
+
+class BoxesQuotingAListName : public OutsideDocuments {
+ public:
+  void SetUp() override {
+    const QString lists = Path("config/Tessarune32 prefs/ponctuation");
+    ASSERT_TRUE(QDir().mkpath(lists));
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+      QFile f(QDir(lists).filePath(QString::fromStdString(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(bytes.data(), qint64(bytes.size()));
+    };
+    write(kLongName, SerializeListFile({'!', '?'}));
+    write(kUnreadableName, "abc");  // not a whole number of codes
+    OutsideDocuments::SetUp();
+  }
+};
+
+// What puts up a box that quotes a list name, and the name as it quotes it.
+struct NameBox {
+  const char* name;
+  std::function<void(BoxesQuotingAListName&)> open;
+  std::string quoted;
+};
+
+void PrintTo(const NameBox& b, std::ostream* os) { *os << b.name; }
+
+class ListNameBox : public BoxesQuotingAListName, public ::testing::WithParamInterface<NameBox> {};
+
+// The name shows whole, inside the box: it wraps where it has no space
+// instead of running past the box's edge.
+TEST_P(ListNameBox, ShowsTheNameWhole) {
+  const NameBox& b = GetParam();
+  Send("punctuation");
+  b.open(*this);
+  ASSERT_TRUE(WaitForState("|modal=QMessageBox:")) << State();
+  Send("boxfit");
+  std::string line;
+  ASSERT_TRUE(Line("boxfit ", &line));
+  int widest = 0, room = 0, inside = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "boxfit widest=%d|room=%d|inside=%d|", &widest, &room, &inside), 3) << line;
+  EXPECT_LE(widest, room) << "a piece of the text runs past the box's edge: " << line;
+  EXPECT_EQ(inside, 1) << line;
+  EXPECT_NE(line.find(b.quoted), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListNameBox,
+    ::testing::Values(NameBox{"DeleteQuestion",
+                              [](BoxesQuotingAListName& t) {
+                                t.Send("choose " + kLongName);
+                                t.Send("choose Supprimer");
+                              },
+                              "\"" + kLongName + "\" ?"},
+                      NameBox{"UnreadableList", [](BoxesQuotingAListName& t) { t.Send("choose " + kUnreadableName); },
+                              "\"" + kUnreadableName + "\""},
+                      // The lists folder has become a file: the list cannot
+                      // be saved.
+                      NameBox{"ListNotSaved",
+                              [](BoxesQuotingAListName& t) {
+                                t.Send("choose " + kLongName);
+                                t.Send("minus");
+                                ASSERT_TRUE(t.WaitForState("|modal=-")) << t.State();
+                                const QString lists = t.Path("config/Tessarune32 prefs/ponctuation");
+                                ASSERT_TRUE(QDir(lists).removeRecursively());
+                                QFile file(lists);
+                                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                t.Send("choose Enregistrer");
+                              },
+                              "\"" + kLongName + "\""}),
+    [](const ::testing::TestParamInfo<NameBox>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,23 +60,42 @@ TEST_F(ClickFocus, ClearButtonLeavesTheFocusInTheSearchField) {
   EXPECT_EQ(w.TextField3->Text(), "98");
 }
 
-// "-" then "+" with the mouse: back on the standard form, Space presses
-// nothing that switches the form again.
-TEST_F(ClickFocus, SpaceAfterMinusThenPlusKeepsTheStandardForm) {
+// "-" then "+", with the mouse or from the keyboard (Tab to the button, then
+// Space): back on the standard form, no control has the focus, so Space
+// presses nothing that switches the form again.
+struct FormSwitch {
+  const char* name;
+  void (*press)(fw::Window& form, fw::Control& button);
+};
+
+void PrintTo(const FormSwitch& s, std::ostream* os) { *os << s.name; }
+
+class MinusThenPlus : public ClickFocus, public ::testing::WithParamInterface<FormSwitch> {};
+
+TEST_P(MinusThenPlus, SpaceKeepsTheStandardForm) {
   FPRWindow& w = FPR();
   ASSERT_TRUE(userkeys::ShowActive(w));
-  userkeys::Click(*w.BevelButton1);
+  GetParam().press(w, *w.BevelButton1);
   ASSERT_TRUE(FenetreNano().Checked());
   fnanoWindow& n = fnano();
   ASSERT_TRUE(userkeys::ShowActive(n));
-  userkeys::Click(*n.BevelButton1);
+  GetParam().press(n, *n.BevelButton1);
   ASSERT_TRUE(FenetreStandard().Checked());
   ASSERT_TRUE(userkeys::ShowActive(w));
-  EXPECT_NE(FocusedName(w), "BevelButton1");
+  EXPECT_EQ(FocusedName(w), "(none)");
   userkeys::Press("Space");
   EXPECT_TRUE(FenetreStandard().Checked());
   EXPECT_FALSE(FenetreNano().Checked());
 }
+
+INSTANTIATE_TEST_SUITE_P(, MinusThenPlus,
+                         ::testing::Values(FormSwitch{"Mouse", [](fw::Window&, fw::Control& b) { userkeys::Click(b); }},
+                                           FormSwitch{"Keyboard",
+                                                      [](fw::Window& form, fw::Control& b) {
+                                                        ASSERT_TRUE(userkeys::TabTo(form, b.Name().c_str()));
+                                                        userkeys::Press("Space");
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each button, clicked, does its work without taking the focus; reached by
 // Tab, Space presses it.

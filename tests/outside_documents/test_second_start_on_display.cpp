@@ -1,0 +1,121 @@
+// A second start of the program while a question of the punctuation window
+// waits for the user, on a display with a window manager: the program comes
+// forward with the question in front, above the windows it belongs to, and
+// the document handed over waits for the answer. The stacking is the X
+// server's, as the window manager left it.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "OutsideUser.h"
+#include "counting/ListFile.h"
+#include "tests/display/Desktop.h"
+
+namespace {
+
+using desktop::WindowId;
+
+// What puts a question up in the punctuation window, showing the list
+// "ma liste", and how the user answers it.
+struct Question {
+  const char* name;
+  std::function<void(OutsideDocuments&)> ask;
+  const char* held;  // part of the state while it is up
+  std::function<void(OutsideDocuments&)> answer;
+};
+
+void PrintTo(const Question& q, std::ostream* os) { *os << q.name; }
+
+class QuestionInFront : public OutsideDocuments, public ::testing::WithParamInterface<Question> {
+ public:
+  void SetUp() override {
+    platform_ = "xcb";  // the display on_display.sh started
+    const QString lists = Path("config/Tessarune32 prefs/ponctuation");
+    ASSERT_TRUE(QDir().mkpath(lists));
+    QFile list(QDir(lists).filePath("ma liste"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const std::string bytes = SerializeListFile({'!', '?'});
+    list.write(bytes.data(), qint64(bytes.size()));
+    list.close();
+    OutsideDocuments::SetUp();
+  }
+
+  // The X windows the first program names: standard form, punctuation
+  // window, the modal window up.
+  struct Ids {
+    WindowId standard = 0, punctuation = 0, waiting = 0;
+  };
+  Ids ReadIds() {
+    Send("ids");
+    std::string line;
+    Ids ids;
+    if (!Line("ids ", &line)) return ids;
+    std::sscanf(line.c_str(), "ids standard=%lu|punctuation=%lu|waiting=%lu", &ids.standard, &ids.punctuation,
+                &ids.waiting);
+    return ids;
+  }
+
+  static std::string Listing(const Ids& ids) {
+    std::ostringstream out;
+    out << "standard " << ids.standard << ", punctuation " << ids.punctuation << ", question " << ids.waiting
+        << "; stacking, bottom to top:";
+    for (WindowId id : desktop::Stacking()) out << ' ' << id;
+    return out.str();
+  }
+};
+
+// Until the window is the top one of the stacking, at most ms.
+bool TopWithin(WindowId id, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    const auto stacking = desktop::Stacking();
+    if (!stacking.empty() && stacking.back() == id) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+TEST_P(QuestionInFront, ASecondStartBringsTheQuestionForward) {
+  const Question& q = GetParam();
+  Send("punctuation");
+  Send("choose ma liste");
+  ASSERT_TRUE(WaitForState("|modal=-")) << State();
+  q.ask(*this);
+  ASSERT_TRUE(WaitForState(q.held)) << State();
+  const Ids ids = ReadIds();
+  ASSERT_NE(ids.waiting, 0u);
+  ASSERT_TRUE(TopWithin(ids.waiting, 10000)) << "the question never came up: " << Listing(ids);
+
+  HandOver(Archive("other.vlk", 'q', 5));
+  if (HasFatalFailure()) return;
+  // The hand-over brought the program forward; give the window manager time
+  // to stack what it was asked to.
+  QThread::msleep(500);
+  EXPECT_TRUE(TopWithin(ids.waiting, 3000)) << "the question is not in front: " << Listing(ids);
+  EXPECT_TRUE(desktop::Above(ids.waiting, ids.standard)) << Listing(ids);
+  EXPECT_TRUE(desktop::Above(ids.waiting, ids.punctuation)) << Listing(ids);
+  EXPECT_EQ(State().find("other"), std::string::npos) << "opened before the question was answered";
+
+  q.answer(*this);
+  EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , QuestionInFront,
+    ::testing::Values(Question{"DeleteTheList", [](OutsideDocuments& t) { t.Send("choose Supprimer"); },
+                               "|modal=QMessageBox:", [](OutsideDocuments& t) { t.Send("press Annuler"); }},
+                      Question{"SaveTheChanges",
+                               [](OutsideDocuments& t) {
+                                 t.Send("minus");
+                                 t.Send("closepunctuation");
+                               },
+                               "|modal=QDialog:", [](OutsideDocuments& t) { t.Send("press Annuler"); }}),
+    [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
+
+}  // namespace
