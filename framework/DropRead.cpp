@@ -1,35 +1,14 @@
 // The drag's text read by the layer's selection reader, from the event loop.
+#include "framework/detail/DropRead.h"
+
 #include <memory>
 #include <utility>
 
-#include "framework/detail/DropRead.h"
-#include "framework/detail/X11Selection.h"
-
 namespace fw::detail {
 
-namespace {
-DropReadOutcome OutcomeOf(SelectionOutcome outcome) {
-  switch (outcome) {
-    case SelectionOutcome::Taken:
-      return DropReadOutcome::Taken;
-    case SelectionOutcome::NotOffered:
-      return DropReadOutcome::NotOffered;
-    case SelectionOutcome::Stopped:
-      return DropReadOutcome::Stopped;
-    case SelectionOutcome::TooLarge:
-      return DropReadOutcome::TooLarge;
-    case SelectionOutcome::Cancelled:
-      break;
-  }
-  return DropReadOutcome::Cancelled;
-}
-}  // namespace
-
-std::shared_ptr<void> StartDroppedTextRead(std::uint32_t dropTime, DropReadProgress progress, DropReadDone done) {
-  return std::make_shared<SelectionReader>(
-      "XdndSelection", dropTime, std::move(progress), [done = std::move(done)](SelectionText got) {
-        done(DroppedText{OutcomeOf(got.outcome), std::move(got.text)});
-      });
+std::shared_ptr<SelectionReader> StartDroppedTextRead(std::uint32_t dropTime, SelectionReader::Progress progress,
+                                                      SelectionReader::Done done) {
+  return std::make_shared<SelectionReader>("XdndSelection", dropTime, std::move(progress), std::move(done));
 }
 
 }  // namespace fw::detail

@@ -50,7 +50,7 @@ struct DragAnswer {
 
 // The drop whose text is arriving.
 struct Arriving {
-  std::shared_ptr<void> read;  // the transfer under way; released, it stops
+  std::shared_ptr<SelectionReader> read;  // the transfer under way; released, it stops
   std::shared_ptr<Arrival> arrival;  // Escape, and the progress shown
   xcb_window_t source = 0;
   xcb_window_t target = 0;
@@ -86,16 +86,16 @@ Arriving TakeArriving() {
 }
 
 // The read ended: the source hears it, the canvas gets the text or why it
-// did not come whole.
-void Arrived(DroppedText got) {
+// did not come whole (given up by the user included: the drop zone shows the
+// results at rest again).
+void Arrived(SelectionText got) {
   Arriving done = TakeArriving();
-  SendFinished(done.source, done.target, got.outcome == DropReadOutcome::Taken);
-  if (got.outcome != DropReadOutcome::Cancelled && done.canvasWidget) {
+  SendFinished(done.source, done.target, got.outcome == TransferOutcome::Taken);
+  if (done.canvasWidget) {
     DragItem item;
     item.TextAvailable = true;
-    if (got.outcome == DropReadOutcome::Taken) item.Text = std::move(got.text);
-    if (got.outcome == DropReadOutcome::Stopped) item.TextLoss = DragTextLoss::SourceStopped;
-    if (got.outcome == DropReadOutcome::TooLarge) item.TextLoss = DragTextLoss::TooLarge;
+    item.TextOutcome = got.outcome;
+    if (got.outcome == TransferOutcome::Taken) item.Text = std::move(got.text);
     // The drop zone may ask the replace/add question in a modal loop here.
     done.canvas->Drop(std::move(item));
   }
@@ -104,25 +104,17 @@ void Arrived(DroppedText got) {
                      [read = std::move(done.read), arrival = std::move(done.arrival)] {});
 }
 
-// The text arriving given up: its read stops, the source hears the drop was
-// not taken.
-Arriving GiveUp() {
+// The text arriving given up without a word (the program quits): its read
+// stops, the source hears the drop was not taken.
+void GiveUp() {
   Arriving given = TakeArriving();
   given.read.reset();
   SendFinished(given.source, given.target, false);
-  return given;
 }
 
-// Escape: the text is given up, and the drop zone gets an item that says so
-// (it shows the results at rest again).
+// Escape: the read is cancelled, and tells it (Arrived).
 void GivenUpByTheUser() {
-  if (!g_arriving.read) return;
-  const Arriving given = GiveUp();
-  if (!given.canvasWidget) return;
-  DragItem item;
-  item.TextAvailable = true;
-  item.TextLoss = DragTextLoss::GivenUp;
-  given.canvas->Drop(std::move(item));
+  if (g_arriving.read) g_arriving.read->Cancel();
 }
 
 // Starts reading the text of the drop `m` when the drop zone under it

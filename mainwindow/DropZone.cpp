@@ -46,24 +46,8 @@ void Receive(fw::DragItem& item) {
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
     ShowNothingReceived();
-    // A text offered but not taken whole leaves the results as they are.
-    if (item.TextLoss == fw::DragTextLoss::GivenUp) return;
-    if (item.TextLoss == fw::DragTextLoss::SourceStopped) {
-      fw::MsgBox(Module1::LFdepotinterrompu());
-      return;
-    }
-    if (item.TextLoss == fw::DragTextLoss::TooLarge) {
-      fw::MsgBox(Module1::LFdepottropgrand());
-      return;
-    }
-    // An empty text would only clear the results shown: it is refused with a
-    // word, as an empty clipboard is.
-    if (item.Text.empty()) {
-      fw::MsgBox(Module1::LFledepotnecontient());
-      return;
-    }
-    FPR().t1->tt = std::move(item.Text);  // a long text is not copied
-    App().arriveetexte();
+    // A text not taken whole, or empty, leaves the results as they are.
+    if (!App().Textedunautreprogramme(item.TextOutcome, std::move(item.Text), true)) return;
   }
   if (item.FolderItemAvailable && App().PeutRecevoir()) App().Arriveearchive(item.File);
 }

@@ -18,8 +18,11 @@
 //   stop    sends the first incremental piece, then nothing more
 //   slow    as incr, each piece sent 100 ms after the last was read
 //   uri     offers the bytes as a text/uri-list only, in one property
-// Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
-// no XdndFinished came within 30 s, 1 on a bad start.
+//   quit    drops at its first status, accepted or not, and exits at once
+//           (printing "dropped"), before anyone could ask for the bytes
+// Exit status: 0 once XdndFinished came (quit: once dropped), 2 when the
+// drop was refused, 3 when no XdndFinished came within 30 s, 1 on a bad
+// start.
 //
 // With XDND_SOURCE_PING set (scripts/large-text.sh), it also measures how
 // long the target's event loop takes to answer: it sends the window a
@@ -196,6 +199,13 @@ int main(int argc, char** argv) {
       } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
+        if (mode == "quit") {
+          Send(target, drop, self, 0, time, 0, 0);
+          std::printf("dropped\n");
+          std::free(e);
+          xcb_disconnect(c);
+          return 0;
+        }
         if (!accepted) {
           Send(target, leave, self, 0, 0, 0, 0);
           std::free(e);
