@@ -32,6 +32,7 @@ namespace detail {
 namespace {
 
 struct XdndAtoms {
+  xcb_atom_t enter = XCB_ATOM_NONE;
   xcb_atom_t position = XCB_ATOM_NONE;
   xcb_atom_t drop = XCB_ATOM_NONE;
   xcb_atom_t leave = XCB_ATOM_NONE;
@@ -61,6 +62,16 @@ struct Arriving {
 xcb_connection_t* g_connection = nullptr;
 XdndAtoms g_atoms;
 long g_positions = 0;  // XdndPosition messages seen
+// The source of the drag the toolkit is in (from its XdndEnter to its
+// XdndLeave or XdndDrop), 0 for none.
+xcb_window_t g_dragSource = 0;
+// A new drag whose messages are being sent to the window again (see
+// EndStaleDrag): its source, and how many are still to come back.
+xcb_window_t g_replaySource = 0;
+int g_replaysOut = 0;
+// Marks a message sent again: a bit that XDND leaves reserved, and zero, in
+// the second word of every message the toolkit handles.
+constexpr std::uint32_t kReplayed = 0x100;
 DragAnswer g_answer;
 Arriving g_arriving;
 
@@ -144,6 +155,51 @@ bool TakeOver(const xcb_client_message_event_t& m) {
   return true;
 }
 
+// Sends `m` to its window again, marked, to be handled after what the
+// window has received by now.
+void Replay(const xcb_client_message_event_t& m) {
+  xcb_client_message_event_t again = m;
+  again.response_type = XCB_CLIENT_MESSAGE;
+  again.data.data32[1] |= kReplayed;
+  xcb_send_event(g_connection, 0, m.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&again));
+  xcb_flush(g_connection);
+  ++g_replaysOut;
+}
+
+// A drag that never ended (its source quit without XdndLeave or XdndDrop)
+// would hold the toolkit's drag state: it would send the next drag no enter,
+// and its drop zone, never asked, would refuse that drag and the drop. The
+// XdndEnter of the new drag, `m`, is turned into the leave of the old one,
+// and the new drag's messages are sent to the window again, to come after it.
+void EndStaleDrag(xcb_client_message_event_t& m) {
+  g_replaySource = m.data.data32[0];
+  Replay(m);
+  m.type = g_atoms.leave;
+  m.data.data32[0] = g_dragSource;
+  for (int i = 1; i < 5; ++i) m.data.data32[i] = 0;
+  g_dragSource = 0;
+}
+
+// Whether the toolkit is to see `m` now: false for a message of a drag being
+// sent again that came before its turn (it is sent again too).
+bool InTurn(xcb_client_message_event_t& m) {
+  if (m.type != g_atoms.enter && m.type != g_atoms.position && m.type != g_atoms.drop && m.type != g_atoms.leave)
+    return true;
+  if (m.data.data32[1] & kReplayed) {
+    m.data.data32[1] &= ~kReplayed;
+    --g_replaysOut;
+  } else if (g_replaysOut > 0 && m.data.data32[0] == g_replaySource) {
+    Replay(m);
+    return false;
+  } else if (m.type == g_atoms.enter && g_dragSource != 0) {  // the same window id may be a new program's
+    EndStaleDrag(m);
+    return true;
+  }
+  if (m.type == g_atoms.enter) g_dragSource = m.data.data32[0];
+  if ((m.type == g_atoms.leave || m.type == g_atoms.drop) && m.data.data32[0] == g_dragSource) g_dragSource = 0;
+  return true;
+}
+
 class XdndFilter : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -152,6 +208,7 @@ class XdndFilter : public QAbstractNativeEventFilter {
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
     auto* m = reinterpret_cast<xcb_client_message_event_t*>(event);
     if (m->format != 32) return false;
+    if (!InTurn(*m)) return true;  // it comes again later
     if (m->type == g_atoms.position) ++g_positions;
     // The toolkit handles the message as the leave it now stands for.
     if (m->type == g_atoms.drop && TakeOver(*m)) m->type = g_atoms.leave;
@@ -168,6 +225,7 @@ void WatchXdndDrops() {
   g_connection = x11 ? x11->connection() : nullptr;
   if (g_connection == nullptr) return;
   watching = true;
+  g_atoms.enter = InternAtom(g_connection, "XdndEnter");
   g_atoms.position = InternAtom(g_connection, "XdndPosition");
   g_atoms.drop = InternAtom(g_connection, "XdndDrop");
   g_atoms.leave = InternAtom(g_connection, "XdndLeave");

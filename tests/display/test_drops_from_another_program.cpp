@@ -309,6 +309,34 @@ TEST_F(AppTest, EscapeGivesADroppedTextUpAndKeepsTheResults) {
   EXPECT_TRUE(App().PeutRecevoir());
 }
 
+// A drag refused while another dropped text arrives, from a source that
+// drops all the same and quits at once, leaves nothing behind that refuses
+// the next drag: once the first text is counted, the next drop is taken.
+// Several rounds: the fault showed in most rounds, not all.
+TEST_F(AppTest, ARefusedDropFromASourceThatQuitsLeavesTheNextDropTaken) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    App().Effacerlesresultats();
+    fw::testing::TakeMessages();
+    SourceRun refused;
+    bool tried = false;
+    const std::string text = Letters(8 * 4096);
+    const SourceRun first = DragFromAnotherProgram(false, "slow", text, 4096, "mime", [&] {
+      if (tried) return;
+      tried = true;
+      refused = DragFromAnotherProgram(false, "quit", "qq");
+    });
+    EXPECT_EQ(refused.Line("status"), "status 0");
+    EXPECT_EQ(first.Line("finished"), "finished 1 XdndActionCopy " + std::to_string(text.size()));
+    const SourceRun next = DragFromAnotherProgram(false, "whole", "xyz");
+    EXPECT_EQ(next.Line("status"), "status 1");
+    EXPECT_EQ(next.Line("finished"), "finished 1 XdndActionCopy 3");
+    EXPECT_EQ(FPR().t1->Occurrences('y'), 1);
+    EXPECT_EQ(FPR().t1->Occurrences('q'), 0);
+    EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  }
+}
+
 // With a result shown and "donner le choix" in force, the question comes
 // while the source waits; the source hears the drop was taken once answered.
 TEST_F(AppTest, QuestionAskedForADraggedTextThenAdded) {
