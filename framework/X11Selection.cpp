@@ -30,8 +30,8 @@
 //   AskOwnerAgain GetSelectionOwner                     OnOwnerAgain
 //                   the same owner: NotOffered; none or another: SourceLeft
 //
-// At any step: the owner's window destroyed while the text is still to come
-// from it: SourceLeft; nothing from the owner for quietMs: Stopped; under
+// At any step: the owner's window destroyed (or found gone when it was to be
+// watched) while the text is still to come from it: SourceLeft; nothing from the owner for quietMs: Stopped; under
 // minBytesPerSecond on average past graceMs: TooSlow; more than the bound:
 // TooLarge; the connection to the display broken: Stopped; Cancel():
 // Cancelled. Each ends in Over.
@@ -345,6 +345,11 @@ struct SelectionReader::Impl {
           return;
         quiet.start();
         newValue = true;
+        return;
+      }
+      case 0: {  // an error: the owner's window was gone before it could be watched
+        const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
+        if (error->error_code == XCB_WINDOW && error->resource_id == owner) OnOwnerGone();
         return;
       }
       case XCB_DESTROY_NOTIFY: {
