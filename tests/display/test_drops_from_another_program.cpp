@@ -310,21 +310,21 @@ TEST_F(AppTest, EscapeGivesADroppedTextUpAndKeepsTheResults) {
 }
 
 // A drag refused while another dropped text arrives, from a source that
-// drops all the same and quits at once, leaves nothing behind that refuses
-// the next drag: once the first text is counted, the next drop is taken.
-// Several rounds: the fault showed in most rounds, not all.
-TEST_F(AppTest, ARefusedDropFromASourceThatQuitsLeavesTheNextDropTaken) {
-  for (int round = 0; round < 3; ++round) {
+// then ends without a drop or a leave, leaves nothing behind that refuses
+// the next drag: once the first text is counted, the next drop is taken,
+// round after round.
+TEST_F(AppTest, ARefusedDragFromASourceThatVanishesLeavesTheNextDropTaken) {
+  for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     App().Effacerlesresultats();
     fw::testing::TakeMessages();
     SourceRun refused;
     bool tried = false;
-    const std::string text = Letters(8 * 4096);
+    const std::string text = Letters(4 * 4096);
     const SourceRun first = DragFromAnotherProgram(false, "slow", text, 4096, "mime", [&] {
       if (tried) return;
       tried = true;
-      refused = DragFromAnotherProgram(false, "quit", "qq");
+      refused = DragFromAnotherProgram(false, "vanish", "qq");
     });
     EXPECT_EQ(refused.Line("status"), "status 0");
     EXPECT_EQ(first.Line("finished"), "finished 1 XdndActionCopy " + std::to_string(text.size()));

@@ -20,7 +20,9 @@
 //   uri     offers the bytes as a text/uri-list only, in one property
 //   quit    drops at its first status, accepted or not, and exits at once
 //           (printing "dropped"), before anyone could ask for the bytes
-// Exit status: 0 once XdndFinished came (quit: once dropped), 2 when the
+//   vanish  exits at its first status without a drop or a leave, as a
+//           program that crashes in the middle of a drag
+// Exit status: 0 once XdndFinished came (quit, vanish: once gone), 2 when the
 // drop was refused, 3 when no XdndFinished came within 30 s, 1 on a bad
 // start.
 //
@@ -199,9 +201,14 @@ int main(int argc, char** argv) {
       } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
-        if (mode == "quit") {
-          Send(target, drop, self, 0, time, 0, 0);
-          std::printf("dropped\n");
+        if (mode == "quit" || mode == "vanish") {
+          if (mode == "quit") {
+            Send(target, drop, self, 0, time, 0, 0);
+            // The server has taken the drop before the program ends: a
+            // request still unread when a client leaves may be lost.
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            std::printf("dropped\n");
+          }
           std::free(e);
           xcb_disconnect(c);
           return 0;
