@@ -31,10 +31,10 @@
 //                   the same owner: NotOffered; none or another: SourceLeft
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
-// watched) while the text is still to come from it: SourceLeft; nothing from the owner for quietMs: Stopped; under
-// minBytesPerSecond on average past graceMs: TooSlow; more than the bound:
-// TooLarge; the connection to the display broken: Stopped; Cancel():
-// Cancelled. Each ends in Over.
+// watched) while the text is still to come from it: SourceLeft; nothing from
+// the owner for quietMs: Stopped; under minBytesPerSecond on average past
+// graceMs: TooSlow; more than the bound: TooLarge; the connection to the
+// display broken: Stopped; Cancel(): Cancelled. Each ends in Over.
 #include "framework/detail/X11Selection.h"
 
 #include <poll.h>
