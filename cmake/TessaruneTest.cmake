@@ -17,10 +17,9 @@ function(tessarune_add_test)
   # The test code itself at -O1: it builds in about half the time of -O3, and
   # what the tests measure is the program's code, built as configured.
   target_compile_options(${T_NAME} PRIVATE -O1)
-  # The program's test files compiled together, a few at a time: each one
-  # alone parsed GoogleTest's and the layer's headers again, most of its
-  # build time. Names private to a test file stay unique within its program.
-  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON)
+  # In a unity build (TESSARUNE_UNITY_BUILD) the program's test files are
+  # compiled together: names private to a test file stay unique within its
+  # program.
   # The launcher of every run CTest makes (gtest_discover_tests uses it, for
   # the listing too). Each run is told that CTest makes it
   # (TESSARUNE_UNDER_CTEST): a test that cannot start what it needs, a

@@ -12,6 +12,8 @@
 #include "framework/Color.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
+#include "framework/TextBuffer.h"
+#include "framework/TransferOutcome.h"
 
 class AppClass : public fw::Application {
  public:
@@ -39,6 +41,7 @@ class AppClass : public fw::Application {
   void Event_Open() override;
   void Event_QuitRequested() override;
   void Event_ActivateRequested() override;
+  void Event_PasteNotTaken(fw::TransferOutcome issue) override;
   // Documents from outside wait while a count or another intake runs.
   bool CanOpenDocuments() const override { return PeutRecevoir(); }
 
@@ -85,6 +88,10 @@ class AppClass : public fw::Application {
   void pourajouter();
   void Arriveearchive(const fw::FolderItem& file);
   void arriveetexte();
+  // A text from another program (the clipboard's, a drop's) has come, or
+  // did not come whole: handed to arriveetexte (true), or the user told why
+  // not (nothing when the user gave it up) and the results kept (false).
+  bool Textedunautreprogramme(fw::TransferOutcome issue, fw::TextBuffer texte, bool depot);
   void Effacerlesresultats();
   void Noir();
   void gris();

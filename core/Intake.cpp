@@ -103,27 +103,24 @@ void AppClass::TexteDuPressePapiers(fw::ClipboardText texte) {
   // the policy answered Annuler leaves the results as they were.
   countdisplay::ShowNothingReceived(FPR());
   countdisplay::ShowNothingReceived(fnano());
-  switch (texte.outcome) {
-    case fw::TextTransferOutcome::Cancelled:  // given up by the user: the results stay
-      return;
-    case fw::TextTransferOutcome::Stopped:
-      // A text offered but not taken whole is neither an empty clipboard nor
-      // a text to count.
-      fw::MsgBox(Module1::LFpressepapiersinterrompu());
-      return;
-    case fw::TextTransferOutcome::TooLarge:
-      fw::MsgBox(Module1::LFpressepapierstropgrand());
-      return;
-    case fw::TextTransferOutcome::Taken:
-      break;
-  }
-  if (texte.text.empty()) {
-    fw::MsgBox(Module1::lepressepapiersnecontient());
-    return;
-  }
-  FPR().t1->tt = std::move(texte.text);
-  arriveetexte();
+  Textedunautreprogramme(texte.outcome, std::move(texte.text), false);
   annuler = false;
+}
+
+bool AppClass::Textedunautreprogramme(fw::TransferOutcome issue, fw::TextBuffer texte, bool depot) {
+  const auto provenance = depot ? Messages::Provenance::Depot : Messages::Provenance::PressePapiers;
+  const fw::String message = Messages::TexteNonPris(issue, texte.empty(), provenance);
+  if (!message.empty()) fw::MsgBox(message);
+  if (issue != fw::TransferOutcome::Taken || texte.empty()) return false;
+  FPR().t1->tt = std::move(texte);  // a long text is not copied
+  arriveetexte();
+  return true;
+}
+
+void AppClass::Event_PasteNotTaken(fw::TransferOutcome issue) {
+  if (fw::Quitting()) return;
+  const fw::String message = Messages::TexteNonPris(issue, false, Messages::Provenance::Collage);
+  if (!message.empty()) fw::MsgBox(message);
 }
 
 bool AppClass::_fichierOuvrirunearchive_Action() {

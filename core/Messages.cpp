@@ -46,4 +46,66 @@ fw::String LectureImpossible(const fw::String& name, fw::FileError failure) {
 
 fw::String PasUneArchive(const fw::String& name) { return name + Module1::nestpas(); }
 
+namespace {
+// One reason, worded for each provenance: the clipboard, a drop, a paste.
+fw::String Selon(Provenance provenance, const fw::String& pressePapiers, const fw::String& depot,
+                 const fw::String& collage) {
+  switch (provenance) {
+    case Provenance::PressePapiers:
+      return pressePapiers;
+    case Provenance::Depot:
+      return depot;
+    case Provenance::Collage:
+      break;
+  }
+  return collage;
+}
+}  // namespace
+
+fw::String TexteNonPris(fw::TransferOutcome issue, bool vide, Provenance provenance) {
+  switch (issue) {
+    case fw::TransferOutcome::Taken:
+      if (!vide) return "";
+      [[fallthrough]];
+    case fw::TransferOutcome::NotOffered:
+      // Nothing to paste leaves the field as it is, as the toolkit does.
+      return Selon(provenance, Module1::lepressepapiersnecontient(), Module1::LFledepotnecontient(), "");
+    case fw::TransferOutcome::NotText:
+      return Selon(provenance, Module1::LFpressepapierspastexte(), Module1::LFdepotpastexte(),
+                   Module1::LFcollagepastexte());
+    case fw::TransferOutcome::Stopped:
+      return Selon(provenance, Module1::LFpressepapiersinterrompu(), Module1::LFdepotinterrompu(),
+                   Module1::LFcollageinterrompu());
+    case fw::TransferOutcome::TooSlow:
+      return Selon(provenance, Module1::LFpressepapierstroplent(), Module1::LFdepottroplent(),
+                   Module1::LFcollagetroplent());
+    case fw::TransferOutcome::SourceLeft:
+      return Selon(provenance, Module1::LFpressepapiersferme(), Module1::LFdepotferme(), Module1::LFcollageferme());
+    case fw::TransferOutcome::TooLarge:
+      return Selon(provenance, Module1::LFpressepapierstropgrand(), Module1::LFdepottropgrand(),
+                   Module1::LFcollagetropgrand());
+    case fw::TransferOutcome::Cancelled:
+      break;
+  }
+  return "";
+}
+
+fw::String ListeNonPrise(fw::TransferOutcome issue) {
+  switch (issue) {
+    case fw::TransferOutcome::TooLarge:
+      return Module1::LFdepotfichierstroplong();
+    // A list is small: whatever cut it short, its program did not send it.
+    case fw::TransferOutcome::NotText:
+    case fw::TransferOutcome::Stopped:
+    case fw::TransferOutcome::TooSlow:
+    case fw::TransferOutcome::SourceLeft:
+      return Module1::LFdepotfichiersinterrompu();
+    case fw::TransferOutcome::Taken:
+    case fw::TransferOutcome::NotOffered:
+    case fw::TransferOutcome::Cancelled:
+      break;
+  }
+  return "";
+}
+
 }  // namespace Messages

@@ -5,6 +5,7 @@
 
 #include "framework/FileError.h"
 #include "framework/Text.h"
+#include "framework/TransferOutcome.h"
 
 namespace Messages {
 
@@ -19,5 +20,16 @@ fw::String ArchiveTropGrande(const fw::String& name);
 fw::String LectureImpossible(const fw::String& name, fw::FileError failure);
 // A file that is not a valid archive: its name followed by the usual text.
 fw::String PasUneArchive(const fw::String& name);
+
+// Where a text from another program was to arrive.
+enum class Provenance { PressePapiers, Depot, Collage };
+// What the user is told of a text from another program that is not taken:
+// why it did not come whole, or that there was no text (`vide`: the text
+// taken is empty); "" when there is nothing to say (a text to take, a text
+// given up by the user, nothing to paste).
+fw::String TexteNonPris(fw::TransferOutcome issue, bool vide, Provenance provenance);
+// What the user is told of a dropped file list that did not come whole: ""
+// when there is nothing to say (taken, none offered, given up by the user).
+fw::String ListeNonPrise(fw::TransferOutcome issue);
 
 }  // namespace Messages

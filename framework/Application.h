@@ -11,6 +11,7 @@
 #include "framework/Menu.h"
 #include "framework/Picture.h"
 #include "framework/Text.h"
+#include "framework/TransferOutcome.h"
 
 namespace fw {
 
@@ -48,6 +49,10 @@ class Application {
   // through Event_OpenDocument just before, or waiting for the program to be
   // free): the program comes to the front.
   virtual void Event_ActivateRequested() {}
+  // A paste into a text field of another program's text ended without the
+  // text (`outcome` is not Taken; Cancelled when the user gave it up): the
+  // field is as it was, and the program says why.
+  virtual void Event_PasteNotTaken(TransferOutcome outcome) {}
 
   // The program's icon: every window that has none of its own carries it
   // (the dialogs and the windows without a parent included).

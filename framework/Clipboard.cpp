@@ -26,28 +26,13 @@ const QMimeData* Offered(detail::Selection selection) {
 // The text as the toolkit holds it now.
 ClipboardText ToolkitText(detail::Selection selection) {
   const QMimeData* mime = Offered(selection);
-  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), TextTransferOutcome::Taken};
+  return ClipboardText{mime ? detail::TextOfMime(*mime) : TextBuffer(), TransferOutcome::Taken};
 }
 
 // Another X11 program's text is taken over the layer's own transfer: the
 // toolkit's waits for the other program inside the event loop and breaks
 // past 2 GiB. The program's own text is held here already.
 bool TakenOverX11(detail::Selection selection) { return detail::OtherProgramHoldsX11Selection(selection); }
-
-TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
-  switch (outcome) {
-    case detail::SelectionOutcome::Stopped:
-      return TextTransferOutcome::Stopped;
-    case detail::SelectionOutcome::TooLarge:
-      return TextTransferOutcome::TooLarge;
-    case detail::SelectionOutcome::Cancelled:
-      return TextTransferOutcome::Cancelled;
-    case detail::SelectionOutcome::Taken:
-    case detail::SelectionOutcome::NotOffered:
-      break;
-  }
-  return TextTransferOutcome::Taken;
-}
 
 // One transfer of a selection's text: another program's read by the layer's
 // reader, or the toolkit's handed over from the event loop. Escape in any
@@ -61,11 +46,7 @@ class ClipboardTransfer final : public TextTransfer {
       reader_ = std::make_unique<detail::SelectionReader>(
           detail::AtomName(selection), 0 /* CurrentTime */,
           [this](std::uint64_t received, std::uint64_t expected) { arrival_.Received(received, expected); },
-          [this](detail::SelectionText got) {
-            // Not text in any form the reader takes: no text, as the toolkit
-            // would have said.
-            End(ClipboardText{std::move(got.text), OutcomeOf(got.outcome)});
-          });
+          [this](detail::SelectionText got) { End(ClipboardText{std::move(got.text), got.outcome}); });
     } else {
       Post([this, selection] { End(ToolkitText(selection)); });
     }
@@ -74,8 +55,10 @@ class ClipboardTransfer final : public TextTransfer {
  private:
   void GiveUp() {
     if (!done_) return;
-    if (reader_) reader_->Cancel();
-    Post([this] { End(ClipboardText{{}, TextTransferOutcome::Cancelled}); });
+    if (reader_)
+      reader_->Cancel();  // tells Cancelled
+    else
+      Post([this] { End(ClipboardText{{}, TransferOutcome::Cancelled}); });
   }
 
   // Runs `f` from the event loop unless this transfer is gone by then;

@@ -7,21 +7,18 @@
 
 #include "framework/Text.h"
 #include "framework/TextBuffer.h"
+#include "framework/TransferOutcome.h"
 
 namespace fw {
-
-enum class TextTransferOutcome {
-  Taken,      // the text (empty when the clipboard holds no text)
-  Stopped,    // offered, but the program holding it stopped sending
-  TooLarge,   // offered, but larger than the memory the program can get
-  Cancelled,  // given up by the user (Escape)
-};
 
 // The clipboard's text as the bytes the system holds, shared rather than
 // copied.
 struct ClipboardText {
   TextBuffer text;
-  TextTransferOutcome outcome = TextTransferOutcome::Taken;
+  // Taken (the text empty when the clipboard holds no text), or why the
+  // text did not come whole: another program's text that did not come whole
+  // is neither an empty clipboard nor a text to count.
+  TransferOutcome outcome = TransferOutcome::Taken;
 };
 
 // A transfer of the clipboard's text under way. Destroying it gives the

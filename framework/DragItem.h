@@ -4,27 +4,20 @@
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 #include "framework/TextBuffer.h"
+#include "framework/TransferOutcome.h"
 
 namespace fw {
-
-// Why a dragged text (or file list) offered by another program did not come
-// whole.
-enum class DragTextLoss {
-  None,
-  SourceStopped,  // the program it came from stopped sending it
-  TooLarge,       // more than the memory the program can get
-  GivenUp,        // given up by the user (Escape) while it arrived
-};
 
 struct DragItem {
   bool TextAvailable = false;
   TextBuffer Text;                             // the dragged bytes, shared, not copied
-  DragTextLoss TextLoss = DragTextLoss::None;  // Text is empty when not None
+  // How another program's dragged text came: Text is empty when not Taken.
+  TransferOutcome TextOutcome = TransferOutcome::Taken;
   bool FolderItemAvailable = false;
   // Null while a drag moves (a file list is read only at the drop), and when
-  // the list did not come: FileLoss says why.
+  // the list did not come: FileOutcome says why.
   FolderItem File;
-  DragTextLoss FileLoss = DragTextLoss::None;
+  TransferOutcome FileOutcome = TransferOutcome::Taken;
 };
 
 // Whether the text of a drop is still arriving from the program it was

@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/Application.h"
 #include "framework/Clipboard.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/SelectionFetch.h"
@@ -41,7 +42,10 @@ class PendingPaste final : public QObject {
       // `edit` is this object's parent: alive while this object is.
       const int start = start_, length = length_;
       delete this;  // the transfer ends with it; `done` may destroy it
-      if (got.outcome != TextTransferOutcome::Taken) return;
+      if (got.outcome != TransferOutcome::Taken) {
+        if (Application* app = TheApplication()) app->Event_PasteNotTaken(got.outcome);
+        return;
+      }
       Insert(edit, ToQ(got.text.View()), start, length);
     });
     if (!transfer_) delete this;

@@ -6,6 +6,35 @@
 // own connection to the display the toolkit uses, whose socket the event loop
 // watches, and each reply is taken when it has arrived: the program never
 // waits on the other program.
+//
+// The steps of a transfer. Each awaits one answer, taken by one function:
+//
+//   AskOwner      GetSelectionOwner                    OnOwner
+//                   none: SourceLeft; else the owner's window is watched,
+//                   and the first form asked for (AwaitNotice)
+//   AwaitNotice   ConvertSelection of a form            OnNotice
+//                   refused: the next form; every form refused:
+//                   AskOwnerAgain; written: ReadFirst
+//   ReadFirst     GetProperty, deleting                 OnFirstReply
+//                   nothing there, or not text: the next form; INCR (the
+//                   read asked for the first piece): AwaitPiece; text: more
+//                   in the property: ReadWhole, else Taken
+//   ReadWhole     GetProperty further on                OnRestOfWhole
+//                   more: ReadWhole; else Taken
+//   AwaitPiece    PropertyNotify of a new piece         OnEvent
+//                   ReadPiece
+//   ReadPiece     GetProperty, deleting                 OnPiece
+//                   empty: Taken; not text, or not as the pieces before:
+//                   NotText; more in the property: ReadPiece; else
+//                   AwaitPiece (the read asked for the next piece)
+//   AskOwnerAgain GetSelectionOwner                     OnOwnerAgain
+//                   the same owner: NotOffered; none or another: SourceLeft
+//
+// At any step: the owner's window destroyed (or found gone when it was to be
+// watched) while the text is still to come from it: SourceLeft; nothing from
+// the owner for quietMs: Stopped; under minBytesPerSecond on average past
+// graceMs: TooSlow; more than the bound: TooLarge; the connection to the
+// display broken: Stopped; Cancel(): Cancelled. Each ends in Over.
 #include "framework/detail/X11Selection.h"
 
 #include <poll.h>
@@ -80,7 +109,7 @@ constexpr const char* kForms[] = {"UTF8_STRING", "text/plain;charset=utf-8", "te
 void SetSelectionLimits(const SelectionLimits& limits) { g_limits = limits; }
 
 struct SelectionReader::Impl {
-  enum class Stage { Owner, Notice, Property, Incremental, Over };
+  enum class Stage { AskOwner, AwaitNotice, ReadFirst, ReadWhole, AwaitPiece, ReadPiece, AskOwnerAgain, Over };
   enum class Encoding { None, Utf8, Latin1 };
 
   std::string selectionName;
@@ -92,6 +121,7 @@ struct SelectionReader::Impl {
 
   xcb_connection_t* c = nullptr;
   xcb_window_t window = 0;
+  xcb_window_t owner = XCB_WINDOW_NONE;
   xcb_atom_t selection = XCB_ATOM_NONE, property = XCB_ATOM_NONE, incr = XCB_ATOM_NONE;
   xcb_atom_t utf8 = XCB_ATOM_NONE, utf8Mime = XCB_ATOM_NONE, plain = XCB_ATOM_NONE;
   xcb_atom_t uriList = XCB_ATOM_NONE;  // asked for a file list only
@@ -132,29 +162,30 @@ struct SelectionReader::Impl {
 
   // Ends the transfer and tells it from the next turn of the event loop, so
   // that `done` may destroy the reader and nothing here runs after it.
-  void Finish(SelectionOutcome outcome, TextBuffer text = {}) {
+  void Finish(TransferOutcome outcome, TextBuffer text = {}) {
     Close();
     // Posted to the application, not to an object of the reader, which the
     // callback may destroy.
     const std::weak_ptr<int> guard = alive;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this, guard, outcome, text = std::move(text)]() mutable {
-      if (guard.expired()) return;
-      Done callback = std::move(done);
-      done = nullptr;
-      progress = nullptr;
-      if (callback) callback(SelectionText{outcome, std::move(text)});
-    });
+    Done callback = std::move(done);
+    done = nullptr;
+    progress = nullptr;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [guard, callback = std::move(callback), outcome, text = std::move(text)]() mutable {
+                         if (guard.expired()) return;
+                         if (callback) callback(SelectionText{outcome, std::move(text)});
+                       });
   }
 
   void Begin() {
     started.start();
     quiet.start();
     const std::string display = ToolkitDisplayName();
-    if (display.empty()) return Later(SelectionOutcome::NotOffered);
+    if (display.empty()) return Finish(TransferOutcome::NotOffered);
     c = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(c)) return Later(SelectionOutcome::NotOffered);
+    if (xcb_connection_has_error(c)) return Finish(TransferOutcome::NotOffered);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (screen == nullptr) return Later(SelectionOutcome::NotOffered);
+    if (screen == nullptr) return Finish(TransferOutcome::NotOffered);
     // The X server's own answers to these small requests come at once.
     selection = InternAtom(c, selectionName.c_str());
     property = InternAtom(c, "TESSARUNE_SELECTION");
@@ -176,35 +207,48 @@ struct SelectionReader::Impl {
     QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [this] { Pump(); });
     QObject::connect(&watch, &QTimer::timeout, &context, [this] { Watch(); });
     watch.start(100);
-    stage = Stage::Owner;
-    pending = xcb_get_selection_owner(c, selection).sequence;
-    xcb_flush(c);
+    AskOwner(Stage::AskOwner);
     QueuePump();
   }
 
-  // An outcome known in the constructor.
-  void Later(SelectionOutcome outcome) { Finish(outcome); }
+  // ---- Requests: each sets the step whose answer it awaits.
 
+  void AskOwner(Stage step) {
+    stage = step;
+    pending = xcb_get_selection_owner(c, selection).sequence;
+    xcb_flush(c);
+  }
+
+  // Asks for the selection in the next form; none left: whether the owner
+  // is still there tells a refusal from a departure.
   void Convert() {
-    if (form >= forms.size()) return Finish(SelectionOutcome::NotOffered);
-    stage = Stage::Notice;
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    if (form >= forms.size()) return AskOwner(Stage::AskOwnerAgain);
+    stage = Stage::AwaitNotice;
     xcb_delete_property(c, window, property);
     xcb_convert_selection(c, window, selection, forms[form], property, time);
     xcb_flush(c);
   }
 
-  void Read(bool deleting) {
-    pending = xcb_get_property(c, deleting, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
+  void NextForm() {
+    ++form;
+    Convert();
+  }
+
+  void Read(Stage step) {
+    stage = step;
+    pending = xcb_get_property(c, true, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
     xcb_flush(c);
   }
 
-  // The owner's silence and the pace of the transfer.
+  // ---- The owner's silence and the pace of the transfer.
+
   void Watch() {
     if (stage == Stage::Over) return;
-    if (quiet.elapsed() >= limits.quietMs) return Finish(SelectionOutcome::Stopped);
+    if (quiet.elapsed() >= limits.quietMs) return Finish(TransferOutcome::Stopped);
     const qint64 ms = started.elapsed();
     if (ms > limits.graceMs && received < limits.minBytesPerSecond * std::uint64_t(ms) / 1000)
-      return Finish(SelectionOutcome::Stopped);
+      return Finish(TransferOutcome::TooSlow);
     QueuePump();  // in case the socket was read dry by an earlier turn
   }
 
@@ -247,11 +291,11 @@ struct SelectionReader::Impl {
         std::free(event);
         if (stage == Stage::Over) return;
       }
-      if (xcb_connection_has_error(c)) return Finish(SelectionOutcome::Stopped);
-      if (pending == 0 && newValue && stage == Stage::Incremental) {
+      if (xcb_connection_has_error(c)) return Finish(TransferOutcome::Stopped);
+      if (pending == 0 && newValue && stage == Stage::AwaitPiece) {
         newValue = false;
         offset = 0;
-        Read(true);
+        Read(Stage::ReadPiece);
         took = true;
       }
       progressed = progressed || took;
@@ -265,19 +309,35 @@ struct SelectionReader::Impl {
     if (progressed) QueuePump();
   }
 
+  // ---- Answers.
+
+  // The awaited reply goes to the function of the step that asked for it.
+  void OnReply(void* raw) {
+    std::unique_ptr<void, decltype(&std::free)> owned(raw, &std::free);
+    if (raw == nullptr) return Finish(TransferOutcome::Stopped);  // our connection broke
+    switch (stage) {
+      case Stage::AskOwner:
+        return OnOwner(*static_cast<const xcb_get_selection_owner_reply_t*>(raw));
+      case Stage::AskOwnerAgain:
+        return OnOwnerAgain(*static_cast<const xcb_get_selection_owner_reply_t*>(raw));
+      case Stage::ReadFirst:
+        return OnFirstReply(*static_cast<const xcb_get_property_reply_t*>(raw));
+      case Stage::ReadWhole:
+        return OnRestOfWhole(*static_cast<const xcb_get_property_reply_t*>(raw));
+      case Stage::ReadPiece:
+        return OnPiece(*static_cast<const xcb_get_property_reply_t*>(raw));
+      case Stage::AwaitNotice:
+      case Stage::AwaitPiece:
+      case Stage::Over:
+        return;
+    }
+  }
+
   void OnEvent(const xcb_generic_event_t* event) {
     switch (event->response_type & 0x7f) {
       case XCB_SELECTION_NOTIFY: {
         const auto* notice = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-        if (stage != Stage::Notice || notice->requestor != window) return;
-        quiet.start();
-        if (notice->property == XCB_ATOM_NONE) {  // refused: not offered in this form
-          ++form;
-          return Convert();
-        }
-        stage = Stage::Property;
-        offset = 0;
-        Read(true);
+        if (stage == Stage::AwaitNotice && notice->requestor == window) OnNotice(*notice);
         return;
       }
       case XCB_PROPERTY_NOTIFY: {
@@ -285,16 +345,130 @@ struct SelectionReader::Impl {
         // Events and replies are read off the socket together: the first
         // piece may be seen before the reply that announced an incremental
         // transfer has been taken.
-        if ((stage != Stage::Incremental && stage != Stage::Property) || changed->window != window ||
-            changed->atom != property || changed->state != XCB_PROPERTY_NEW_VALUE)
+        const bool pieces = stage == Stage::ReadFirst || stage == Stage::AwaitPiece || stage == Stage::ReadPiece;
+        if (!pieces || changed->window != window || changed->atom != property ||
+            changed->state != XCB_PROPERTY_NEW_VALUE)
           return;
         quiet.start();
         newValue = true;
         return;
       }
+      case 0: {  // an error: the owner's window was gone before it could be watched
+        const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
+        if (error->error_code == XCB_WINDOW && error->resource_id == owner) OnOwnerGone();
+        return;
+      }
+      case XCB_DESTROY_NOTIFY: {
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (destroyed->window == owner) OnOwnerGone();
+        return;
+      }
       default:
         return;
     }
+  }
+
+  void OnOwner(const xcb_get_selection_owner_reply_t& reply) {
+    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);  // no program holds it
+    owner = reply.owner;
+    // Its window's end is told to this connection: an owner that closes
+    // before sending is not waited for.
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, owner, XCB_CW_EVENT_MASK, &events);
+    Convert();
+  }
+
+  void OnOwnerAgain(const xcb_get_selection_owner_reply_t& reply) {
+    Finish(reply.owner == owner ? TransferOutcome::NotOffered : TransferOutcome::SourceLeft);
+  }
+
+  // The owner's window is gone: what it still had to send will not come.
+  // Only a text it wrote whole into the property can still be read.
+  void OnOwnerGone() {
+    owner = XCB_WINDOW_NONE;
+    if (stage != Stage::ReadFirst && stage != Stage::ReadWhole) Finish(TransferOutcome::SourceLeft);
+  }
+
+  void OnNotice(const xcb_selection_notify_event_t& notice) {
+    quiet.start();
+    if (notice.property == XCB_ATOM_NONE) return NextForm();  // refused: not offered in this form
+    offset = 0;
+    Read(Stage::ReadFirst);
+  }
+
+  // The property the owner wrote: the whole text (or its first part), or
+  // the announcement of an incremental transfer.
+  void OnFirstReply(const xcb_get_property_reply_t& reply) {
+    const auto n = std::size_t(xcb_get_property_value_length(&reply));
+    if (reply.type == XCB_ATOM_NONE) return NextForm();  // the owner said it wrote it, yet did not
+    if (reply.type == incr) {
+      if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);  // no piece will come
+      // A lower bound of the size. Deleting it (done by this read) asks for
+      // the first piece.
+      if (n >= 4) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, xcb_get_property_value(&reply), 4);
+        expected = size;
+      }
+      if (expected > bound) return Finish(TransferOutcome::TooLarge);
+      bytes = std::make_unique<SelectionBytes>(bound);
+      if (expected && !bytes->Reserve(expected)) return Finish(TransferOutcome::TooLarge);
+      stage = Stage::AwaitPiece;
+      Report();
+      return;
+    }
+    encoding = reply.format == 8 ? EncodingOf(reply.type) : Encoding::None;
+    if (encoding == Encoding::None) return NextForm();  // not text: the next form may be
+    expected = std::uint64_t(n) + reply.bytes_after;
+    if (expected > bound) return Finish(TransferOutcome::TooLarge);
+    bytes = std::make_unique<SelectionBytes>(bound);
+    if (!bytes->Reserve(encoding == Encoding::Utf8 ? expected : 0)) return Finish(TransferOutcome::TooLarge);
+    KeepPart(reply, Stage::ReadWhole);
+  }
+
+  void OnRestOfWhole(const xcb_get_property_reply_t& reply) {
+    if (reply.type == XCB_ATOM_NONE) return Finish(TransferOutcome::Stopped);  // went before it was read whole
+    KeepPart(reply, Stage::ReadWhole);
+  }
+
+  // A piece of an incremental transfer, or the next part of a long one.
+  void OnPiece(const xcb_get_property_reply_t& reply) {
+    const auto n = std::size_t(xcb_get_property_value_length(&reply));
+    if (offset == 0) {
+      if (reply.type == XCB_ATOM_NONE) {  // already read after an earlier notice
+        stage = Stage::AwaitPiece;
+        return;
+      }
+      quiet.start();
+      if (n == 0) return Taken();  // the empty last piece
+      const Encoding piece = reply.format == 8 ? EncodingOf(reply.type) : Encoding::None;
+      // Not text, or text of another kind than the pieces before.
+      if (piece == Encoding::None || (encoding != Encoding::None && piece != encoding))
+        return Finish(TransferOutcome::NotText);
+      encoding = piece;
+    } else if (reply.type == XCB_ATOM_NONE) {
+      return Finish(TransferOutcome::Stopped);  // the piece went before it was read whole
+    }
+    KeepPart(reply, Stage::ReadPiece);
+  }
+
+  // Keeps the bytes of a reply. What is left of the property is read next
+  // in `more`; a whole text read to its end is taken, and a piece read to
+  // its end waits for the next one (its deletion asked for it).
+  void KeepPart(const xcb_get_property_reply_t& reply, Stage more) {
+    const auto n = std::size_t(xcb_get_property_value_length(&reply));
+    quiet.start();
+    if (!Keep(&reply, n)) return Finish(TransferOutcome::TooLarge);
+    received += n;
+    Report();
+    if (reply.bytes_after != 0) {
+      offset += std::uint32_t(n / 4);
+      return Read(more);
+    }
+    offset = 0;
+    if (more == Stage::ReadWhole) return Taken();
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    stage = Stage::AwaitPiece;
   }
 
   // The reply's type decides how its bytes are read.
@@ -310,82 +484,14 @@ struct SelectionReader::Impl {
     return encoding == Encoding::Latin1 ? bytes->AppendLatin1(value, n) : bytes->Append(value, n);
   }
 
-  void OnReply(void* raw) {
-    std::unique_ptr<void, decltype(&std::free)> owned(raw, &std::free);
-    if (raw == nullptr) return Finish(SelectionOutcome::Stopped);  // our connection broke
-    if (stage == Stage::Owner) {
-      const auto* owner = static_cast<const xcb_get_selection_owner_reply_t*>(raw);
-      if (owner->owner == XCB_WINDOW_NONE) return Finish(SelectionOutcome::Taken);  // no program holds it
-      return Convert();
-    }
-    const auto* reply = static_cast<const xcb_get_property_reply_t*>(raw);
-    const auto n = std::size_t(xcb_get_property_value_length(reply));
-    if (stage == Stage::Property && offset == 0) {
-      if (reply->type == XCB_ATOM_NONE) {  // the owner said it wrote it, yet did not
-        ++form;
-        return Convert();
-      }
-      if (reply->type == incr) {
-        // The announcement: a lower bound of the size. Deleting it (done by
-        // this read) asks for the first piece.
-        if (n >= 4) {
-          std::uint32_t size = 0;
-          std::memcpy(&size, xcb_get_property_value(reply), 4);
-          expected = size;
-        }
-        if (expected > bound) return Finish(SelectionOutcome::TooLarge);
-        bytes = std::make_unique<SelectionBytes>(bound);
-        if (expected && !bytes->Reserve(expected)) return Finish(SelectionOutcome::TooLarge);
-        stage = Stage::Incremental;
-        Report();
-        return;
-      }
-      encoding = reply->format == 8 ? EncodingOf(reply->type) : Encoding::None;
-      if (encoding == Encoding::None) {  // not text: the next form may be
-        ++form;
-        return Convert();
-      }
-      expected = std::uint64_t(n) + reply->bytes_after;
-      if (expected > bound) return Finish(SelectionOutcome::TooLarge);
-      bytes = std::make_unique<SelectionBytes>(bound);
-      if (!bytes->Reserve(encoding == Encoding::Utf8 ? expected : 0)) return Finish(SelectionOutcome::TooLarge);
-    }
-    if (stage == Stage::Incremental) {
-      if (offset == 0) {
-        if (reply->type == XCB_ATOM_NONE) return;  // already read after an earlier notice
-        quiet.start();
-        if (n == 0) return Taken();  // the empty last piece
-        const Encoding piece = reply->format == 8 ? EncodingOf(reply->type) : Encoding::None;
-        if (piece == Encoding::None || (encoding != Encoding::None && piece != encoding))
-          return Finish(SelectionOutcome::NotOffered);
-        encoding = piece;
-      } else if (reply->type == XCB_ATOM_NONE) {
-        return Finish(SelectionOutcome::Stopped);  // the piece went before it was read whole
-      }
-    } else if (offset != 0 && reply->type == XCB_ATOM_NONE) {
-      return Finish(SelectionOutcome::Stopped);  // the property went before it was read whole
-    }
-    quiet.start();
-    if (!Keep(reply, n)) return Finish(SelectionOutcome::TooLarge);
-    received += n;
-    Report();
-    if (reply->bytes_after != 0) {
-      offset += std::uint32_t(n / 4);
-      return Read(true);
-    }
-    offset = 0;
-    if (stage == Stage::Property) return Taken();
-    // Incremental: the read deleted the piece, which asks for the next one.
-  }
-
   void Report() {
     if (progress) progress(received, expected);
   }
 
   void Taken() {
     std::optional<TextBuffer> text = bytes ? bytes->Release() : TextBuffer();
-    if (!text) return Finish(SelectionOutcome::TooLarge);
-    Finish(SelectionOutcome::Taken, std::move(*text));
+    if (!text) return Finish(TransferOutcome::TooLarge);
+    Finish(TransferOutcome::Taken, std::move(*text));
   }
 };
 
@@ -403,9 +509,7 @@ SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Prog
 SelectionReader::~SelectionReader() = default;
 
 void SelectionReader::Cancel() {
-  impl_->done = nullptr;
-  impl_->progress = nullptr;
-  impl_->Close();
+  if (impl_->stage != Impl::Stage::Over) impl_->Finish(TransferOutcome::Cancelled);
 }
 
 bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over; }

@@ -33,6 +33,7 @@ namespace detail {
 namespace {
 
 struct XdndAtoms {
+  xcb_atom_t enter = XCB_ATOM_NONE;
   xcb_atom_t position = XCB_ATOM_NONE;
   xcb_atom_t drop = XCB_ATOM_NONE;
   xcb_atom_t leave = XCB_ATOM_NONE;
@@ -52,7 +53,7 @@ struct DragAnswer {
 
 // The drop whose text (or file list) is arriving.
 struct Arriving {
-  std::shared_ptr<void> read;  // the transfer under way; released, it stops
+  std::shared_ptr<SelectionReader> read;  // the transfer under way; released, it stops
   std::shared_ptr<Arrival> arrival;  // Escape, and the progress shown
   xcb_window_t source = 0;
   xcb_window_t target = 0;
@@ -66,6 +67,16 @@ struct Arriving {
 xcb_connection_t* g_connection = nullptr;
 XdndAtoms g_atoms;
 long g_positions = 0;  // XdndPosition messages seen
+// The source of the drag the toolkit is in (from its XdndEnter to its
+// XdndLeave or XdndDrop), 0 for none.
+xcb_window_t g_dragSource = 0;
+// A new drag whose messages are being sent to the window again (see
+// EndStaleDrag): its source, and how many are still to come back.
+xcb_window_t g_replaySource = 0;
+int g_replaysOut = 0;
+// Marks a message sent again: a bit that XDND leaves reserved, and zero, in
+// the second word of every message the toolkit handles.
+constexpr std::uint32_t kReplayed = 0x100;
 DragAnswer g_answer;
 Arriving g_arriving;
 
@@ -91,16 +102,16 @@ Arriving TakeArriving() {
 }
 
 // The read ended: the source hears it, the canvas gets the text or why it
-// did not come whole.
-void Arrived(DroppedText got) {
+// did not come whole (given up by the user included: the drop zone shows the
+// results at rest again).
+void Arrived(SelectionText got) {
   Arriving done = TakeArriving();
-  SendFinished(done.source, done.target, got.outcome == DropReadOutcome::Taken);
-  if (got.outcome != DropReadOutcome::Cancelled && done.canvasWidget) {
+  SendFinished(done.source, done.target, got.outcome == TransferOutcome::Taken);
+  if (done.canvasWidget) {
     DragItem item;
     item.TextAvailable = true;
-    if (got.outcome == DropReadOutcome::Taken) item.Text = std::move(got.text);
-    if (got.outcome == DropReadOutcome::Stopped) item.TextLoss = DragTextLoss::SourceStopped;
-    if (got.outcome == DropReadOutcome::TooLarge) item.TextLoss = DragTextLoss::TooLarge;
+    item.TextOutcome = got.outcome;
+    if (got.outcome == TransferOutcome::Taken) item.Text = std::move(got.text);
     // The drop zone may ask the replace/add question in a modal loop here.
     done.canvas->Drop(std::move(item));
   }
@@ -110,7 +121,7 @@ void Arrived(DroppedText got) {
 }
 
 // Starts reading the drop's text; its progress is shown.
-std::shared_ptr<void> StartTextRead() {
+std::shared_ptr<SelectionReader> StartTextRead() {
   return StartDroppedTextRead(
       g_arriving.time,
       [](std::uint64_t received, std::uint64_t expected) {
@@ -119,61 +130,48 @@ std::shared_ptr<void> StartTextRead() {
       Arrived);
 }
 
-// What tells the canvas why what was dropped did not come.
-DragItem LostItem(bool fileList, DragTextLoss loss) {
-  DragItem item;
-  if (fileList) {
-    item.FolderItemAvailable = true;
-    item.FileLoss = loss;
-  } else {
-    item.TextAvailable = true;
-    item.TextLoss = loss;
-  }
-  return item;
-}
-
 // The file list came, or did not. Its first address, when a local file,
 // goes to the canvas, which takes it when of an accepted type; when it is
 // none (a web link) and the drag offers a text form too, the drop is that
-// text, read next. A list that stopped coming or is too long is told.
-void FileListArrived(DroppedText got) {
+// text, read next. A list that did not come whole is told to the canvas
+// (given up by the user included: the drop zone shows the results at rest
+// again); one not offered at all is refused without a word.
+void FileListArrived(SelectionText got) {
   // The reader is still in its call to us: it is let go once that returned.
   QTimer::singleShot(0, QCoreApplication::instance(), [read = std::move(g_arriving.read)] {});
+  const bool came = got.outcome == TransferOutcome::Taken;
   DragItem item;
-  if (got.outcome == DropReadOutcome::Taken) item = FileListItem(got.text.View());
-  if (got.outcome == DropReadOutcome::Taken && !item.FolderItemAvailable && g_arriving.textToo &&
-      g_arriving.canvasWidget && g_arriving.canvas->AcceptsText()) {
+  if (came) item = FileListItem(got.text.View());
+  if (came && !item.FolderItemAvailable && g_arriving.textToo && g_arriving.canvasWidget &&
+      g_arriving.canvas->AcceptsText()) {
     g_arriving.fileList = false;
     g_arriving.read = StartTextRead();
     return;
   }
   Arriving done = TakeArriving();
-  if (got.outcome == DropReadOutcome::Stopped) item = LostItem(true, DragTextLoss::SourceStopped);
-  if (got.outcome == DropReadOutcome::TooLarge) item = LostItem(true, DragTextLoss::TooLarge);
+  if (!came && got.outcome != TransferOutcome::NotOffered) {
+    item.FolderItemAvailable = true;
+    item.FileOutcome = got.outcome;
+  }
   const bool taken =
       item.FolderItemAvailable && !item.File.IsNull() && done.canvasWidget && done.canvas->WouldAccept(item);
   SendFinished(done.source, done.target, taken);
   // The drop zone may ask the replace/add question in a modal loop here.
-  if (done.canvasWidget && (taken || item.FileLoss != DragTextLoss::None)) done.canvas->Drop(std::move(item));
+  if (done.canvasWidget && (taken || item.FileOutcome != TransferOutcome::Taken)) done.canvas->Drop(std::move(item));
   QTimer::singleShot(0, QCoreApplication::instance(), [arrival = std::move(done.arrival)] {});
 }
 
-// The text arriving given up: its read stops, the source hears the drop was
-// not taken.
-Arriving GiveUp() {
+// The text arriving given up without a word (the program quits): its read
+// stops, the source hears the drop was not taken.
+void GiveUp() {
   Arriving given = TakeArriving();
   given.read.reset();
   SendFinished(given.source, given.target, false);
-  return given;
 }
 
-// Escape: the text is given up, and the drop zone gets an item that says so
-// (it shows the results at rest again).
+// Escape: the read is cancelled, and tells it (Arrived).
 void GivenUpByTheUser() {
-  if (!g_arriving.read) return;
-  const Arriving given = GiveUp();
-  if (!given.canvasWidget) return;
-  given.canvas->Drop(LostItem(given.fileList, DragTextLoss::GivenUp));
+  if (g_arriving.read) g_arriving.read->Cancel();
 }
 
 // Starts reading the text (or the file list) of the drop `m` when the drop
@@ -204,6 +202,51 @@ bool TakeOver(const xcb_client_message_event_t& m) {
   return true;
 }
 
+// Sends `m` to its window again, marked, to be handled after what the
+// window has received by now.
+void Replay(const xcb_client_message_event_t& m) {
+  xcb_client_message_event_t again = m;
+  again.response_type = XCB_CLIENT_MESSAGE;
+  again.data.data32[1] |= kReplayed;
+  xcb_send_event(g_connection, 0, m.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&again));
+  xcb_flush(g_connection);
+  ++g_replaysOut;
+}
+
+// A drag that never ended (its source quit without XdndLeave or XdndDrop)
+// would hold the toolkit's drag state: it would send the next drag no enter,
+// and its drop zone, never asked, would refuse that drag and the drop. The
+// XdndEnter of the new drag, `m`, is turned into the leave of the old one,
+// and the new drag's messages are sent to the window again, to come after it.
+void EndStaleDrag(xcb_client_message_event_t& m) {
+  g_replaySource = m.data.data32[0];
+  Replay(m);
+  m.type = g_atoms.leave;
+  m.data.data32[0] = g_dragSource;
+  for (int i = 1; i < 5; ++i) m.data.data32[i] = 0;
+  g_dragSource = 0;
+}
+
+// Whether the toolkit is to see `m` now: false for a message of a drag being
+// sent again that came before its turn (it is sent again too).
+bool InTurn(xcb_client_message_event_t& m) {
+  if (m.type != g_atoms.enter && m.type != g_atoms.position && m.type != g_atoms.drop && m.type != g_atoms.leave)
+    return true;
+  if (m.data.data32[1] & kReplayed) {
+    m.data.data32[1] &= ~kReplayed;
+    --g_replaysOut;
+  } else if (g_replaysOut > 0 && m.data.data32[0] == g_replaySource) {
+    Replay(m);
+    return false;
+  } else if (m.type == g_atoms.enter && g_dragSource != 0) {  // the same window id may be a new program's
+    EndStaleDrag(m);
+    return true;
+  }
+  if (m.type == g_atoms.enter) g_dragSource = m.data.data32[0];
+  if ((m.type == g_atoms.leave || m.type == g_atoms.drop) && m.data.data32[0] == g_dragSource) g_dragSource = 0;
+  return true;
+}
+
 class XdndFilter : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -212,6 +255,7 @@ class XdndFilter : public QAbstractNativeEventFilter {
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
     auto* m = reinterpret_cast<xcb_client_message_event_t*>(event);
     if (m->format != 32) return false;
+    if (!InTurn(*m)) return true;  // it comes again later
     if (m->type == g_atoms.position) ++g_positions;
     // The toolkit handles the message as the leave it now stands for.
     if (m->type == g_atoms.drop && TakeOver(*m)) m->type = g_atoms.leave;
@@ -228,6 +272,7 @@ void WatchXdndDrops() {
   g_connection = x11 ? x11->connection() : nullptr;
   if (g_connection == nullptr) return;
   watching = true;
+  g_atoms.enter = InternAtom(g_connection, "XdndEnter");
   g_atoms.position = InternAtom(g_connection, "XdndPosition");
   g_atoms.drop = InternAtom(g_connection, "XdndDrop");
   g_atoms.leave = InternAtom(g_connection, "XdndLeave");

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/CountDisplay.h"
+#include "core/Messages.h"
 #include "framework/Dialogs.h"
 #include "framework/System.h"
 #include "mainwindow/FPR.h"
@@ -40,29 +41,13 @@ void Receive(fw::DragItem& item) {
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
     ShowNothingReceived();
-    // A text offered but not taken whole leaves the results as they are.
-    if (item.TextLoss == fw::DragTextLoss::GivenUp) return;
-    if (item.TextLoss == fw::DragTextLoss::SourceStopped) {
-      fw::MsgBox(Module1::LFdepotinterrompu());
-      return;
-    }
-    if (item.TextLoss == fw::DragTextLoss::TooLarge) {
-      fw::MsgBox(Module1::LFdepottropgrand());
-      return;
-    }
-    // An empty text would only clear the results shown: it is refused with a
-    // word, as an empty clipboard is.
-    if (item.Text.empty()) {
-      fw::MsgBox(Module1::LFledepotnecontient());
-      return;
-    }
-    FPR().t1->tt = std::move(item.Text);  // a long text is not copied
-    App().arriveetexte();
+    // A text not taken whole, or empty, leaves the results as they are.
+    if (!App().Textedunautreprogramme(item.TextOutcome, std::move(item.Text), true)) return;
   }
-  if (item.FolderItemAvailable && item.FileLoss != fw::DragTextLoss::None) {
+  if (item.FolderItemAvailable && item.FileOutcome != fw::TransferOutcome::Taken) {
     // A file list that did not come: nothing is opened.
-    if (item.FileLoss == fw::DragTextLoss::SourceStopped) fw::MsgBox(Module1::LFdepotfichiersinterrompu());
-    if (item.FileLoss == fw::DragTextLoss::TooLarge) fw::MsgBox(Module1::LFdepotfichierstroplong());
+    const fw::String message = Messages::ListeNonPrise(item.FileOutcome);
+    if (!message.empty()) fw::MsgBox(message);
     return;
   }
   if (item.FolderItemAvailable && App().PeutRecevoir()) App().Arriveearchive(item.File);

@@ -7,8 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Unity build: the sources of a target compiled a few at a time, for the
+# build time.
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARUNE_WERROR=ON \
-  -DTESSARUNE_BUILD_TESTS=ON -DTESSARUNE_BUILD_BENCH=ON
+  -DTESSARUNE_BUILD_TESTS=ON -DTESSARUNE_BUILD_BENCH=ON -DTESSARUNE_UNITY_BUILD=ON
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
 # Wall-clock checks that failed once and ran again (tests/support/

@@ -263,6 +263,51 @@
     "leur liste : rien n'a été ouvert.\r"                                                            \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
+  X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris : le " \
+    "programme qui le détient l'envoie, mais trop lentement.\r"                                      \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un "       \
+    "logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, "     \
+    "puis recommencez. Une partie plus petite du texte peut aussi être copiée.")                     \
+  X(LFpressepapiersferme, "Le programme qui détenait le texte du presse-papiers s'est fermé avant "  \
+    "de l'envoyer : le texte n'a pas été pris.\r"                                                    \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez.")           \
+  X(LFpressepapierspastexte, "Le programme qui détient le texte du presse-papiers a envoyé autre "   \
+    "chose que du texte : rien n'a été pris.\r"                                                      \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés.")                                                        \
+  X(LFdepottroplent, "Le texte déposé arrive trop lentement pour être pris : le programme d'où il "  \
+    "vient l'envoie, mais trop lentement.\r"                                                         \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un "      \
+    "logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une "     \
+    "partie plus petite du texte peut aussi être déposée.")                                          \
+  X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le "     \
+    "texte n'a pas été pris.\r"                                                                      \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
+  X(LFdepotpastexte, "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : "  \
+    "rien n'a été pris.\r"                                                                           \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés.")                                                        \
+  X(LFcollagetropgrand, "Le texte à coller n'a pas pu être pris : il est trop grand pour la mémoire "\
+    "dont le programme dispose. Rien n'a été collé.")                                                \
+  X(LFcollageinterrompu, "Le programme qui détient le texte à coller a cessé de l'envoyer : rien n'a "\
+    "été collé.\r"                                                                                   \
+    "\r"                                                                                             \
+    "Copiez le texte à nouveau, puis recommencez.")                                                  \
+  X(LFcollagetroplent, "Le texte à coller arrive trop lentement pour être pris : le programme qui le "\
+    "détient l'envoie, mais trop lentement. Rien n'a été collé.\r"                                   \
+    "\r"                                                                                             \
+    "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à "       \
+    "nouveau depuis ce logiciel, puis recommencez.")                                                 \
+  X(LFcollageferme, "Le programme qui détenait le texte à coller s'est fermé avant de l'envoyer : "  \
+    "rien n'a été collé.\r"                                                                          \
+    "\r"                                                                                             \
+    "Copiez le texte à nouveau, puis recommencez.")                                                  \
+  X(LFcollagepastexte, "Le programme qui détient le texte à coller a envoyé autre chose que du "     \
+    "texte : rien n'a été collé.")                                                                   \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
   X(LFreceptiondepot, "Réception du texte déposé...")                                                \
   X(LFreceptioncourt, "Réception")                                                                   \

@@ -11,8 +11,9 @@ namespace fw::detail {
 // change signals raised), except that another program's text is read by the
 // layer's reader while the event loop runs, and inserted where the cursor or
 // the selection was when the paste was asked. A paste given up (the owner
-// stopped sending, a text too large, Escape) inserts nothing; a new paste
-// gives up the one still waiting. The program's own text is inserted at once.
+// stopped, too slow or gone, a text too large, Escape) inserts nothing and
+// is told to the application (Event_PasteNotTaken); a new paste gives up
+// the one still waiting. The program's own text is inserted at once.
 void PasteInto(QLineEdit* edit);
 
 // Makes the paste keys of `edit` (Ctrl+V, Shift+Insert: the platform's paste

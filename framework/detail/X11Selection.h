@@ -9,20 +9,16 @@
 #include <string>
 
 #include "framework/TextBuffer.h"
+#include "framework/TransferOutcome.h"
 
 namespace fw::detail {
 
-enum class SelectionOutcome {
-  Taken,       // the text, whole, in UTF-8 (empty when no program holds the selection)
-  NotOffered,  // no X11 display, or the owner offers no text
-  Stopped,     // offered, but the owner stopped sending (or never answered)
-  TooLarge,    // offered, but larger than the memory the program can get (or
-               // than the bound on one transfer)
-  Cancelled,   // given up by Cancel()
-};
-
+// The outcome is one of Taken, NotOffered, NotText, Stopped, TooSlow,
+// SourceLeft (no program holds the selection, or its owner closed before it
+// had sent the text whole), TooLarge (larger than the memory the program can
+// get, or than the bound on one transfer) and Cancelled (by Cancel()).
 struct SelectionText {
-  SelectionOutcome outcome = SelectionOutcome::NotOffered;
+  TransferOutcome outcome = TransferOutcome::NotOffered;
   // UTF-8 bytes as the owner sent them (a Latin-1 STRING converted); the
   // count decodes invalid sequences itself.
   TextBuffer text;
@@ -40,10 +36,10 @@ inline constexpr std::uint64_t kFileListBytes = std::uint64_t(1) << 20;
 // of `time` (XCB_CURRENT_TIME, 0, or a drop's timestamp), from the event
 // loop: the constructor returns at once; `progress` (bytes received so far,
 // bytes announced or 0 when the owner did not say) and then `done` (exactly
-// once, unless the reader is destroyed or Cancel()ed first) are called from
-// the event loop, never from inside the constructor. Sizes are 64-bit.
-// `done` may destroy the reader. With `content` FileList, the file list is
-// read instead of the text.
+// once, unless the reader is destroyed first) are called from the event
+// loop, never from inside the constructor. Sizes are 64-bit. `done` may
+// destroy the reader. With `content` FileList, the file list is read
+// instead of the text.
 class SelectionReader {
  public:
   using Progress = std::function<void(std::uint64_t received, std::uint64_t expected)>;
@@ -51,12 +47,12 @@ class SelectionReader {
 
   SelectionReader(std::string selection, std::uint32_t time, Progress progress, Done done,
                   SelectionContent content = SelectionContent::Text);
-  ~SelectionReader();  // gives the transfer up; `done` is not called
+  ~SelectionReader();  // gives the transfer up without a word: `done` is not called
   SelectionReader(const SelectionReader&) = delete;
   SelectionReader& operator=(const SelectionReader&) = delete;
 
   // Gives the transfer up at once and frees what was received; `done` is
-  // not called.
+  // told Cancelled from the event loop (unless the transfer had ended).
   void Cancel();
   // Whether the transfer still runs (false once done, cancelled or failed).
   bool Running() const;
@@ -75,11 +71,11 @@ inline constexpr std::uint32_t kPieceUnits = 64 * 1024;
 inline constexpr std::uint64_t kPieceBytes = std::uint64_t(kPieceUnits) * 4;
 
 // When a transfer is given up. An owner that sends nothing for quietMs has
-// stopped sending. Past graceMs the transfer must keep an average of
-// minBytesPerSecond since it began, so that an owner dribbling a byte now and
-// then cannot hold the program in its intake for ever, while a slow but
-// working owner of a text of gigabytes stays within (1 MiB/s is far below any
-// local transfer). maxBytes bounds the text (0: the memory the program can
+// stopped sending (Stopped). Past graceMs the transfer must keep an average
+// of minBytesPerSecond since it began (else TooSlow), so that an owner
+// dribbling a byte now and then cannot hold the program in its intake for
+// ever, while a slow but working owner of a text of gigabytes stays within
+// (1 MiB/s is far below any local transfer). maxBytes bounds the text (0: the memory the program can
 // get when the transfer begins, less a reserve for the rest of the program).
 struct SelectionLimits {
   int quietMs = 5000;

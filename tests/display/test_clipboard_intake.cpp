@@ -136,37 +136,67 @@ TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
 struct Stop {
   const char* name;
   std::vector<std::string> args;
+  fw::detail::SelectionLimits limits;
+  fw::String (*message)();
 };
 
 void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
 
 class ClipboardOwnerStops : public ClipboardIntake, public ::testing::WithParamInterface<Stop> {};
 
-// An owner that stops sending is told as such, never as an empty clipboard;
-// the results stay.
-TEST_P(ClipboardOwnerStops, ToldThatItStoppedAndTheResultsKept) {
+// An owner whose text does not come whole is told as it is (stopped, too
+// slow, gone, not text), never as an empty clipboard; the results stay.
+TEST_P(ClipboardOwnerStops, ToldWhyAndTheResultsKept) {
   ShowSomeResults();
   const fw::String title = FPR().Title();
-  fw::detail::SelectionLimits limits;
-  limits.quietMs = 1000;
-  fw::detail::SetSelectionLimits(limits);
+  fw::detail::SetSelectionLimits(GetParam().limits);
   Owner owner(Display(), GetParam().args);
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(IntakeEnds());
   const auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], Module1::LFpressepapiersinterrompu());
+  EXPECT_EQ(messages[0], GetParam().message());
   EXPECT_EQ(FPR().t1->nbbrut, 3);
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_FALSE(FPR().ProgressBar1->Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, ClipboardOwnerStops,
-                         ::testing::Values(Stop{"never_answers", {"--size", "10", "--silent"}},
-                                           Stop{"stops_midway",
-                                                {"--size", "1000", "--chunk", "10", "--stop-after", "50"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+fw::detail::SelectionLimits QuietFor(int ms) {
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = ms;
+  return limits;
+}
+
+// The pace asked for past a short grace: a working owner at about 200 KB/s
+// (a remote clipboard's bridge) falls short of 1 MiB/s.
+fw::detail::SelectionLimits PaceAfter(int graceMs) {
+  fw::detail::SelectionLimits limits;
+  limits.graceMs = graceMs;
+  limits.minBytesPerSecond = 1u << 20;
+  return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, ClipboardOwnerStops,
+    ::testing::Values(Stop{"never_answers", {"--size", "10", "--silent"}, QuietFor(1000), Module1::LFpressepapiersinterrompu},
+                      Stop{"stops_midway",
+                           {"--size", "1000", "--chunk", "10", "--stop-after", "50"},
+                           QuietFor(1000),
+                           Module1::LFpressepapiersinterrompu},
+                      Stop{"slow_but_working",
+                           {"--size", "10000000", "--chunk", "1000", "--delay-ms", "5"},
+                           PaceAfter(500),
+                           Module1::LFpressepapierstroplent},
+                      Stop{"exits_midway",
+                           {"--size", "1000", "--chunk", "100", "--delay-ms", "20", "--exit-after", "300"},
+                           {},
+                           Module1::LFpressepapiersferme},
+                      Stop{"type_changes_midway",
+                           {"--size", "1000", "--chunk", "100", "--type-after", "300", "image/png"},
+                           {},
+                           Module1::LFpressepapierspastexte}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Pasting into a text field (the character search field), the text coming
 // from a slow owner: it goes where the selection was when the paste was
@@ -207,7 +237,8 @@ struct GivenUp {
   const char* name;
   std::vector<std::string> args;  // the owner's, after --file
   fw::detail::SelectionLimits limits;
-  bool escape;  // the user gives the paste up
+  bool escape;             // the user gives the paste up
+  fw::String (*message)();  // what the user is told; none after Escape
 };
 
 void PrintTo(const GivenUp& g, std::ostream* os) { *os << g.name; }
@@ -215,24 +246,23 @@ void PrintTo(const GivenUp& g, std::ostream* os) { *os << g.name; }
 class FieldPasteGivenUp : public FieldPaste, public ::testing::WithParamInterface<GivenUp> {};
 
 // A paste given up inserts nothing, not even once the rest of the text could
-// have come; the selection is not removed either.
-TEST_P(FieldPasteGivenUp, InsertsNothing) {
+// have come; the selection is not removed either. Unless the user gave it up
+// (Escape), the user is told why, as for the clipboard's count.
+TEST_P(FieldPasteGivenUp, InsertsNothingAndSaysWhy) {
   fw::detail::SetSelectionLimits(GetParam().limits);
   const TempDir dir;
   std::vector<std::string> args{"--file", OneCharacterFile(dir)};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   Owner owner(Display(), args);
   ASSERT_TRUE(owner.Ready());
+  fw::testing::TakeMessages();
   userkeys::Press("Ctrl+V");
   if (GetParam().escape) userkeys::Press("Escape");
   desktop::Settle(1500);  // past the owner's last piece and past its quiet limit
   EXPECT_EQ(Field().Text(), "xyz");
-}
-
-fw::detail::SelectionLimits QuietFor(int ms) {
-  fw::detail::SelectionLimits limits;
-  limits.quietMs = ms;
-  return limits;
+  const std::vector<fw::String> told =
+      GetParam().message ? std::vector<fw::String>{GetParam().message()} : std::vector<fw::String>{};
+  EXPECT_EQ(fw::testing::TakeMessages(), told);
 }
 
 fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {
@@ -243,10 +273,14 @@ fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, FieldPasteGivenUp,
-    ::testing::Values(GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true},
-                      GivenUp{"owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false},
-                      GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false},
-                      GivenUp{"too_large", {}, AtMost(1), false}),
+    ::testing::Values(
+        GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true, nullptr},
+        GivenUp{"owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false, Module1::LFcollageinterrompu},
+        GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false, Module1::LFcollageinterrompu},
+        GivenUp{"owner_too_slow", {"--chunk", "1", "--delay-ms", "400"}, PaceAfter(300), false, Module1::LFcollagetroplent},
+        GivenUp{"owner_exits", {"--chunk", "1", "--delay-ms", "50", "--exit-after", "1"}, {}, false, Module1::LFcollageferme},
+        GivenUp{"type_changes", {"--chunk", "1", "--type-after", "1", "image/png"}, {}, false, Module1::LFcollagepastexte},
+        GivenUp{"too_large", {}, AtMost(1), false, Module1::LFcollagetropgrand}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

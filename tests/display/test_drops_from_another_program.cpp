@@ -223,31 +223,56 @@ INSTANTIATE_TEST_SUITE_P(
 struct StopCase {
   const char* name;
   const char* mode;
+  fw::detail::SelectionLimits limits;
+  fw::String (*message)();
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
-class SourceStops : public AppTest, public ::testing::WithParamInterface<StopCase> {};
+class SourceStops : public AppTest, public ::testing::WithParamInterface<StopCase> {
+ protected:
+  void TearDown() override {
+    fw::detail::SetSelectionLimits({});
+    AppTest::TearDown();
+  }
+};
 
-// A source that stops sending: the user is told so (not that the item holds
-// no text), the results shown stay, and the source hears the drop was not
+// A source whose text does not come whole: the user is told why (stopped,
+// too slow, gone; never that the item holds no text), the results shown
+// stay, and the source, when it is still there, hears the drop was not
 // taken.
-TEST_P(SourceStops, ResultsStayAndTheUserIsToldItStopped) {
+TEST_P(SourceStops, ResultsStayAndTheUserIsToldWhy) {
   DropText("aaaa");
   const std::string title = FPR().Title();
   fw::testing::TakeMessages();
+  fw::detail::SetSelectionLimits(GetParam().limits);
   const SourceRun run = DragFromAnotherProgram(false, GetParam().mode, Letters(200001), 4096);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
-  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotinterrompu()});
+  if (std::string(GetParam().mode) != "quit") {
+    EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  }
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return App().PeutRecevoir(); }, 10000));
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{GetParam().message()});
   EXPECT_EQ(FPR().t1->nbbrut, 4);
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_TRUE(App().PeutRecevoir());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
-                         ::testing::Values(StopCase{"NeverAnswers", "silent"}, StopCase{"StopsMidway", "stop"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+fw::detail::SelectionLimits PaceAfter(int graceMs) {
+  fw::detail::SelectionLimits limits;
+  limits.graceMs = graceMs;
+  limits.minBytesPerSecond = 1u << 20;
+  return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SourceStops,
+    ::testing::Values(StopCase{"NeverAnswers", "silent", {}, Module1::LFdepotinterrompu},
+                      StopCase{"StopsMidway", "stop", {}, Module1::LFdepotinterrompu},
+                      // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
+                      StopCase{"TooSlow", "slow", PaceAfter(500), Module1::LFdepottroplent},
+                      StopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotferme}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A source that sends slowly: the event loop turns while the text arrives,
 // the program is in its intake (no other input taken) and shows it on both
@@ -286,6 +311,34 @@ TEST_F(AppTest, EscapeGivesADroppedTextUpAndKeepsTheResults) {
   EXPECT_EQ(FPR().STencours->Text(), "");
   EXPECT_FALSE(FPR().ProgressBar1->Visible());
   EXPECT_TRUE(App().PeutRecevoir());
+}
+
+// A drag refused while another dropped text arrives, from a source that
+// then ends without a drop or a leave, leaves nothing behind that refuses
+// the next drag: once the first text is counted, the next drop is taken,
+// round after round.
+TEST_F(AppTest, ARefusedDragFromASourceThatVanishesLeavesTheNextDropTaken) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    App().Effacerlesresultats();
+    fw::testing::TakeMessages();
+    SourceRun refused;
+    bool tried = false;
+    const std::string text = Letters(4 * 4096);
+    const SourceRun first = DragFromAnotherProgram(false, "slow", text, 4096, "mime", [&] {
+      if (tried) return;
+      tried = true;
+      refused = DragFromAnotherProgram(false, "vanish", "qq");
+    });
+    EXPECT_EQ(refused.Line("status"), "status 0");
+    EXPECT_EQ(first.Line("finished"), "finished 1 XdndActionCopy " + std::to_string(text.size()));
+    const SourceRun next = DragFromAnotherProgram(false, "whole", "xyz");
+    EXPECT_EQ(next.Line("status"), "status 1");
+    EXPECT_EQ(next.Line("finished"), "finished 1 XdndActionCopy 3");
+    EXPECT_EQ(FPR().t1->Occurrences('y'), 1);
+    EXPECT_EQ(FPR().t1->Occurrences('q'), 0);
+    EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  }
 }
 
 // With a result shown and "donner le choix" in force, the question comes

@@ -26,8 +26,13 @@
 //   slow    as incr, each piece sent 100 ms after the last was read
 //   huge    announces 3 GiB in incremental pieces of CHUNK bytes, made of
 //           the bytes of FILE over and over (the source holds no more)
-// Exit status: 0 once XdndFinished came, 2 when the drop was refused, 3 when
-// no XdndFinished came within 30 s, 1 on a bad start.
+//   quit    drops at its first status, accepted or not, and exits at once
+//           (printing "dropped"), before anyone could ask for the bytes
+//   vanish  exits at its first status without a drop or a leave, as a
+//           program that crashes in the middle of a drag
+// Exit status: 0 once XdndFinished came (quit, vanish: once gone), 2 when the
+// drop was refused, 3 when no XdndFinished came within 30 s, 1 on a bad
+// start.
 //
 // With XDND_SOURCE_PING set (scripts/large-text.sh), it also measures how
 // long the target's event loop takes to answer: it sends the window a
@@ -225,6 +230,18 @@ int main(int argc, char** argv) {
       } else if (m->type == status && !dropped) {
         const bool accepted = (m->data.data32[1] & 1) != 0;
         std::printf("status %d\n", accepted ? 1 : 0);
+        if (mode == "quit" || mode == "vanish") {
+          if (mode == "quit") {
+            Send(target, drop, self, 0, time, 0, 0);
+            // The server has taken the drop before the program ends: a
+            // request still unread when a client leaves may be lost.
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            std::printf("dropped\n");
+          }
+          std::free(e);
+          xcb_disconnect(c);
+          return 0;
+        }
         if (!accepted) {
           Send(target, leave, self, 0, 0, 0, 0);
           std::free(e);

@@ -37,7 +37,7 @@ std::string WriteFile(const TempDir& dir, const std::string& name, const std::st
 
 // What one transfer gave, with what the event loop went through meanwhile.
 struct Fetched {
-  fw::detail::SelectionOutcome outcome = fw::detail::SelectionOutcome::Cancelled;
+  fw::TransferOutcome outcome = fw::TransferOutcome::Cancelled;
   std::string text;
   std::uint64_t lastReceived = 0, lastExpected = 0;
   int progressCalls = 0;

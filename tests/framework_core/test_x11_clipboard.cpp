@@ -27,7 +27,7 @@ namespace {
 using namespace x11transfer;
 using fw::detail::kPieceBytes;
 using fw::detail::SelectionLimits;
-using fw::detail::SelectionOutcome;
+using fw::TransferOutcome;
 
 // ---------------------------------------------------------------------------
 // Texts taken whole, sized around the pieces: the reader's (kPieceBytes per
@@ -51,7 +51,7 @@ TEST_P(X11SelectionTexts, TakesTheTextWhole) {
   Owner owner(ToolkitDisplay(), args);
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.doneCalls, 1);
   EXPECT_EQ(f.text.size(), s.size);
   EXPECT_TRUE(f.text == Pattern(s.size)) << "the text differs";
@@ -88,7 +88,7 @@ struct Typed {
   std::uint64_t chunk;
   const char* sent;
   std::size_t sentSize;
-  SelectionOutcome outcome;
+  TransferOutcome outcome;
   const char* taken;
 };
 
@@ -119,16 +119,16 @@ const char kUnusual[] =
 INSTANTIATE_TEST_SUITE_P(
     Types, X11SelectionTypes,
     ::testing::Values(
-        Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
+        Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7, TransferOutcome::Taken,
               "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7, SelectionOutcome::Taken,
+        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7, TransferOutcome::Taken,
               "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, SelectionOutcome::Taken, "\xC3\xA9t\xC3\xA9"},
-        Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1, SelectionOutcome::Taken,
+        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, TransferOutcome::Taken, "\xC3\xA9t\xC3\xA9"},
+        Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1, TransferOutcome::Taken,
               kUnusual},
-        Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, SelectionOutcome::NotOffered, ""},
-        Typed{"not_text_replied", "any", "image/png", 0, "\x89PNG", 4, SelectionOutcome::NotOffered, ""},
-        Typed{"not_text_in_pieces", "any", "image/png", 2, "\x89PNG", 4, SelectionOutcome::NotOffered, ""}),
+        Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
+        Typed{"not_text_replied", "any", "image/png", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
+        Typed{"not_text_in_pieces", "any", "image/png", 2, "\x89PNG", 4, TransferOutcome::NotText, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The embedded NUL: the table's strings end at it.
@@ -138,16 +138,18 @@ TEST_F(X11Selection, KeepsATrailingNul) {
   Owner owner(ToolkitDisplay(), {"--file", WriteFile(dir, "text", sent)});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text, sent);
 }
 
 // ---------------------------------------------------------------------------
 // Owners that do not send the text whole, and the event loop meanwhile.
 
-TEST_F(X11Selection, NoOwnerIsAnEmptySelection) {
+// The reader is started once another program was seen holding the
+// selection: none holding it by then means it closed before sending.
+TEST_F(X11Selection, NoOwnerMeansTheOwnerLeft) {
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::SourceLeft);
   EXPECT_TRUE(f.text.empty());
 }
 
@@ -156,7 +158,7 @@ TEST_F(X11Selection, TheTextOfTheToolkitsDisplayNotOfDisplayVariable) {
   Owner here(ToolkitDisplay(), {"--size", "5"});
   ASSERT_TRUE(elsewhere.Ready() && here.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text, Pattern(5)) << "read on " << OtherDisplay() << ", not on " << ToolkitDisplay();
 }
 
@@ -164,7 +166,7 @@ struct Stalling {
   const char* name;
   std::vector<std::string> args;
   SelectionLimits limits;
-  SelectionOutcome outcome;
+  TransferOutcome outcome;
   double atLeastSeconds, atMostSeconds;
 };
 
@@ -181,7 +183,7 @@ TEST_P(X11SelectionOwners, TakesTheTextOrGivesUpInTime) {
   EXPECT_EQ(f.doneCalls, 1);
   EXPECT_GE(f.seconds, s.atLeastSeconds);
   EXPECT_LE(f.seconds, s.atMostSeconds);
-  if (s.outcome != SelectionOutcome::Taken) {
+  if (s.outcome != TransferOutcome::Taken) {
     EXPECT_TRUE(f.text.empty());
   }
 }
@@ -212,17 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // One byte every 5 ms (300 pieces, 1.5 s at the least, a timer may
         // fire a millisecond early): slow, but working; taken in the end.
-        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, SelectionOutcome::Taken, 1.2, 20},
+        Stalling{"slow", {"--size", "300", "--chunk", "1", "--delay-ms", "5"}, {}, TransferOutcome::Taken, 1.2, 20},
         Stalling{"stops_midway",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "5000"},
                  Quiet(1000),
-                 SelectionOutcome::Stopped,
+                 TransferOutcome::Stopped,
                  0.9,
                  10},
         Stalling{"stops_before_the_first_piece",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "0"},
                  Quiet(1000),
-                 SelectionOutcome::Stopped,
+                 TransferOutcome::Stopped,
                  0.9,
                  10},
         // A byte every 300 ms never stays quiet for long, yet would hold the
@@ -230,20 +232,47 @@ INSTANTIATE_TEST_SUITE_P(
         Stalling{"dribbles",
                  {"--size", "100000", "--chunk", "1", "--delay-ms", "300"},
                  Pace(1500, 100),
-                 SelectionOutcome::Stopped,
+                 TransferOutcome::TooSlow,
                  1.4,
                  10},
-        Stalling{"endless", {"--forever", "--chunk", "65536"}, Bound(4u << 20), SelectionOutcome::TooLarge, 0, 10},
+        // Working, at about 200 KB/s: too slow for a pace of 1 MiB/s, and
+        // told so, not as an owner that stopped.
+        Stalling{"slow_but_working",
+                 {"--size", "1000000", "--chunk", "1000", "--delay-ms", "5"},
+                 Pace(500, 1u << 20),
+                 TransferOutcome::TooSlow,
+                 0.4,
+                 10},
+        // An owner that closes is not waited for until its silence ends it.
+        Stalling{"exits_midway",
+                 {"--size", "20000", "--chunk", "1000", "--exit-after", "5000"},
+                 {},
+                 TransferOutcome::SourceLeft,
+                 0,
+                 3},
+        Stalling{"exits_before_the_first_piece",
+                 {"--size", "20000", "--chunk", "1000", "--exit-after", "0"},
+                 {},
+                 TransferOutcome::SourceLeft,
+                 0,
+                 3},
+        Stalling{"type_changes_midway",
+                 {"--size", "20000", "--chunk", "1000", "--type-after", "5000", "image/png"},
+                 {},
+                 TransferOutcome::NotText,
+                 0,
+                 10},
+        Stalling{"endless", {"--forever", "--chunk", "65536"}, Bound(4u << 20), TransferOutcome::TooLarge, 0, 10},
         Stalling{"announced_past_the_bound",
                  {"--size", std::to_string(8u << 20), "--chunk", "65536"},
                  Bound(4u << 20),
-                 SelectionOutcome::TooLarge,
+                 TransferOutcome::TooLarge,
                  0,
                  10},
         Stalling{"whole_past_the_bound",
                  {"--size", std::to_string(5u << 20)},
                  Bound(4u << 20),
-                 SelectionOutcome::TooLarge,
+                 TransferOutcome::TooLarge,
                  0,
                  10}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -253,7 +282,7 @@ TEST_F(X11Selection, TellsTheProgressOfALongTransfer) {
   Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "1000"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_GE(f.progressCalls, 100);
   EXPECT_EQ(f.lastReceived, 100000u);
   EXPECT_EQ(f.lastExpected, 100000u);
@@ -284,32 +313,61 @@ TEST_F(X11Selection, TheBoundIsTheMemoryTheProgramCanGet) {
     if (owner.Ready()) announced = Fetch();
   }
   ::setrlimit(RLIMIT_AS, &old);
-  EXPECT_EQ(endless.outcome, SelectionOutcome::TooLarge);
+  EXPECT_EQ(endless.outcome, TransferOutcome::TooLarge);
   EXPECT_LT(endless.lastReceived, 320u << 20);
-  EXPECT_EQ(announced.outcome, SelectionOutcome::TooLarge);
+  EXPECT_EQ(announced.outcome, TransferOutcome::TooLarge);
   EXPECT_EQ(announced.lastReceived, 0u) << "refused when announced";
 }
 
-TEST_F(X11Selection, ADestroyedReaderTellsNothing) {
+// Cancel() stops the transfer at once and tells Cancelled once, from the
+// event loop; a reader destroyed tells nothing. Neither tells any progress
+// afterwards.
+struct GivingUp {
+  const char* name;
+  bool destroy;  // else Cancel()
+};
+
+void PrintTo(const GivingUp& g, std::ostream* os) { *os << g.name; }
+
+class X11SelectionGivenUp : public X11Selection, public ::testing::WithParamInterface<GivingUp> {};
+
+TEST_P(X11SelectionGivenUp, TellsCancelledOnlyWhenCancelled) {
   Owner owner(ToolkitDisplay(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   int done = 0, progress = 0;
+  TransferOutcome told = TransferOutcome::Taken;
   auto reader = std::make_unique<fw::detail::SelectionReader>(
-      "CLIPBOARD", 0, [&](std::uint64_t, std::uint64_t) { ++progress; }, [&](fw::detail::SelectionText) { ++done; });
+      "CLIPBOARD", 0, [&](std::uint64_t, std::uint64_t) { ++progress; },
+      [&](fw::detail::SelectionText got) {
+        ++done;
+        told = got.outcome;
+      });
   QEventLoop loop;
   QTimer::singleShot(300, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_TRUE(reader->Running());
   EXPECT_GT(progress, 0);
-  reader->Cancel();
-  EXPECT_FALSE(reader->Running());
+  if (GetParam().destroy) {
+    reader.reset();
+  } else {
+    reader->Cancel();
+    EXPECT_FALSE(reader->Running());
+    EXPECT_EQ(done, 0) << "told from the event loop, not from inside Cancel()";
+  }
   const int seen = progress;
   QTimer::singleShot(300, &loop, &QEventLoop::quit);
   loop.exec();
   reader.reset();
-  EXPECT_EQ(done, 0);
+  EXPECT_EQ(done, GetParam().destroy ? 0 : 1);
+  if (!GetParam().destroy) {
+    EXPECT_EQ(told, TransferOutcome::Cancelled);
+  }
   EXPECT_EQ(progress, seen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, X11SelectionGivenUp,
+                         ::testing::Values(GivingUp{"cancelled", false}, GivingUp{"destroyed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The clipboard of the layer: another program's text comes over the layer's
@@ -339,7 +397,7 @@ TEST_F(X11Selection, TheClipboardTakesAnotherProgramsTextOverItsOwnTransfer) {
   QTimer::singleShot(20000, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(got.outcome, fw::TextTransferOutcome::Taken);
+  EXPECT_EQ(got.outcome, fw::TransferOutcome::Taken);
   EXPECT_EQ(std::string(got.text.View()), sent);
   std::ifstream requests(log);
   std::stringstream all;

@@ -22,7 +22,7 @@ void Report(double longestStallMs) {
   std::printf("longest event-loop stall: %.1f ms\n", longestStallMs);
   ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longestStallMs));
 }
-using fw::detail::SelectionOutcome;
+using fw::TransferOutcome;
 
 // The same fixture, under the name that marks a wall-clock check.
 class X11SelectionWallClock : public X11Selection {};
@@ -32,7 +32,7 @@ TEST_F(X11SelectionWallClock, ASlowOwnerNeverStallsTheEventLoop) {
   Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text, Pattern(300));
   Report(f.longestStallMs);
   EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
@@ -45,7 +45,7 @@ TEST_F(X11SelectionWallClock, ALargeTextNeverStallsTheEventLoop) {
   Owner owner(ToolkitDisplay(), {"--size", std::to_string(size), "--chunk", std::to_string(4u << 20)});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Taken);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text.size(), size);
   std::printf("64 MiB taken in %.2f s\n", f.seconds);
   Report(f.longestStallMs);
@@ -58,7 +58,7 @@ TEST_F(X11SelectionWallClock, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds)
   Owner owner(ToolkitDisplay(), {"--size", "100", "--silent"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, SelectionOutcome::Stopped);
+  EXPECT_EQ(f.outcome, TransferOutcome::Stopped);
   EXPECT_GE(f.seconds, 4.9);
   EXPECT_LE(f.seconds, 7.0);
   Report(f.longestStallMs);

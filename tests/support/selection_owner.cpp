@@ -6,6 +6,7 @@
 //   selection_owner [--selection NAME] (--size BYTES | --file PATH)
 //                   [--offer TARGET] [--reply-type TYPE]
 //                   [--chunk BYTES] [--delay-ms MS] [--stop-after BYTES]
+//                   [--exit-after BYTES] [--type-after BYTES TYPE]
 //                   [--forever] [--silent] [--log PATH]
 //
 // --size serves BYTES of a repeating UTF-8 pattern (made as it is sent, so a
@@ -15,7 +16,10 @@
 // gives a Latin-1 reply to a UTF-8 request). With --chunk the text goes
 // incrementally (INCR) in pieces of that many bytes, each --delay-ms after
 // the requestor took the last; --stop-after stops sending after that many
-// bytes (the owner stays, silent); --forever never sends the last piece;
+// bytes (the owner stays, silent); --exit-after ends the owner (it closes its
+// connection) once that many bytes are sent; --type-after writes the pieces
+// after the first BYTES under TYPE (a reply whose type changes midway);
+// --forever never sends the last piece;
 // --silent never answers at all. --log appends one line per request:
 // "<target> <property>".
 #include <fcntl.h>
@@ -48,6 +52,9 @@ struct Options {
   std::uint64_t chunk = 0;
   int delayMs = 0;
   std::uint64_t stopAfter = UINT64_MAX;
+  std::uint64_t exitAfter = UINT64_MAX;
+  std::uint64_t typeAfter = UINT64_MAX;
+  std::string laterType;
   bool forever = false;
   bool silent = false;
   std::string log;
@@ -143,7 +150,12 @@ int main(int argc, char** argv) {
       o.delayMs = std::atoi(value().c_str());
     else if (a == "--stop-after")
       o.stopAfter = std::strtoull(value().c_str(), nullptr, 10);
-    else if (a == "--forever")
+    else if (a == "--exit-after")
+      o.exitAfter = std::strtoull(value().c_str(), nullptr, 10);
+    else if (a == "--type-after") {
+      o.typeAfter = std::strtoull(value().c_str(), nullptr, 10);
+      o.laterType = value();
+    } else if (a == "--forever")
       o.forever = true;
     else if (a == "--silent")
       o.silent = true;
@@ -187,6 +199,7 @@ int main(int argc, char** argv) {
   const xcb_atom_t incr = Atom(c, "INCR");
   const xcb_atom_t offered = o.offer == "any" ? xcb_atom_t(XCB_ATOM_NONE) : Atom(c, o.offer);
   const xcb_atom_t replyType = o.replyType.empty() ? xcb_atom_t(XCB_ATOM_NONE) : Atom(c, o.replyType);
+  const xcb_atom_t laterType = o.laterType.empty() ? xcb_atom_t(XCB_ATOM_NONE) : Atom(c, o.laterType);
   xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
   xcb_get_selection_owner_reply_t* owner =
       xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
@@ -208,7 +221,8 @@ int main(int argc, char** argv) {
     const std::uint64_t n = std::min({o.chunk, left, maxRequest});
     piece.resize(std::size_t(n));
     text.Copy(incremental.sent, piece.size(), piece.data());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, incremental.requestor, incremental.property, incremental.type, 8,
+    const xcb_atom_t type = incremental.sent >= o.typeAfter ? laterType : incremental.type;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, incremental.requestor, incremental.property, type, 8,
                         std::uint32_t(n), piece.data());
     xcb_flush(c);
     incremental.sent += n;
@@ -228,6 +242,10 @@ int main(int argc, char** argv) {
       if (xcb_connection_has_error(c)) return 0;
       if (timeout == 0) {
         incremental.waiting = true;
+        if (incremental.sent >= o.exitAfter) {
+          xcb_disconnect(c);
+          return 0;
+        }
         if (incremental.sent >= o.stopAfter) {
           incremental.active = false;  // stops here, and stays silent
         } else {

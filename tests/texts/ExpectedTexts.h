@@ -281,6 +281,46 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
      "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+    {&Module1::LFpressepapierstroplent, "LFpressepapierstroplent",
+     "Le texte du presse-papiers arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez. Une partie plus petite du texte peut aussi être copiée."},
+    {&Module1::LFpressepapiersferme, "LFpressepapiersferme",
+     "Le programme qui détenait le texte du presse-papiers s'est fermé avant de l'envoyer : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFpressepapierspastexte, "LFpressepapierspastexte",
+     "Le programme qui détient le texte du presse-papiers a envoyé autre chose que du texte : rien n'a été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés."},
+    {&Module1::LFdepottroplent, "LFdepottroplent",
+     "Le texte déposé arrive trop lentement pour être pris : le programme d'où il vient l'envoie, mais trop lentement.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une partie plus petite du texte peut aussi être déposée."},
+    {&Module1::LFdepotferme, "LFdepotferme",
+     "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+    {&Module1::LFdepotpastexte, "LFdepotpastexte",
+     "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : rien n'a été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés."},
+    {&Module1::LFcollagetropgrand, "LFcollagetropgrand",
+     "Le texte à coller n'a pas pu être pris : il est trop grand pour la mémoire dont le programme dispose. Rien n'a été collé."},
+    {&Module1::LFcollageinterrompu, "LFcollageinterrompu",
+     "Le programme qui détient le texte à coller a cessé de l'envoyer : rien n'a été collé.\r"
+     "\r"
+     "Copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFcollagetroplent, "LFcollagetroplent",
+     "Le texte à coller arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement. Rien n'a été collé.\r"
+     "\r"
+     "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez."},
+    {&Module1::LFcollageferme, "LFcollageferme",
+     "Le programme qui détenait le texte à coller s'est fermé avant de l'envoyer : rien n'a été collé.\r"
+     "\r"
+     "Copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFcollagepastexte, "LFcollagepastexte",
+     "Le programme qui détient le texte à coller a envoyé autre chose que du texte : rien n'a été collé."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
     {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
