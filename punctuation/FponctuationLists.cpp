@@ -96,7 +96,7 @@ void FponctuationWindow::RemplirPopup(int selected) {
   if (selected < 0 || selected >= listnames::Count()) selected = 0;
   const fw::ScopedValue guard(popchangebloque, true);
   PopupMenu1->DeleteAllRows();
-  for (int row = 0; row < listnames::Count(); ++row) PopupMenu1->AddRow(listnames::Label(row));
+  PopupMenu1->AddRows(listnames::Labels());
   PopupMenu1->AddSeparator();
   if (selected == 0)
     commandes_ = {Commande::NouvelleListe, Commande::EnregistrerSous};

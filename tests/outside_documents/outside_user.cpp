@@ -7,6 +7,10 @@
 //   ask / replace   the replace/add mode
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
+//   ponctuation     opens the punctuation window from its menu item; prints
+//                   "ponctuation shown" once it is up
+//   popups          prints "popups ponctuation=N|preferences=N": the rows
+//                   of the two popups that offer the lists
 //   accept PATH     names PATH in the open file dialog and accepts it
 //   accept          accepts the open file dialog as it stands (Return)
 //   proposed        prints "proposed name=...|folder=...|filters=a;b" for the
@@ -45,11 +49,13 @@
 #include "core/Startup.h"
 #include "core/t.h"
 #include "dialogs/favertissement.h"
+#include "dialogs/fPreferences.h"
 #include "framework/Application.h"
 #include "framework/SingleInstance.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
 
 namespace {
 
@@ -86,6 +92,12 @@ void Run(const std::string& line) {
     Say(App().TriggerShortcut("Cmd+S") ? "saved" : "save refused");
   } else if (command == "prefs") {
     App().ChooseMenuItem(PreferencesTessarune());
+  } else if (command == "ponctuation") {
+    App().ChooseMenuItem(fenetreponctuation());
+    Say("ponctuation shown");
+  } else if (command == "popups") {
+    Say("popups ponctuation=" + std::to_string(Fponctuation().PopupMenu1->ListCount()) +
+        "|preferences=" + std::to_string(fPreferences().PopupMenu1->ListCount()));
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       if (!arg.empty()) dialog->selectFile(QString::fromStdString(arg));
