@@ -24,6 +24,7 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
   detail::MarkLayerPopup(combo);
   QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
     // Changes made by the layer itself come with the combo's signals blocked.
+    detail::TellShownRow(ComboOf(*this));
     if (index == listIndex_) return;
     listIndex_ = index;
     if (Change) Change();
@@ -33,13 +34,16 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
 // Each change reaches the combo as that change alone, never as a refill:
 // a popup of thousands of rows is filled in one pass.
 
-// The combo's own selection follows listIndex_: the toolkit selects the
-// first row put into an empty combo, and moves its selection off a removed row.
+// The combo's own selection follows listIndex_ (the toolkit selects the
+// first row put into an empty combo, and moves its selection off a removed
+// row), and assistive tools are told the row it shows.
 void PopupMenu::ShowSelection() {
   QComboBox* combo = ComboOf(*this);
-  if (combo->currentIndex() == listIndex_) return;
-  const QSignalBlocker block(combo);
-  combo->setCurrentIndex(listIndex_);
+  if (combo->currentIndex() != listIndex_) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(listIndex_);
+  }
+  detail::TellShownRow(combo);
 }
 
 void PopupMenu::AddRow(const String& text) { InsertRow(ListCount(), text); }
@@ -108,6 +112,7 @@ void PopupMenu::DeleteAllRows() {
     const QSignalBlocker block(combo);
     combo->clear();
   }
+  ShowSelection();
   if (hadSelection && Change) Change();
 }
 
@@ -125,10 +130,7 @@ void PopupMenu::SetListIndex(int index) {
   if (index < -1 || index >= ListCount() || IsSeparator(index)) return;
   if (index == listIndex_) return;
   listIndex_ = index;
-  {
-    const QSignalBlocker block(ComboOf(*this));
-    ComboOf(*this)->setCurrentIndex(index);
-  }
+  ShowSelection();
   if (Change) Change();
 }
 
