@@ -139,7 +139,6 @@ void TellShownRow(QComboBox* combo) {
         const QString now = combo->currentText();
         if (before == now) return;
         combo->setProperty(kToldText, now);
-        if (!QAccessible::isActive()) return;
         QAccessibleTextUpdateEvent event(combo, 0, before, now);
         QAccessible::updateAccessibility(&event);
       },

@@ -185,6 +185,11 @@ def check_popup(app, events, case):
     if not pump(5, lambda: events.told(popup, "Alpha")):
         kinds = sorted({kind for kind, who, _ in events.seen if who == popup})
         ok = fail("%s: Down showed \"Alpha\" and the bus was told nothing of it (events: %s)" % (case["name"], kinds))
+    pump(0.3)
+    told = [data for kind, who, data in events.seen
+            if kind.startswith("object:text-changed:insert") and who == popup]
+    if told and told != ["Alpha"]:
+        ok = fail("%s: one press of Down told %r, not the one list now shown" % (case["name"], told))
     shown = text_of(popup)
     print("  after Down: text=%r" % shown, flush=True)
     if shown != "Alpha":
