@@ -154,6 +154,8 @@ class PopupMenu : public Control {
  public:
   PopupMenu(Window& w, Control* parent, String name, Rect r);
   void AddRow(const String& text);
+  // Rows added at the end in one pass (thousands cost no wait).
+  void AddRows(const std::vector<String>& texts);
   void InsertRow(int index, const String& text);
   void RemoveRow(int index);
   void AddSeparator();
@@ -173,7 +175,7 @@ class PopupMenu : public Control {
     String text;
     bool separator = false;
   };
-  void Rebuild();
+  void ShowSelection();
   std::vector<Row> rows_;
   int listIndex_ = -1;
 };

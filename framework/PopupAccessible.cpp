@@ -4,13 +4,21 @@
 // label relations, which a popup named by the program does not have), so a
 // screen reader announced "Liste par défaut" for the list chooser instead of
 // what the popup is for.
+//
+// The value alone never reaches a screen reader on X11: the toolkit's AT-SPI
+// bridge sends no value text. So the shown row is also the popup's read-only
+// text, and a change of it is told as a change of that text (the removed
+// row's text, then the shown one's), whoever made it.
 #include "framework/detail/PopupAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QMetaObject>
+#include <QRect>
 #include <QVariant>
+#include <algorithm>
 
 namespace fw::detail {
 
@@ -18,10 +26,18 @@ namespace {
 
 constexpr const char* kLayerPopup = "fwPopupMenu";
 
-class PopupInterface : public QAccessibleWidget {
+constexpr const char* kToldText = "fwPopupToldText";        // the row last told
+constexpr const char* kTellPending = "fwPopupTellPending";  // a telling is queued
+
+class PopupInterface : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit PopupInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
     addControllingSignal(QStringLiteral("activated(int)"));
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
   }
 
   QString text(QAccessible::Text t) const override {
@@ -47,8 +63,14 @@ class PopupInterface : public QAccessibleWidget {
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  // The toolkit's focus action stays: a reader moves the focus through it.
+  QStringList actionNames() const override {
+    QStringList names{showMenuAction(), pressAction()};
+    if (combo()->focusPolicy() != Qt::NoFocus) names << setFocusAction();
+    return names;
+  }
   void doAction(const QString& action) override {
+    if (action == setFocusAction()) return QAccessibleWidget::doAction(action);
     if (action != showMenuAction() && action != pressAction()) return;
     if (combo()->view()->isVisible())
       combo()->hidePopup();
@@ -56,6 +78,30 @@ class PopupInterface : public QAccessibleWidget {
       combo()->showPopup();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // The shown row as a read-only text: no selection, no caret to move.
+  QString text(int start, int end) const override {
+    const QString shown = combo()->currentText();
+    start = std::clamp(start, 0, int(shown.size()));
+    end = end < 0 ? int(shown.size()) : std::clamp(end, start, int(shown.size()));
+    return shown.mid(start, end - start);
+  }
+  int characterCount() const override { return int(combo()->currentText().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
 
  private:
   QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
@@ -76,6 +122,27 @@ void MarkLayerPopup(QComboBox* combo) {
   }();
   (void)installed;
   combo->setProperty(kLayerPopup, true);
+  combo->setProperty(kToldText, QString());
+}
+
+void TellShownRow(QComboBox* combo) {
+  // Told once the program is back in its event loop: a popup emptied and
+  // refilled with the same row shown says nothing, and a change says only
+  // the row it ends on.
+  if (combo->property(kTellPending).toBool()) return;
+  combo->setProperty(kTellPending, true);
+  QMetaObject::invokeMethod(
+      combo,
+      [combo] {
+        combo->setProperty(kTellPending, false);
+        const QString before = combo->property(kToldText).toString();
+        const QString now = combo->currentText();
+        if (before == now) return;
+        combo->setProperty(kToldText, now);
+        QAccessibleTextUpdateEvent event(combo, 0, before, now);
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace fw::detail

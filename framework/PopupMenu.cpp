@@ -2,6 +2,7 @@
 // by the user or by code.
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
@@ -23,33 +24,56 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
   detail::MarkLayerPopup(combo);
   QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
     // Changes made by the layer itself come with the combo's signals blocked.
+    detail::TellShownRow(ComboOf(*this));
     if (index == listIndex_) return;
     listIndex_ = index;
     if (Change) Change();
   });
 }
 
-// Shows rows_ and listIndex_ in the widget.
-void PopupMenu::Rebuild() {
+// Each change reaches the combo as that change alone, never as a refill:
+// a popup of thousands of rows is filled in one pass.
+
+// The combo's own selection follows listIndex_ (the toolkit selects the
+// first row put into an empty combo, and moves its selection off a removed
+// row), and assistive tools are told the row it shows.
+void PopupMenu::ShowSelection() {
   QComboBox* combo = ComboOf(*this);
-  const QSignalBlocker block(combo);
-  combo->clear();
-  for (const Row& row : rows_) {
-    if (row.separator)
-      combo->insertSeparator(combo->count());
-    else
-      combo->addItem(detail::OneLineText(row.text));
+  if (combo->currentIndex() != listIndex_) {
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(listIndex_);
   }
-  combo->setCurrentIndex(listIndex_);
+  detail::TellShownRow(combo);
 }
 
 void PopupMenu::AddRow(const String& text) { InsertRow(ListCount(), text); }
+
+void PopupMenu::AddRows(const std::vector<String>& texts) {
+  QStringList shown;
+  shown.reserve(qsizetype(texts.size()));
+  rows_.reserve(rows_.size() + texts.size());
+  for (const String& text : texts) {
+    rows_.push_back(Row{text, false});
+    shown.append(detail::OneLineText(text));
+  }
+  {
+    QComboBox* combo = ComboOf(*this);
+    const QSignalBlocker block(combo);
+    combo->addItems(shown);
+  }
+  ShowSelection();
+}
 
 void PopupMenu::InsertRow(int index, const String& text) {
   index = std::clamp(index, 0, ListCount());
   rows_.insert(rows_.begin() + index, Row{text, false});
   if (listIndex_ >= index) ++listIndex_;  // the same row stays selected
-  Rebuild();
+  {
+    QComboBox* combo = ComboOf(*this);
+    const QSignalBlocker block(combo);
+    combo->insertItem(index, detail::OneLineText(text));
+  }
+  ShowSelection();
 }
 
 void PopupMenu::RemoveRow(int index) {
@@ -60,20 +84,35 @@ void PopupMenu::RemoveRow(int index) {
     listIndex_ = -1;
   else if (index < listIndex_)
     --listIndex_;
-  Rebuild();
+  {
+    QComboBox* combo = ComboOf(*this);
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+  }
+  ShowSelection();
   if (lostSelection && Change) Change();
 }
 
 void PopupMenu::AddSeparator() {
   rows_.push_back(Row{String(), true});
-  Rebuild();
+  {
+    QComboBox* combo = ComboOf(*this);
+    const QSignalBlocker block(combo);
+    combo->insertSeparator(combo->count());
+  }
+  ShowSelection();
 }
 
 void PopupMenu::DeleteAllRows() {
   const bool hadSelection = listIndex_ >= 0;
   rows_.clear();
   listIndex_ = -1;
-  Rebuild();
+  {
+    QComboBox* combo = ComboOf(*this);
+    const QSignalBlocker block(combo);
+    combo->clear();
+  }
+  ShowSelection();
   if (hadSelection && Change) Change();
 }
 
@@ -91,10 +130,7 @@ void PopupMenu::SetListIndex(int index) {
   if (index < -1 || index >= ListCount() || IsSeparator(index)) return;
   if (index == listIndex_) return;
   listIndex_ = index;
-  {
-    const QSignalBlocker block(ComboOf(*this));
-    ComboOf(*this)->setCurrentIndex(index);
-  }
+  ShowSelection();
   if (Change) Change();
 }
 

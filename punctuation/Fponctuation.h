@@ -123,6 +123,8 @@ class FponctuationWindow : public fw::Window {
   void SelectionnerSousGarde(int row);
   // Rebuilds the popup's rows with that list row selected.
   void RemplirPopup(int selected);
+  // Whether the popup shows the names, the separator and commandes_.
+  bool MontreLesNoms() const;
   // Answer of the save-changes sheet (2, cancel, when none was given).
   int DemanderEnregistrement();
   // Shows the list at that popup row; false when its file was refused.

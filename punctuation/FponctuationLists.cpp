@@ -92,25 +92,45 @@ void FponctuationWindow::Actualisercomplementsdeliste() {
   RemplirPopup(selected);
 }
 
+// The list rows stay when the popup already shows the names: a change of
+// list then changes only the command rows under them, and the popup's
+// selection moves once (each refill moved it through every state on the
+// way, and a screen reader heard each move).
 void FponctuationWindow::RemplirPopup(int selected) {
   if (selected < 0 || selected >= listnames::Count()) selected = 0;
   const fw::ScopedValue guard(popchangebloque, true);
-  PopupMenu1->DeleteAllRows();
-  for (int row = 0; row < listnames::Count(); ++row) PopupMenu1->AddRow(listnames::Label(row));
-  PopupMenu1->AddSeparator();
-  if (selected == 0)
-    commandes_ = {Commande::NouvelleListe, Commande::EnregistrerSous};
-  else
-    commandes_ = {Commande::NouvelleListe, Commande::Enregistrer, Commande::EnregistrerSous, Commande::Supprimer};
-  for (Commande c : commandes_) {
-    switch (c) {
-      case Commande::NouvelleListe: PopupMenu1->AddRow(Module1::LFnouvelleliste()); break;
-      case Commande::Enregistrer: PopupMenu1->AddRow(Module1::LFenregistrer()); break;
-      case Commande::EnregistrerSous: PopupMenu1->AddRow(Module1::LFenregistrersous()); break;
-      case Commande::Supprimer: PopupMenu1->AddRow(Module1::LFsupprimer()); break;
+  const std::vector<Commande> commandes =
+      selected == 0 ? std::vector<Commande>{Commande::NouvelleListe, Commande::EnregistrerSous}
+                    : std::vector<Commande>{Commande::NouvelleListe, Commande::Enregistrer, Commande::EnregistrerSous,
+                                            Commande::Supprimer};
+  const int first = listnames::Count() + 1;  // after the names and the separator
+  if (!MontreLesNoms()) {
+    PopupMenu1->DeleteAllRows();
+    PopupMenu1->AddRows(listnames::Labels());
+    PopupMenu1->AddSeparator();
+    commandes_.clear();
+  }
+  if (commandes != commandes_) {
+    while (PopupMenu1->ListCount() > first) PopupMenu1->RemoveRow(PopupMenu1->ListCount() - 1);
+    commandes_ = commandes;
+    for (Commande c : commandes_) {
+      switch (c) {
+        case Commande::NouvelleListe: PopupMenu1->AddRow(Module1::LFnouvelleliste()); break;
+        case Commande::Enregistrer: PopupMenu1->AddRow(Module1::LFenregistrer()); break;
+        case Commande::EnregistrerSous: PopupMenu1->AddRow(Module1::LFenregistrersous()); break;
+        case Commande::Supprimer: PopupMenu1->AddRow(Module1::LFsupprimer()); break;
+      }
     }
   }
   PopupMenu1->SetListIndex(selected);
+}
+
+bool FponctuationWindow::MontreLesNoms() const {
+  const int names = listnames::Count();
+  if (PopupMenu1->ListCount() != names + 1 + int(commandes_.size()) || !PopupMenu1->IsSeparator(names)) return false;
+  for (int row = 0; row < names; ++row)
+    if (PopupMenu1->List(row) != listnames::Label(row)) return false;
+  return true;
 }
 
 int FponctuationWindow::DemanderEnregistrement() {

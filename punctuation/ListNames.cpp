@@ -51,6 +51,13 @@ fw::String Label(int row) {
   return name;
 }
 
+std::vector<fw::String> Labels() {
+  std::vector<fw::String> labels;
+  labels.reserve(M().names.size());
+  for (int row = 0; row < Count(); ++row) labels.push_back(Label(row));
+  return labels;
+}
+
 void Reload() {
   const std::vector<fw::String> before = M().names;
   std::vector<fw::String> names = listfiles::NomsDesListes();
@@ -117,7 +124,7 @@ namespace {
 void Fill(fw::PopupMenu& popup, int row) {
   ++M().refilling;
   popup.DeleteAllRows();
-  for (int i = 0; i < Count(); ++i) popup.AddRow(Label(i));
+  popup.AddRows(Labels());
   popup.SetListIndex(row >= 0 && row < Count() ? row : 0);
   --M().refilling;
 }

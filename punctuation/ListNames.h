@@ -24,6 +24,8 @@ int Count();
 // name reads as the built-in list's (in any case) is marked as the user's,
 // so that the two rows, and a screen reader's reading of them, differ.
 fw::String Label(int row);
+// The labels of every row, in order.
+std::vector<fw::String> Labels();
 
 // Rebuilds the names from the lists folder (the built-in list first).
 void Reload();

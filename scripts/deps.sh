@@ -16,7 +16,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugin
           # tests/support/selection_owner).
           xvfb openbox xdotool wmctrl x11-utils xclip
           # Reads the tests' properties as CTest holds them.
-          jq)
+          jq
+          # The accessibility bus read as a screen reader reads it: a private
+          # D-Bus session, the bus and its registry, and the reader's library.
+          dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

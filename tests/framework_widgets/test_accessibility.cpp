@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Application.h"
 #include "framework/Controls.h"
@@ -380,6 +382,29 @@ TEST(AccessibleNameChanges, APopupIsNamedByTheProgramAndValuedByItsRow) {
     EXPECT_EQ(Accessible(*pm)->text(QAccessible::Value).toStdString(), pm->Text()) << row;
     EXPECT_EQ(Accessible(*pm)->role(), QAccessible::ComboBox);
   }
+}
+
+// The row a popup shows is also its read-only text, whoever changed it,
+// and its name stays what it is for. (The toolkit's bridge sends no value
+// text: without this a screen reader could not read the list shown. What
+// the bus carries is checked from another process by
+// tests/display/list_popups_on_bus.py.)
+TEST(AccessiblePopupText, TheShownRowIsItsText) {
+  fw::Window w{fw::WindowKind::Document};
+  auto* pm = w.Add<fw::PopupMenu>("pm", nullptr, {0, 0, 120, 20});
+  pm->SetAccessibleName("Liste de ponctuation");
+  const std::vector<fw::String> rows = {"Liste par d\xC3\xA9" "faut", "Alpha"};
+  pm->AddRows(rows);
+  pm->SetListIndex(0);
+  QAccessibleTextInterface* text = Accessible(*pm)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, -1).toStdString(), rows[0]);
+  pm->SetListIndex(1);  // by the program
+  EXPECT_EQ(text->text(0, -1).toStdString(), "Alpha");
+  EXPECT_EQ(text->characterCount(), 5);
+  static_cast<QComboBox*>(pm->widget())->setCurrentIndex(0);  // by the user
+  EXPECT_EQ(text->text(0, -1).toStdString(), rows[0]);
+  EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(), "Liste de ponctuation");
 }
 
 // ---- descriptions ----

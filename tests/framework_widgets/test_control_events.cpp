@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -144,6 +145,96 @@ TEST_F(ControlEvents, PopupMenuRaisesChangeWhenTheSelectedRowChanges) {
   EXPECT_TRUE(p->IsSeparator(2));
   EXPECT_EQ(p->ListCount(), 3);
 }
+
+// A popup's rows reach the combo the user sees one change at a time: each
+// row is put into it once, however the popup is filled, and what it shows
+// (rows, separators, the selected row) is what the layer holds. A popup
+// refilled at each row took seconds for a few thousand list names.
+struct PopupFill {
+  const char* name;
+  std::function<void(fw::PopupMenu&)> fill;
+  std::vector<std::string> shown;  // "-" for a separator
+  int selected;
+  int rowsPut;  // rows put into the combo, refills included
+};
+
+void PrintTo(const PopupFill& fill, std::ostream* os) { *os << fill.name; }
+
+class PopupRows : public ::testing::TestWithParam<PopupFill> {
+ protected:
+  fw::Window w{fw::WindowKind::Document};
+};
+
+TEST_P(PopupRows, EachRowReachesTheComboOnce) {
+  auto* p = w.Add<fw::PopupMenu>("p", nullptr, {0, 0, 120, 22});
+  auto* combo = static_cast<QComboBox*>(p->widget());
+  int put = 0;
+  QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted,
+                   [&](const QModelIndex&, int first, int last) { put += last - first + 1; });
+  GetParam().fill(*p);
+  std::vector<std::string> shown;
+  for (int i = 0; i < combo->count(); ++i)
+    shown.push_back(p->IsSeparator(i) ? "-" : combo->itemText(i).toStdString());
+  EXPECT_EQ(shown, GetParam().shown);
+  EXPECT_EQ(p->ListCount(), combo->count());
+  EXPECT_EQ(combo->currentIndex(), GetParam().selected);
+  EXPECT_EQ(p->ListIndex(), GetParam().selected);
+  EXPECT_EQ(put, GetParam().rowsPut);
+}
+
+std::vector<std::string> Numbered(int n) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < n; ++i) rows.push_back("L" + std::to_string(i));
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, PopupRows,
+    ::testing::Values(
+        PopupFill{"RowByRow",
+                  [](fw::PopupMenu& p) {
+                    for (const std::string& row : Numbered(300)) p.AddRow(row);
+                  },
+                  Numbered(300), -1, 300},
+        PopupFill{"AllAtOnce", [](fw::PopupMenu& p) { p.AddRows(Numbered(300)); }, Numbered(300), -1, 300},
+        PopupFill{"InsertedBeforeTheSelection",
+                  [](fw::PopupMenu& p) {
+                    p.AddRows({"b", "c"});
+                    p.SetListIndex(1);
+                    p.InsertRow(0, "a");
+                  },
+                  {"a", "b", "c"}, 2, 3},
+        PopupFill{"SelectedRowRemoved",
+                  [](fw::PopupMenu& p) {
+                    p.AddRows({"a", "b", "c"});
+                    p.SetListIndex(1);
+                    p.RemoveRow(1);
+                  },
+                  {"a", "c"}, -1, 3},
+        PopupFill{"RowRemovedBeforeTheSelection",
+                  [](fw::PopupMenu& p) {
+                    p.AddRows({"a", "b", "c"});
+                    p.SetListIndex(2);
+                    p.RemoveRow(0);
+                  },
+                  {"b", "c"}, 1, 3},
+        PopupFill{"NamesThenSeparatorThenCommands",
+                  [](fw::PopupMenu& p) {
+                    p.AddRows({"a", "b"});
+                    p.AddSeparator();
+                    p.AddRow("Nouvelle liste");
+                    p.SetListIndex(1);
+                  },
+                  {"a", "b", "-", "Nouvelle liste"}, 1, 4},
+        PopupFill{"EmptiedAndFilledAgain",
+                  [](fw::PopupMenu& p) {
+                    p.AddRows({"a", "b"});
+                    p.SetListIndex(0);
+                    p.DeleteAllRows();
+                    p.AddRows({"c"});
+                  },
+                  {"c"}, -1, 3}),
+    [](const ::testing::TestParamInfo<PopupFill>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlEvents, RadioButtonsOfOneParentExcludeEachOther) {
   auto* group = w.Add<fw::GroupBox>("g", nullptr, {0, 0, 200, 100});

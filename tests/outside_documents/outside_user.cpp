@@ -7,6 +7,8 @@
 //   ask / replace   the replace/add mode
 //   save            presses Ctrl+S
 //   prefs           opens the preferences window
+//   popups          prints "popups ponctuation=N|preferences=N": the rows
+//                   of the two popups that offer the lists
 //   accept PATH     types PATH in the open file dialog's name field and
 //                   accepts it
 //   accept          presses Return in the open file dialog's name field
@@ -23,7 +25,8 @@
 //                   prints "yes", or "no question" when none is up
 //   message         prints "message TEXT": the open message box's text, its
 //                   line breaks as "|", or "message -" with none up
-//   punctuation     shows the punctuation window
+//   punctuation     opens the punctuation window from its menu item; prints
+//                   "punctuation shown" once it is up
 //   choose TEXT     chooses the row TEXT of the punctuation window's popup (a
 //                   list, or a command such as "Supprimer"), as the user does
 //   minus           selects the first row of the punctuation list and
@@ -64,6 +67,7 @@
 #include "core/Startup.h"
 #include "core/t.h"
 #include "dialogs/favertissement.h"
+#include "dialogs/fPreferences.h"
 #include "framework/Application.h"
 #include "framework/SingleInstance.h"
 #include "framework/Testing.h"
@@ -106,6 +110,9 @@ void Run(const std::string& line) {
     Say(App().TriggerShortcut("Cmd+S") ? "saved" : "save refused");
   } else if (command == "prefs") {
     App().ChooseMenuItem(PreferencesTessarune());
+  } else if (command == "popups") {
+    Say("popups ponctuation=" + std::to_string(Fponctuation().PopupMenu1->ListCount()) +
+        "|preferences=" + std::to_string(fPreferences().PopupMenu1->ListCount()));
   } else if (command == "accept") {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -168,6 +175,7 @@ void Run(const std::string& line) {
                           : std::string("-")));
   } else if (command == "punctuation") {
     App().ChooseMenuItem(fenetreponctuation());
+    Say("punctuation shown");
   } else if (command == "choose") {
     fw::PopupMenu& popup = *Fponctuation().PopupMenu1;
     int row = 0;
