@@ -54,7 +54,8 @@ TextTransferOutcome OutcomeOf(detail::SelectionOutcome outcome) {
 // window of the program gives it up.
 class ClipboardTransfer final : public TextTransfer {
  public:
-  ClipboardTransfer(detail::Selection selection, Clipboard::Progress progress, Clipboard::Done done)
+  ClipboardTransfer(detail::Selection selection, Clipboard::Progress progress, Clipboard::Done done,
+                    std::uint64_t keepBytes)
       : done_(std::move(done)), arrival_(std::move(progress), [this] { GiveUp(); }) {
     if (TakenOverX11(selection)) {
       detail::NoteTextFetch();
@@ -66,6 +67,7 @@ class ClipboardTransfer final : public TextTransfer {
             // would have said.
             End(ClipboardText{std::move(got.text), OutcomeOf(got.outcome)});
           });
+      reader_->KeepAtMost(keepBytes);
     } else {
       Post([this, selection] { End(ToolkitText(selection)); });
     }
@@ -104,9 +106,9 @@ class ClipboardTransfer final : public TextTransfer {
 
 namespace detail {
 std::unique_ptr<TextTransfer> FetchSelectionText(Selection selection, Clipboard::Progress progress,
-                                                 Clipboard::Done done) {
+                                                 Clipboard::Done done, std::uint64_t keepBytes) {
   if (!QGuiApplication::instance()) return nullptr;
-  return std::make_unique<ClipboardTransfer>(selection, std::move(progress), std::move(done));
+  return std::make_unique<ClipboardTransfer>(selection, std::move(progress), std::move(done), keepBytes);
 }
 }  // namespace detail
 

@@ -103,6 +103,7 @@ struct SelectionReader::Impl {
   std::uint64_t received = 0;  // bytes of the text received
   std::uint64_t expected = 0;  // bytes announced, 0 when not said
   std::uint64_t bound = 0;
+  std::uint64_t keep = 0;      // bytes kept at most, 0 for all
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -298,8 +299,13 @@ struct SelectionReader::Impl {
     return Encoding::None;
   }
 
+  // The bytes of a text of `size` that are kept.
+  std::uint64_t Kept(std::uint64_t size) const { return keep ? std::min(size, keep) : size; }
+  bool Full() const { return keep && bytes && bytes->size() >= keep; }
+
   bool Keep(const xcb_get_property_reply_t* reply, std::size_t n) {
     const char* value = static_cast<const char*>(xcb_get_property_value(reply));
+    if (keep) n = std::size_t(std::min<std::uint64_t>(n, keep - std::min(keep, bytes->size())));
     return encoding == Encoding::Latin1 ? bytes->AppendLatin1(value, n) : bytes->Append(value, n);
   }
 
@@ -326,9 +332,9 @@ struct SelectionReader::Impl {
           std::memcpy(&size, xcb_get_property_value(reply), 4);
           expected = size;
         }
-        if (expected > bound) return Finish(SelectionOutcome::TooLarge);
+        if (Kept(expected) > bound) return Finish(SelectionOutcome::TooLarge);
         bytes = std::make_unique<SelectionBytes>(bound);
-        if (expected && !bytes->Reserve(expected)) return Finish(SelectionOutcome::TooLarge);
+        if (expected && !bytes->Reserve(Kept(expected))) return Finish(SelectionOutcome::TooLarge);
         stage = Stage::Incremental;
         Report();
         return;
@@ -339,9 +345,9 @@ struct SelectionReader::Impl {
         return Convert();
       }
       expected = std::uint64_t(n) + reply->bytes_after;
-      if (expected > bound) return Finish(SelectionOutcome::TooLarge);
+      if (Kept(expected) > bound) return Finish(SelectionOutcome::TooLarge);
       bytes = std::make_unique<SelectionBytes>(bound);
-      if (!bytes->Reserve(encoding == Encoding::Utf8 ? expected : 0)) return Finish(SelectionOutcome::TooLarge);
+      if (!bytes->Reserve(encoding == Encoding::Utf8 ? Kept(expected) : 0)) return Finish(SelectionOutcome::TooLarge);
     }
     if (stage == Stage::Incremental) {
       if (offset == 0) {
@@ -362,6 +368,9 @@ struct SelectionReader::Impl {
     if (!Keep(reply, n)) return Finish(SelectionOutcome::TooLarge);
     received += n;
     Report();
+    // All that is kept has come: the rest is not asked for (the owner of a
+    // text sent in pieces sees our window go with the connection).
+    if (Full()) return Taken();
     if (reply->bytes_after != 0) {
       offset += std::uint32_t(n / 4);
       return Read(true);
@@ -392,6 +401,8 @@ SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Prog
 }
 
 SelectionReader::~SelectionReader() = default;
+
+void SelectionReader::KeepAtMost(std::uint64_t bytes) { impl_->keep = bytes; }
 
 void SelectionReader::Cancel() {
   impl_->done = nullptr;

@@ -45,6 +45,11 @@ class SelectionReader {
   SelectionReader(const SelectionReader&) = delete;
   SelectionReader& operator=(const SelectionReader&) = delete;
 
+  // Keeps at most the first `bytes` of the text (0: all of it), for a
+  // reader that can use no more: once they have come the transfer ends,
+  // Taken with them, and the rest is never read. Called before the event
+  // loop runs again.
+  void KeepAtMost(std::uint64_t bytes);
   // Gives the transfer up at once and frees what was received; `done` is
   // not called.
   void Cancel();
