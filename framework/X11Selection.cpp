@@ -368,9 +368,11 @@ struct SelectionReader::Impl {
     if (!Keep(reply, n)) return Finish(SelectionOutcome::TooLarge);
     received += n;
     Report();
-    // All that is kept has come: the rest is not asked for (the owner of a
-    // text sent in pieces sees our window go with the connection).
-    if (Full()) return Taken();
+    // All that is kept has come. The rest of a text in one property is
+    // left unread; the rest of a text sent in pieces is read and dropped,
+    // since its owner waits for each piece to be taken (one that is left
+    // waiting, as xclip is, serves no one else).
+    if (Full() && stage == Stage::Property) return Taken();
     if (reply->bytes_after != 0) {
       offset += std::uint32_t(n / 4);
       return Read(true);

@@ -14,8 +14,8 @@ namespace fw::detail {
 // read by the layer's reader while the event loop runs, the program's own
 // (or any on another platform) is the toolkit's, handed over from the event
 // loop. Escape gives it up. Null without an application. With `keepBytes`
-// (0: all), another program's text is read no further than its first
-// `keepBytes` bytes, which are all that `done` is given.
+// (0: all), only the first `keepBytes` bytes of another program's text are
+// kept, and given to `done`.
 std::unique_ptr<TextTransfer> FetchSelectionText(Selection selection, Clipboard::Progress progress,
                                                  Clipboard::Done done, std::uint64_t keepBytes = 0);
 
