@@ -378,7 +378,9 @@ TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
   ASSERT_TRUE(limit.Set());
   desktop::ClickByUser(field, desktop::Button::Middle);
   const std::string expected = FirstCharacters(selectionowner::Pattern(4096), std::size_t(field.MaxLength()));
-  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 5000))
+  // The owner's pieces are all taken (and dropped) before the paste: a few
+  // seconds on a loaded machine.
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 60000))
       << "the field holds " << CodePoints(field.Text()) << " characters";
   field.Refresh();
   desktop::Settle(100);  // painted
