@@ -44,20 +44,11 @@ esac
 app=${TESSARUNE_APP:-build-tests/app/tessarune}
 owner=build-tests/tests/framework_core/selection_owner
 source_program=build-tests/tests/display/xdnd_source
-for tool in Xvfb openbox xdotool wmctrl xwininfo xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xdotool wmctrl x11-utils)"; exit 2; }
-done
-for program in "$app" "$owner" "$source_program"; do
-  [ -x "$program" ] || { echo "build the program and its tests first: $program"; exit 2; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/measure-common.sh
+source scripts/measure-common.sh
+require_tools Xvfb openbox xdotool wmctrl xwininfo xdpyinfo
+require_programs "$app" "$owner" "$source_program"
+start_work
 
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null &
 pids+=($!)
@@ -66,11 +57,6 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 XDG_CONFIG_HOME="$work" openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
-cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo -1; }
-summary() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "min %s, median %s, max %s (%d tries)", v[1], (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2, v[NR], NR; else printf "none" }'; }
 
 # The text's start, as the title shows it.
 if [ "$mode" = drop ]; then
