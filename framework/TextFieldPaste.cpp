@@ -45,23 +45,23 @@ class PendingPaste final : public QObject {
       const int start = start_, length = length_;
       delete this;  // the transfer ends with it; `done` may destroy it
       if (got.outcome != TextTransferOutcome::Taken) return;
-      Insert(edit, got.text.View(), start, length);
+      // Only the bytes that can make the characters the field takes are
+      // converted: at most four for each.
+      Insert(edit, ToQ(got.text.View().substr(0, PasteBytes(edit))), start, length);
     };
     transfer_ = FetchSelectionText(selection, nullptr, std::move(done), PasteBytes(edit));
     if (!transfer_) delete this;
   }
 
-  // `text` (UTF-8) in place of `length` UTF-16 units from `start`, cut to
-  // what the field holds.
-  static void Insert(QLineEdit* edit, std::string_view text, int start, int length) {
+  // `text` in place of `length` UTF-16 units from `start`, cut to what the
+  // field holds.
+  static void Insert(QLineEdit* edit, const QString& text, int start, int length) {
     if (edit->isReadOnly()) return;
     // The place asked for, within the field's text as it is now.
     const int size = int(edit->text().size());
     const int from = std::clamp(start, 0, size);
     const int to = std::clamp(start + length, from, size);
-    // Only the bytes that can make the characters the field takes are
-    // converted: at most four for each.
-    const QString fitted = FitIn(edit, ToQ(text.substr(0, PasteBytes(edit))), from, to);
+    const QString fitted = FitIn(edit, text, from, to);
     // Nothing to paste and nothing to replace: the toolkit leaves the field
     // as it is, its undo history included.
     if (fitted.isEmpty() && to == from) return;
@@ -90,8 +90,7 @@ void GiveUpWaitingPaste(QLineEdit* edit) {
 // The program's own text, held by the toolkit: inserted at once, cut as
 // another program's is.
 void PasteOwnText(QLineEdit* edit, Selection selection, int start, int length) {
-  const String text = FromQ(QGuiApplication::clipboard()->text(ToolkitMode(selection)));
-  PendingPaste::Insert(edit, text, start, length);
+  PendingPaste::Insert(edit, QGuiApplication::clipboard()->text(ToolkitMode(selection)), start, length);
 }
 
 // The middle button's release pastes the text last selected, as the
