@@ -134,6 +134,12 @@ for try in $(seq "$tries"); do
     outcome="crash: ended, status $status$([ "$status" -gt 128 ] && echo " (signal $((status - 128)))")"
     peak="?"
   fi
+  # A crash may come later than the last key (at the copy, at a paint).
+  if [ "$outcome" = lived ] && ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid" && status=0 || status=$?
+    outcome="crash after the last key: ended, status $status$([ "$status" -gt 128 ] && echo " (signal $((status - 128)))")"
+    lived=$((lived - 1))
+  fi
   [ -n "$stall" ] && echo "$stall" >>"$work/stall"
   [ "$peak" != "?" ] && echo "$peak" >>"$work/peak"
   [ -n "$chars" ] && echo "$chars" >>"$work/chars"
