@@ -45,7 +45,7 @@ ListNameError CheckListName(const fw::String& name, const fw::String& builtInNam
       fw::TextEquals(name, "Défaut"))
     return ListNameError::Reserved;
   if (name[0] == '.') return ListNameError::LeadingDot;
-  if (name.size() > 255) return ListNameError::TooLong;
+  if (name.size() > kListNameMaxBytes) return ListNameError::TooLong;
   // Invalid UTF-8 would not name the same file when read back.
   if (!fw::utf8::IsValid(name)) return ListNameError::BadCharacter;
   const char* p = name.data();

@@ -39,13 +39,16 @@ std::string SerializeListFile(const std::vector<std::int32_t>& codes);
 // Whether a code names a character a row may hold: 0..0x10FFFF, not a surrogate.
 bool IsListCode(std::int64_t code);
 
+// The longest name of a list, in bytes: the name of its file.
+inline constexpr std::size_t kListNameMaxBytes = 255;
+
 enum class ListNameError {
   None,
   Empty,         // "" (the built-in list's name too, when it is empty)
   Reserved,      // "." or "..", the built-in list's name, "Default", "Défaut"
   LeadingDot,
   BadCharacter,  // "/" or a control character
-  TooLong,       // more than 255 bytes
+  TooLong,       // more than kListNameMaxBytes bytes
   InUse,         // the name of a list of the lists folder
   NotAList,      // the name of an item of the lists folder that is no list
 };

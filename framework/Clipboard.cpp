@@ -39,7 +39,8 @@ bool TakenOverX11(detail::Selection selection) { return detail::OtherProgramHold
 // window of the program gives it up.
 class ClipboardTransfer final : public TextTransfer {
  public:
-  ClipboardTransfer(detail::Selection selection, Clipboard::Progress progress, Clipboard::Done done)
+  ClipboardTransfer(detail::Selection selection, Clipboard::Progress progress, Clipboard::Done done,
+                    std::uint64_t keepBytes)
       : done_(std::move(done)), arrival_(std::move(progress), [this] { GiveUp(); }) {
     if (TakenOverX11(selection)) {
       detail::NoteTextFetch();
@@ -47,6 +48,7 @@ class ClipboardTransfer final : public TextTransfer {
           detail::AtomName(selection), 0 /* CurrentTime */,
           [this](std::uint64_t received, std::uint64_t expected) { arrival_.Received(received, expected); },
           [this](detail::SelectionText got) { End(ClipboardText{std::move(got.text), got.outcome}); });
+      reader_->KeepAtMost(keepBytes);
     } else {
       Post([this, selection] { End(ToolkitText(selection)); });
     }
@@ -87,9 +89,9 @@ class ClipboardTransfer final : public TextTransfer {
 
 namespace detail {
 std::unique_ptr<TextTransfer> FetchSelectionText(Selection selection, Clipboard::Progress progress,
-                                                 Clipboard::Done done) {
+                                                 Clipboard::Done done, std::uint64_t keepBytes) {
   if (!QGuiApplication::instance()) return nullptr;
-  return std::make_unique<ClipboardTransfer>(selection, std::move(progress), std::move(done));
+  return std::make_unique<ClipboardTransfer>(selection, std::move(progress), std::move(done), keepBytes);
 }
 }  // namespace detail
 

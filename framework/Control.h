@@ -24,6 +24,10 @@ enum class Align { Default, Left, Center, Right };
 
 enum class MouseCursor { None, StandardPointer, ArrowEastWest };
 
+// The most characters a one-line text (a text field, the editor of a list's
+// cell) holds when the program gives it no maximum: the toolkit's default.
+inline constexpr int kDefaultMaxLength = 32767;
+
 class Control {
  public:
   virtual ~Control();

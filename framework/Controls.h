@@ -59,6 +59,11 @@ class TextField : public Control {
   void SetAlignment(Align a);
   bool ReadOnly() const;
   void SetReadOnly(bool v);
+  // The most characters the field holds: typing past them is refused, and a
+  // longer text (pasted, or set by the program) is cut to them. A field the
+  // program gives no maximum holds the toolkit's default for one line.
+  int MaxLength() const;
+  void SetMaxLength(int characters);
   // Selection, in characters.
   int SelStart() const;
   int SelLength() const;

@@ -94,6 +94,10 @@ class ListBox : public Control {
   // editor loses the focus.
   void EditCell(int row, int column);
   bool Editing() const;
+  // The most characters a cell's editor holds, as a text field's maximum
+  // length; the editors opened from now on take it.
+  int CellMaxLength() const { return cellMaxLength_; }
+  void SetCellMaxLength(int characters) { cellMaxLength_ = characters; }
 
   // Events.
   std::function<bool(Graphics& g, int row, int column)> CellBackgroundPaint;
@@ -113,6 +117,7 @@ class ListBox : public Control {
   friend struct Impl;
   std::unique_ptr<Impl> impl_;
   int columnCount_ = 1;
+  int cellMaxLength_ = kDefaultMaxLength;
   bool hasHeading_ = false;
   int rowHeight_ = 20;
   int gridH_ = 2, gridV_ = 2;

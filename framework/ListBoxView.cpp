@@ -14,6 +14,7 @@
 #include "framework/ListBoxLogic.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
+#include "framework/detail/TextFieldLimit.h"
 #include "framework/detail/TextFieldMenu.h"
 #include "framework/detail/TextFieldPaste.h"
 
@@ -116,6 +117,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
   auto* e = new QLineEdit(parent);
   e->setFrame(false);
+  LimitLength(e, d ? d->lb.CellMaxLength() : kDefaultMaxLength);
   // Neither its menu nor its paste waits for the program that holds the
   // clipboard.
   UseTextFieldMenu(e);
@@ -127,7 +129,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* e = static_cast<QLineEdit*>(editor);
   if (!d) return;
-  const QString t = ToQ(d->lb.Cell(index.row(), index.column()));
+  const QString t = FirstCharacters(ToQ(d->lb.Cell(index.row(), index.column())), LengthLimit(e));
   if (e->text() != t) e->setText(t);
 }
 

@@ -2,13 +2,13 @@
 // made by the user or by code, raised before SetText returns.
 #include <QApplication>
 #include <QLineEdit>
-#include <limits>
 
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
 #include "framework/detail/TextFieldMenu.h"
+#include "framework/detail/TextFieldLimit.h"
 #include "framework/detail/TextFieldPaste.h"
 
 namespace fw {
@@ -30,7 +30,7 @@ void UndoFocusedText() {
 TextField::TextField(Window& w, Control* parent, String name, Rect r)
     : Control(w, parent, std::move(name), r, new QLineEdit) {
   QLineEdit* e = EditOf(*this);
-  e->setMaxLength(std::numeric_limits<int>::max());
+  detail::LimitLength(e, kDefaultMaxLength);
   // Drops go to the drop zone under the field, not into the field.
   e->setAcceptDrops(false);
   e->setFocusPolicy(Qt::StrongFocus);
@@ -46,8 +46,10 @@ TextField::TextField(Window& w, Control* parent, String name, Rect r)
 String TextField::Text() const { return detail::FromQ(EditOf(*this)->text()); }
 
 void TextField::SetText(const String& t) {
-  if (t == Text()) return;
-  EditOf(*this)->setText(detail::ToQ(t));  // textChanged raises TextChange now
+  QLineEdit* e = EditOf(*this);
+  const QString fitted = detail::FirstCharacters(detail::ToQ(t), MaxLength());
+  if (fitted == e->text()) return;
+  e->setText(fitted);  // textChanged raises TextChange now
 }
 
 void TextField::SetTextColor(Color c) {
@@ -69,6 +71,9 @@ bool TextField::CanUndo() const { return !ReadOnly() && EditOf(*this)->isUndoAva
 void TextField::Undo() {
   if (CanUndo()) EditOf(*this)->undo();
 }
+
+int TextField::MaxLength() const { return detail::LengthLimit(EditOf(*this)); }
+void TextField::SetMaxLength(int characters) { detail::LimitLength(EditOf(*this), characters); }
 
 bool TextField::ReadOnly() const { return EditOf(*this)->isReadOnly(); }
 void TextField::SetReadOnly(bool v) { EditOf(*this)->setReadOnly(v); }

@@ -2,7 +2,9 @@
 // the middle button's paste of the text last selected) asks the owner on the
 // spot and holds the event loop until it answers (15 s for a program that
 // hangs); here another program's text comes through the layer's transfer and
-// is inserted when it has arrived.
+// is inserted when it has arrived. Every paste is cut to what the field holds
+// before it is inserted, and no more of another program's text is read than
+// the field can take: a text of any size costs the field's few bytes.
 #include "framework/detail/TextFieldPaste.h"
 #include "framework/detail/X11Display.h"
 
@@ -22,6 +24,7 @@
 #include "framework/Clipboard.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/SelectionFetch.h"
+#include "framework/detail/TextFieldLimit.h"
 
 namespace fw::detail {
 
@@ -38,7 +41,7 @@ class PendingPaste final : public QObject {
   }
 
   void Start(QLineEdit* edit, Selection selection) {
-    transfer_ = FetchSelectionText(selection, nullptr, [this, edit](ClipboardText got) {
+    auto done = [this, edit](ClipboardText got) {
       // `edit` is this object's parent: alive while this object is.
       const int start = start_, length = length_;
       delete this;  // the transfer ends with it; `done` may destroy it
@@ -46,25 +49,31 @@ class PendingPaste final : public QObject {
         if (Application* app = TheApplication()) app->Event_PasteNotTaken(got.outcome);
         return;
       }
-      Insert(edit, ToQ(got.text.View()), start, length);
-    });
+      // Only the bytes that can make the characters the field takes are
+      // converted: at most four for each.
+      Insert(edit, ToQ(got.text.View().substr(0, PasteBytes(edit))), start, length);
+    };
+    transfer_ = FetchSelectionText(selection, nullptr, std::move(done), PasteBytes(edit));
     if (!transfer_) delete this;
   }
 
+  // `text` in place of `length` UTF-16 units from `start`, cut to what the
+  // field holds.
   static void Insert(QLineEdit* edit, const QString& text, int start, int length) {
-    // Nothing to paste and nothing to replace: the toolkit leaves the field
-    // as it is, its undo history included.
-    if (text.isEmpty() && length == 0) return;
     if (edit->isReadOnly()) return;
     // The place asked for, within the field's text as it is now.
     const int size = int(edit->text().size());
     const int from = std::clamp(start, 0, size);
     const int to = std::clamp(start + length, from, size);
+    const QString fitted = FitIn(edit, text, from, to);
+    // Nothing to paste and nothing to replace: the toolkit leaves the field
+    // as it is, its undo history included.
+    if (fitted.isEmpty() && to == from) return;
     if (to > from)
       edit->setSelection(from, to - from);
     else
       edit->setCursorPosition(from);
-    edit->insert(text);
+    edit->insert(fitted);
   }
 
  private:
@@ -82,17 +91,26 @@ void GiveUpWaitingPaste(QLineEdit* edit) {
   delete edit->findChild<QObject*>(QString::fromLatin1(kPendingName), Qt::FindDirectChildrenOnly);
 }
 
+// The program's own text, held by the toolkit: inserted at once, cut as
+// another program's is.
+void PasteOwnText(QLineEdit* edit, Selection selection, int start, int length) {
+  PendingPaste::Insert(edit, QGuiApplication::clipboard()->text(ToolkitMode(selection)), start, length);
+}
+
 // The middle button's release pastes the text last selected, as the
 // toolkit's release does: the field's selection given up, the text inserted
 // at the cursor, which the button's press placed where it was clicked.
-// Returns whether the paste was taken over from the toolkit.
+// Returns whether the paste was taken over from the toolkit: always, but
+// where it pastes nothing.
 bool PastePrimary(QLineEdit* edit) {
   // Where the toolkit pastes nothing, nothing is taken over.
   if (edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) return false;
   GiveUpWaitingPaste(edit);
-  if (!OtherProgramsText(Selection::Primary)) return false;
   edit->deselect();
-  (new PendingPaste(edit, edit->cursorPosition(), 0))->Start(edit, Selection::Primary);
+  if (!OtherProgramsText(Selection::Primary))
+    PasteOwnText(edit, Selection::Primary, edit->cursorPosition(), 0);
+  else
+    (new PendingPaste(edit, edit->cursorPosition(), 0))->Start(edit, Selection::Primary);
   return true;
 }
 
@@ -122,14 +140,13 @@ class PasteEvents final : public QObject {
 void PasteInto(QLineEdit* edit) {
   if (!edit || edit->isReadOnly()) return;
   GiveUpWaitingPaste(edit);
-  if (!OtherProgramsText(Selection::Clipboard)) {
-    edit->paste();
-    return;
-  }
   const bool selected = edit->hasSelectedText();
   const int start = selected ? edit->selectionStart() : edit->cursorPosition();
   const int length = selected ? int(edit->selectedText().size()) : 0;
-  (new PendingPaste(edit, start, length))->Start(edit, Selection::Clipboard);
+  if (!OtherProgramsText(Selection::Clipboard))
+    PasteOwnText(edit, Selection::Clipboard, start, length);
+  else
+    (new PendingPaste(edit, start, length))->Start(edit, Selection::Clipboard);
 }
 
 void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteEvents(edit)); }

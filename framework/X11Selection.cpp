@@ -135,6 +135,7 @@ struct SelectionReader::Impl {
   std::uint64_t received = 0;  // bytes of the text received
   std::uint64_t expected = 0;  // bytes announced, 0 when not said
   std::uint64_t bound = 0;
+  std::uint64_t keep = 0;      // bytes kept at most, 0 for all
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -410,9 +411,9 @@ struct SelectionReader::Impl {
         std::memcpy(&size, xcb_get_property_value(&reply), 4);
         expected = size;
       }
-      if (expected > bound) return Finish(TransferOutcome::TooLarge);
+      if (Kept(expected) > bound) return Finish(TransferOutcome::TooLarge);
       bytes = std::make_unique<SelectionBytes>(bound);
-      if (expected && !bytes->Reserve(expected)) return Finish(TransferOutcome::TooLarge);
+      if (expected && !bytes->Reserve(Kept(expected))) return Finish(TransferOutcome::TooLarge);
       stage = Stage::AwaitPiece;
       Report();
       return;
@@ -420,9 +421,9 @@ struct SelectionReader::Impl {
     encoding = reply.format == 8 ? EncodingOf(reply.type) : Encoding::None;
     if (encoding == Encoding::None) return NextForm();  // not text: the next form may be
     expected = std::uint64_t(n) + reply.bytes_after;
-    if (expected > bound) return Finish(TransferOutcome::TooLarge);
+    if (Kept(expected) > bound) return Finish(TransferOutcome::TooLarge);
     bytes = std::make_unique<SelectionBytes>(bound);
-    if (!bytes->Reserve(encoding == Encoding::Utf8 ? expected : 0)) return Finish(TransferOutcome::TooLarge);
+    if (!bytes->Reserve(encoding == Encoding::Utf8 ? Kept(expected) : 0)) return Finish(TransferOutcome::TooLarge);
     KeepPart(reply, Stage::ReadWhole);
   }
 
@@ -461,6 +462,11 @@ struct SelectionReader::Impl {
     if (!Keep(&reply, n)) return Finish(TransferOutcome::TooLarge);
     received += n;
     Report();
+    // All that is kept has come. The rest of a text in one property is
+    // left unread; the rest of a text sent in pieces is read and dropped,
+    // since its owner waits for each piece to be taken (one that is left
+    // waiting, as xclip is, serves no one else).
+    if (Full() && more == Stage::ReadWhole) return Taken();
     if (reply.bytes_after != 0) {
       offset += std::uint32_t(n / 4);
       return Read(more);
@@ -479,8 +485,13 @@ struct SelectionReader::Impl {
     return Encoding::None;
   }
 
+  // The bytes of a text of `size` that are kept.
+  std::uint64_t Kept(std::uint64_t size) const { return keep ? std::min(size, keep) : size; }
+  bool Full() const { return keep && bytes && bytes->size() >= keep; }
+
   bool Keep(const xcb_get_property_reply_t* reply, std::size_t n) {
     const char* value = static_cast<const char*>(xcb_get_property_value(reply));
+    if (keep) n = std::size_t(std::min<std::uint64_t>(n, keep - std::min(keep, bytes->size())));
     return encoding == Encoding::Latin1 ? bytes->AppendLatin1(value, n) : bytes->Append(value, n);
   }
 
@@ -507,6 +518,8 @@ SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Prog
 }
 
 SelectionReader::~SelectionReader() = default;
+
+void SelectionReader::KeepAtMost(std::uint64_t bytes) { impl_->keep = bytes; }
 
 void SelectionReader::Cancel() {
   if (impl_->stage != Impl::Stage::Over) impl_->Finish(TransferOutcome::Cancelled);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/CodeSearch.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "framework/Placement.h"
@@ -34,6 +35,7 @@ void SetUpResultsList(fw::ListBox& list, double textSize, const fw::String& colu
 
 // The dark search fields at the foot of the window.
 void SetUpSearchField(fw::TextField& field, double textSize, fw::Align align) {
+  field.SetMaxLength(kCharacterFieldLength);
   field.SetTextSize(textSize);
   field.SetBackColor(fw::Color(0x666666));
   field.SetTextColor(fw::Color(0xFFFFFF));

@@ -3,8 +3,10 @@
 #include "punctuation/Fponctuation.h"
 
 #include "core/App.h"
+#include "core/CodeSearch.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
+#include "counting/ListFile.h"
 #include "framework/Placement.h"
 #include "framework/ScopedValue.h"
 #include "framework/TextRoom.h"
@@ -21,6 +23,7 @@ FponctuationWindow& Fponctuation() { return fw::ImplicitInstance<FponctuationWin
 namespace {
 
 void SetUpSearchField(fw::TextField& field) {
+  field.SetMaxLength(kCharacterFieldLength);
   field.SetAlignment(fw::Align::Center);
   field.SetTextColor(fw::Color(0x000000));
   field.SetBackColor(fw::Color(0xFFFFFF));
@@ -46,6 +49,7 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   Listbox1->SetGridLinesVertical(2);
   Listbox1->SetDefaultRowHeight(-1);  // automatic: from the font
   Listbox1->SetAccessibleName(Module1::LAcaracteresliste());
+  Listbox1->SetCellMaxLength(kCharacterFieldLength);
 
   TextField2 = Put<fw::TextField>(*this, "TextField2", nullptr, {5, 393, 90, 21}, "LB", 7);
   SetUpSearchField(*TextField2);
@@ -74,6 +78,8 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   labeltotal = PutLabel(*this, "labeltotal", nullptr, {192, 397, 18, 20}, "LB", 19, Module1::LTtotmaquette(), LabelStyle{8, true});
 
   TextField1 = Put<fw::TextField>(*this, "TextField1", nullptr, {5, 13, 181, 19}, "LT", 16);
+  // A name has at most kListNameMaxBytes bytes, so never more characters.
+  TextField1->SetMaxLength(int(kListNameMaxBytes));
   TextField1->SetTextColor(fw::Color(0x000000));
   TextField1->SetBackColor(fw::Color(0xFFFFFF));
   TextField1->SetVisible(false);

@@ -48,30 +48,16 @@ build=${TESSARUNE_BUILD:-build-tests}
 app=${TESSARUNE_APP:-$build/app/tessarune}
 owner=$build/tests/framework_core/selection_owner
 source_program=$build/tests/display/xdnd_source
-for tool in Xvfb openbox xdotool wmctrl xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb openbox xdotool wmctrl x11-utils)"; exit 2; }
-done
-for program in "$app" "$owner" "$source_program"; do
-  [ -x "$program" ] || { echo "build the program and its tests first: $program"; exit 2; }
-done
+# shellcheck source=scripts/measure-common.sh
+source scripts/measure-common.sh
+require_tools Xvfb openbox xdotool wmctrl xwininfo
+require_programs "$app" "$owner" "$source_program"
 # The rest runs again on a private display, started by the launcher of the
 # tests.
 if [ -z "${TESSARUNE_LARGE_TEXT_ON_DISPLAY:-}" ]; then
   TESSARUNE_LARGE_TEXT_ON_DISPLAY=1 exec tests/support/on_display.sh scripts/large-text.sh "$@"
 fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
-cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo -1; }
-summary() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "min %s, median %s, max %s (%d tries)", v[1], (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2, v[NR], NR; else printf "none" }'; }
+start_work
 
 # The text's start, as the title shows it.
 if [ "$mode" = drop ]; then

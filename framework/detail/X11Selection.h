@@ -51,6 +51,12 @@ class SelectionReader {
   SelectionReader(const SelectionReader&) = delete;
   SelectionReader& operator=(const SelectionReader&) = delete;
 
+  // Keeps at most the first `bytes` of the text (0: all of it), for a
+  // reader that can use no more: the text is Taken with them. The rest of a
+  // text in one property is not read; the rest of a text sent in pieces is
+  // read (its owner waits for each to be taken) and dropped. Called before
+  // the event loop runs again.
+  void KeepAtMost(std::uint64_t bytes);
   // Gives the transfer up at once and frees what was received; `done` is
   // told Cancelled from the event loop (unless the transfer had ended).
   void Cancel();

@@ -9,8 +9,13 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +32,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
 #include "tests/support/ClipboardOwner.h"
+#include "tests/support/SelectionOwner.h"
 #include "tests/support/UserKeys.h"
 #include "texts/Module1.h"
 
@@ -53,6 +59,33 @@ bool AnswersAtOnce(const char* what, const std::function<void()>& action) {
 }
 
 bool TextAvailable() { return fw::Clipboard().TextAvailable(); }
+
+std::string Display() {
+  const char* d = std::getenv("DISPLAY");
+  return d ? d : "";
+}
+
+// Characters (code points) of a UTF-8 text, and its first `n` of them.
+std::size_t CodePoints(const std::string& s) {
+  std::size_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+std::string FirstCharacters(const std::string& s, std::size_t n) {
+  std::size_t end = 0;
+  for (std::size_t seen = 0; end < s.size(); ++end) {
+    if ((static_cast<unsigned char>(s[end]) & 0xC0) != 0x80 && seen++ == n) break;
+  }
+  return s.substr(0, end);
+}
+
+// A long text of another program (selection_owner's pattern, whose emoji
+// takes two UTF-16 units), served in pieces of 1 MiB: a few megabytes are
+// enough to show a field holding all of it.
+constexpr std::uint64_t kLongText = 3u << 20;
+std::vector<std::string> LongTextOwner(const char* selection) {
+  return {"--selection", selection, "--size", std::to_string(kLongText), "--chunk", "1048576"};
+}
 
 // Runs events until the clipboard's offer is `offered` (the owner's answer
 // comes through the event loop).
@@ -283,6 +316,77 @@ TEST_P(ClipboardPaste, OtherProgramsTextIsPasted) {
       << "the field holds \"" << Field().Text() << "\"";
 }
 
+// Another program's long text is cut to what the field holds, on a character
+// boundary, before it is inserted: the field never holds the megabytes
+// offered.
+TEST_P(ClipboardPaste, LongTextIsCutToTheFieldsLimit) {
+  selectionowner::Owner owner(Display(), LongTextOwner(GetParam().selection));
+  ASSERT_TRUE(owner.Ready());
+  if (GetParam().FromClipboard()) {
+    ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only
+  }
+  const std::string expected = FirstCharacters(selectionowner::Pattern(kLongText), std::size_t(Field().MaxLength()));
+  ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return Field().Text() == expected; }, 5000))
+      << "the field holds " << CodePoints(Field().Text()) << " characters";
+}
+
+// The address space this process holds now, in bytes.
+std::uint64_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  std::uint64_t kb = 0;
+  while (status >> key) {
+    if (key == "VmSize:" && status >> kb) return kb * 1024;
+  }
+  return 0;
+}
+
+// A limit on the process's address space (RLIMIT_AS), as on a machine short
+// of memory, lifted again at the end of the scope.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::uint64_t bytes) {
+    ::getrlimit(RLIMIT_AS, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = rlim_t(bytes);
+    set_ = ::setrlimit(RLIMIT_AS, &lower) == 0;
+  }
+  ~AddressSpaceLimit() {
+    if (set_) ::setrlimit(RLIMIT_AS, &old_);
+  }
+  bool Set() const { return set_; }
+
+ private:
+  rlimit old_{};
+  bool set_ = false;
+};
+
+// 300 MB middle-clicked into the search field under a 4 GiB address-space
+// limit: the field's toolkit, given the whole text, failed to allocate in
+// its insert, and the next paint of the half-changed field crashed. The
+// field takes its maximum; the program goes on.
+TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
+  constexpr std::uint64_t kHuge = 300'000'000, kLimit = std::uint64_t(4) << 30;
+  DropText("abc");  // the search field takes input once there are results
+  fw::TextField& field = *FPR().textfield2;
+  selectionowner::Owner owner(Display(), {"--selection", "PRIMARY", "--size", std::to_string(kHuge), "--chunk",
+                                          std::to_string(8u << 20)});
+  ASSERT_TRUE(owner.Ready());
+  ASSERT_LT(AddressSpaceInUse(), kLimit / 2) << "the limit would leave no room to show anything";
+  const AddressSpaceLimit limit(kLimit);
+  ASSERT_TRUE(limit.Set());
+  desktop::ClickByUser(field, desktop::Button::Middle);
+  const std::string expected = FirstCharacters(selectionowner::Pattern(4096), std::size_t(field.MaxLength()));
+  // The owner's pieces are all taken (and dropped) before the paste: a few
+  // seconds on a loaded machine.
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 60000))
+      << "the field holds " << CodePoints(field.Text()) << " characters";
+  field.Refresh();
+  desktop::Settle(100);  // painted
+  userkeys::Press("Escape");
+}
+
 // The paste keys, as a person presses them.
 const PasteWay kCtrlV{"ctrl_v", [] {
                         userkeys::Press("Ctrl+V");
@@ -355,6 +459,24 @@ TEST_P(CellPaste, OtherProgramsTextIsPasted) {
   ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
   EXPECT_TRUE(fw::ProcessEventsUntil([this] { return list_->Cell(0, 0) == "\xC3\xA9"; }, 5000))
       << "the cell holds \"" << list_->Cell(0, 0) << "\"";
+}
+
+// The cell's editor holds the list's maximum: the same cut, on a character
+// boundary (the pattern's fifth character is an emoji).
+TEST_P(CellPaste, LongTextIsCutToTheCellsLimit) {
+  constexpr int kLimit = 6;
+  list_->SetCellMaxLength(kLimit);
+  list_->EditCell(0, 0);  // a new editor, which takes the maximum
+  ASSERT_TRUE(list_->Editing());
+  selectionowner::Owner owner(Display(), LongTextOwner(GetParam().selection));
+  ASSERT_TRUE(owner.Ready());
+  if (GetParam().FromClipboard()) {
+    ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only
+  }
+  const std::string expected = FirstCharacters(selectionowner::Pattern(kLongText), kLimit);
+  ASSERT_TRUE(GetParam().paste()) << "the paste could not be asked";
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return list_->Cell(0, 0) == expected; }, 5000))
+      << "the cell holds " << CodePoints(list_->Cell(0, 0)) << " characters";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CellPaste,

@@ -178,7 +178,7 @@ bool UnderCtest() {
 
 // Reads the clipboard with `limits`, running the event loop until it is done
 // (at most a minute).
-Fetched Fetch(const fw::detail::SelectionLimits& limits) {
+Fetched Fetch(const fw::detail::SelectionLimits& limits, std::uint64_t keep) {
   fw::detail::SetSelectionLimits(limits);
   Fetched f;
   QEventLoop loop;
@@ -200,6 +200,7 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits) {
         ++f.doneCalls;
         loop.quit();
       });
+  reader.KeepAtMost(keep);
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
   if (f.doneCalls == 0) loop.exec();
   f.seconds = double(clock.elapsed()) / 1000;

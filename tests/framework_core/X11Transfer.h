@@ -46,9 +46,9 @@ struct Fetched {
   double longestStallMs = 0;
 };
 
-// Reads the clipboard with `limits`, running the event loop until it is done
-// (at most a minute).
-Fetched Fetch(const fw::detail::SelectionLimits& limits = {});
+// Reads the clipboard with `limits`, keeping at most `keep` bytes (0: all),
+// running the event loop until it is done (at most a minute).
+Fetched Fetch(const fw::detail::SelectionLimits& limits = {}, std::uint64_t keep = 0);
 
 class X11Selection : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -60,6 +61,48 @@ TEST_P(X11SelectionTexts, TakesTheTextWhole) {
 }
 
 constexpr std::uint64_t kChunk = 4096;
+
+// A reader that keeps only the first bytes of a text (a paste into a field
+// that holds a few characters) has them and holds no more, whatever the
+// size. The rest of a text in one property is not read; a text sent in
+// pieces is taken to its end, so that its owner, which waits for each piece
+// to be taken, serves the next request: a second reader gets the text.
+struct Kept {
+  const char* name;
+  std::uint64_t size;
+  std::uint64_t chunk;  // 0: in one property
+  std::uint64_t keep;
+};
+
+void PrintTo(const Kept& k, std::ostream* os) { *os << k.name; }
+
+class X11SelectionKept : public X11Selection, public ::testing::WithParamInterface<Kept> {};
+
+TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
+  const Kept& k = GetParam();
+  std::vector<std::string> args{"--size", std::to_string(k.size)};
+  if (k.chunk) args.insert(args.end(), {"--chunk", std::to_string(k.chunk)});
+  Owner owner(ToolkitDisplay(), args);
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch({}, k.keep);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
+  EXPECT_EQ(f.doneCalls, 1);
+  EXPECT_TRUE(f.text == Pattern(std::min(k.size, k.keep))) << "the text differs: " << f.text.size() << " bytes";
+  if (k.chunk == 0) {
+    EXPECT_LE(f.lastReceived, kPieceBytes) << "read past the read that held the bytes kept";
+  }
+  const Fetched again = Fetch({}, 16);
+  EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
+  EXPECT_TRUE(again.text == Pattern(std::min<std::uint64_t>(k.size, 16)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, X11SelectionKept,
+    ::testing::Values(Kept{"one_property", 3 * kPieceBytes, 0, 256}, Kept{"in_pieces", 8u << 20, 1u << 20, 256},
+                      Kept{"across_pieces", 64 * kChunk, kChunk, 3 * kChunk + 5},
+                      Kept{"text_shorter_than_kept", 10, 0, 256},
+                      Kept{"pieces_shorter_than_kept", 3 * kChunk, kChunk, 5 * kChunk}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, X11SelectionTexts,

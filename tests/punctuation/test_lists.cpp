@@ -101,6 +101,13 @@ struct NameCase {
 
 class HostileName : public ListsTest, public ::testing::WithParamInterface<NameCase> {};
 
+// `n` times `s`.
+std::string Times(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 // Valider takes the name typed and, when it cannot be a list's, says which
 // rule it breaks; nothing is written and the name stays to be corrected.
 TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
@@ -131,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"slash", "a/b", &Module1::LFnomcaractere},
                       NameCase{"parentPath", "../x", &Module1::LFnompoint},
                       NameCase{"dot", ".", &Module1::LFnomreserve}, NameCase{"dotDot", "..", &Module1::LFnomreserve},
-                      NameCase{"tooLong", std::string(300, 'n'), &Module1::LFnomtroplong},
+                      // The field holds 255 characters, the name 255 bytes:
+                      // 128 letters of two bytes each fit the one, not the other.
+                      NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
                       NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
                       NameCase{"empty", "", &Module1::LFnomvide},
                       NameCase{"leadingDot", ".der", &Module1::LFnompoint},

@@ -1,0 +1,35 @@
+# Shared by the measurement scripts, which source it: the tools and programs
+# they need, a work folder removed at the end with every process they
+# started, and how figures are taken and summed up.
+
+# Stops the script when a tool is missing.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/deps.sh installs it)"; exit 2; }
+  done
+}
+
+# Stops the script when a program is not built.
+require_programs() {
+  for program in "$@"; do
+    [ -x "$program" ] || { echo "build the program and its tests first: $program"; exit 2; }
+  done
+}
+
+# A work folder in $work; the processes added to `pids` are ended with it.
+start_work() {
+  work=$(mktemp -d)
+  pids=()
+  trap cleanup EXIT
+}
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+# The processor time a process has used, in ticks.
+cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo -1; }
+# The minimum, median and maximum of the numbers read, one a line.
+summary() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "min %s, median %s, max %s (%d tries)", v[1], (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2, v[NR], NR; else printf "none" }'; }
