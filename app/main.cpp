@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
   texts.instanceSilent = Module1::LFinstancemuette();
   texts.noApplication = Module1::LFdemarrageimpossible();
   fw::RunAsSingleInstance("tessarune");
-  return fw::RunApplication(argc, argv, []() -> fw::Application* { return Startup(); }, texts);
+  return fw::RunApplication(
+      argc, argv, []() -> fw::Application* { return Startup(); }, texts);
 }

@@ -13,20 +13,23 @@ namespace {
 // Common French words, most frequent first; the draw favours the first ones.
 // About 3.4 % of the characters are outside ASCII, as in ordinary French prose.
 constexpr std::string_view kWords[] = {
-    "de", "la", "le", "et", "les", "des", "en", "un", "à", "du", "une", "que", "est", "pour", "qui",
-    "dans", "a", "par", "plus", "pas", "au", "sur", "ne", "se", "ce", "il", "sont", "avec", "son", "aux",
-    "mais", "nous", "comme", "ou", "si", "leur", "y", "dont", "elle", "on", "tout", "cette", "ses", "ont",
-    "bien", "fait", "été", "aussi", "peut", "ces", "deux", "encore", "moins", "sans", "entre", "faire",
-    "très", "où", "être", "même", "après", "temps", "monde", "maison", "jour", "homme", "femme", "enfant",
-    "chose", "vie", "main", "pays", "ville", "travail", "question", "moment", "eau", "nuit", "parole",
-    "texte", "histoire", "lettre", "nombre", "compter", "langue", "déjà", "première", "français",
-    "société", "côté", "général", "système", "problème", "année", "pièce", "peut-être", "voilà", "là",
-    "ça", "garçon", "leçon", "façon", "âge", "château", "forêt", "fenêtre", "tête", "bientôt",
-    "hôpital", "île", "maître", "goût", "cœur", "œuvre", "sœur", "élève", "étudiant", "écrire", "était",
-    "caractère", "fréquence", "résultat", "lumière", "matière"};
+    "de",      "la",      "le",        "et",        "les",      "des",       "en",       "un",      "à",
+    "du",      "une",     "que",       "est",       "pour",     "qui",       "dans",     "a",       "par",
+    "plus",    "pas",     "au",        "sur",       "ne",       "se",        "ce",       "il",      "sont",
+    "avec",    "son",     "aux",       "mais",      "nous",     "comme",     "ou",       "si",      "leur",
+    "y",       "dont",    "elle",      "on",        "tout",     "cette",     "ses",      "ont",     "bien",
+    "fait",    "été",     "aussi",     "peut",      "ces",      "deux",      "encore",   "moins",   "sans",
+    "entre",   "faire",   "très",      "où",        "être",     "même",      "après",    "temps",   "monde",
+    "maison",  "jour",    "homme",     "femme",     "enfant",   "chose",     "vie",      "main",    "pays",
+    "ville",   "travail", "question",  "moment",    "eau",      "nuit",      "parole",   "texte",   "histoire",
+    "lettre",  "nombre",  "compter",   "langue",    "déjà",     "première",  "français", "société", "côté",
+    "général", "système", "problème",  "année",     "pièce",    "peut-être", "voilà",    "là",      "ça",
+    "garçon",  "leçon",   "façon",     "âge",       "château",  "forêt",     "fenêtre",  "tête",    "bientôt",
+    "hôpital", "île",     "maître",    "goût",      "cœur",     "œuvre",     "sœur",     "élève",   "étudiant",
+    "écrire",  "était",   "caractère", "fréquence", "résultat", "lumière",   "matière"};
 
-constexpr std::array<std::string_view, 12> kAfterWord = {
-    " ", " ", " ", " ", " ", " ", " ", ", ", ". ", " ; ", " : ", " ? "};
+constexpr std::array<std::string_view, 12> kAfterWord = {" ", " ",  " ",  " ",   " ",   " ",
+                                                         " ", ", ", ". ", " ; ", " : ", " ? "};
 
 }  // namespace
 
@@ -44,8 +47,10 @@ std::string FrenchLikeText(std::size_t bytes, unsigned seed) {
   while (out.size() < bytes) {
     std::string_view word = kWords[pick(rng)];
     const int r = rare(rng);
-    if (r == 0) out += "l\u2019";  // typographic apostrophe
-    else if (r == 1) out += "\u00AB\u00A0";  // opening guillemet and no-break space
+    if (r == 0)
+      out += "l\u2019";  // typographic apostrophe
+    else if (r == 1)
+      out += "\u00AB\u00A0";  // opening guillemet and no-break space
     if (capital && !word.empty() && word[0] >= 'a' && word[0] <= 'z') {
       out += char(word[0] - 32);
       out += word.substr(1);
@@ -89,12 +94,18 @@ std::string MixedScriptText(std::size_t bytes, unsigned seed) {
   };
   while (out.size() < bytes) {
     const int k = kind(rng);
-    if (k < 55) append(cjk(rng));
-    else if (k < 75) append(kana(rng));
-    else if (k < 85) append(emoji(rng));
-    else if (k < 95) append(latin(rng));
-    else if (k < 98) append(0x3001);  // ideographic comma
-    else append(' ');
+    if (k < 55)
+      append(cjk(rng));
+    else if (k < 75)
+      append(kana(rng));
+    else if (k < 85)
+      append(emoji(rng));
+    else if (k < 95)
+      append(latin(rng));
+    else if (k < 98)
+      append(0x3001);  // ideographic comma
+    else
+      append(' ');
   }
   return out;
 }

@@ -20,19 +20,19 @@ class AppClass : public fw::Application {
   AppClass();
 
   // Shared state.
-  bool annuler = false;        // the last replace/add question was answered Annuler
-  int focusa = 0;              // focused search field of FPR: 0 none, 3 character, 4 code
-  fw::Color couleurfond{0};    // background colour of the scheme in force
-  fw::Color couleurtexte{0};   // text colour of the scheme in force
+  bool annuler = false;             // the last replace/add question was answered Annuler
+  int focusa = 0;                   // focused search field of FPR: 0 none, 3 character, 4 code
+  fw::Color couleurfond{0};         // background colour of the scheme in force
+  fw::Color couleurtexte{0};        // text colour of the scheme in force
   std::vector<std::int32_t> ponct;  // the built-in punctuation set
-  bool quitdemande = false;    // quitting was requested by closing a main window
+  bool quitdemande = false;         // quitting was requested by closing a main window
   fw::String nomdelistepref;
   fw::String derniereliste;
   // Kept from the design's shared state; nothing reads them.
-  bool pp = false;             // set false at the end of every statistics step
+  bool pp = false;  // set false at the end of every statistics step
   int editf = 0;
   int hauteurattente = 0;
-  fw::Color couleurrouge{0};   // accent colour of the scheme in force, stored only
+  fw::Color couleurrouge{0};  // accent colour of the scheme in force, stored only
   fw::String listes;
 
   // Events.

@@ -31,12 +31,12 @@ void Appliquer(AppClass& app, const Scheme& s) {
   const fw::Picture loupe = s.noir ? loupenoir2() : Loupegris();
   f.Canvas3->SetBackdrop(loupe);
   f.Canvas4->SetBackdrop(loupe);
-  fw::Label* labels[] = {f.STinfos,        f.STinfosr,        f.STencours, f.STintrouvable,
-                         f.STCBinvisibles, f.STCBponctuation, n.STencours, n.STinfos,
-                         n.STinfosr,       n.STCBinvisibles,  n.STCBponctuation, p.labeltotal};
+  fw::Label* labels[] = {f.STinfos,   f.STinfosr, f.STencours, f.STintrouvable,  f.STCBinvisibles,  f.STCBponctuation,
+                         n.STencours, n.STinfos,  n.STinfosr,  n.STCBinvisibles, n.STCBponctuation, p.labeltotal};
   for (auto* l : labels) l->SetTextColor(app.couleurtexte);
   // The About window, when it exists (a new one takes the scheme itself).
-  if (auto* apropos = fw::ExistingInstance<faproposWindow>()) apropos->AppliquerCouleurs(app.couleurfond, app.couleurtexte);
+  if (auto* apropos = fw::ExistingInstance<faproposWindow>())
+    apropos->AppliquerCouleurs(app.couleurfond, app.couleurtexte);
   f.LBcaracteres->SetGridLinesHorizontal(s.grille);
   f.LBcaracteres->SetGridLinesVertical(s.grille);
   f.ListBox1->SetGridLinesHorizontal(s.grille);

@@ -25,8 +25,8 @@ MenuBar1Class::MenuBar1Class() {
   Untitled5();
 }
 
-void MenuBar1Class::Add(fw::MenuItem& parent, const char* name, bool autoEnable,
-                        const fw::String& text, const char* shortcut, fw::MenuItem::Role role) {
+void MenuBar1Class::Add(fw::MenuItem& parent, const char* name, bool autoEnable, const fw::String& text,
+                        const char* shortcut, fw::MenuItem::Role role) {
   auto item = std::make_unique<fw::MenuItem>();
   item->ItemRole = role;
   item->Name = name;
@@ -52,8 +52,7 @@ void MenuBar1Class::Untitled0() {
   Add(m, "FichierEffacerlesresultats", kOff, Module1::Effacerlesresultats(), kNone);
   Add(m, "FichierSauvegarderlesrésultats", kOff, Module1::Sauvegarderlesrésultats(), "Cmd+S");
   Add(m, "FichierImprimerlesrésultats", kOff, Module1::Imprimerlesresultats(), "Cmd+P");
-  Add(m, "PreferencesTessarune", kOn, Module1::PréférencesTessarune(), kNone,
-      fw::MenuItem::Role::Preferences);
+  Add(m, "PreferencesTessarune", kOn, Module1::PréférencesTessarune(), kNone, fw::MenuItem::Role::Preferences);
   Add(m, "separatorc", kOn, "-", kNotSet);
   Add(m, "nouvellelisteponctuation", kOn, Module1::LMnouvelleliste(), kNone);
   Add(m, "enregistrerlaliste", kOn, Module1::LMenregistrerlaliste(), kNone);

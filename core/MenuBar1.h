@@ -19,8 +19,8 @@ class MenuBar1Class : public fw::MenuBar {
  private:
   // Creates an item, sets its name, automatic enabling, text and (unless
   // shortcut is nullptr) its keyboard shortcut, and appends it to parent.
-  static void Add(fw::MenuItem& parent, const char* name, bool autoEnable, const fw::String& text,
-                  const char* shortcut, fw::MenuItem::Role role = fw::MenuItem::Role::Normal);
+  static void Add(fw::MenuItem& parent, const char* name, bool autoEnable, const fw::String& text, const char* shortcut,
+                  fw::MenuItem::Role role = fw::MenuItem::Role::Normal);
   // The child menu of `parent` with this name (it was appended just before).
   static fw::MenuItem& Menu(const fw::MenuItem& parent, const char* name);
 };

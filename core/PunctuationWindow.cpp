@@ -10,8 +10,8 @@
 #include "texts/Module1.h"
 
 void AppClass::aspectmenuponctuation() {
-  for (auto* item : {&separatorc(), &enregistrerlaliste(), &enregistrerlalistesous(), &supprimerlaliste(),
-                     &imprimerlaliste()})
+  for (auto* item :
+       {&separatorc(), &enregistrerlaliste(), &enregistrerlalistesous(), &supprimerlaliste(), &imprimerlaliste()})
     item->SetVisible(true);
 }
 

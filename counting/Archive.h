@@ -44,7 +44,7 @@ struct ArchiveParseResult {
   bool ok = false;
   ArchiveData archive;
   fw::String error;  // why the file is not an archive, when !ok (a diagnostic, never shown:
-                    // the user is told with the texts table's message)
+                     // the user is told with the texts table's message)
 };
 
 struct ArchiveSerializeResult {
@@ -65,8 +65,7 @@ ArchiveSerializeResult SerializeArchive(const ArchiveData& archive);
 // The archive of the counting tables: ttot and s for codes 0..65536, ttotsup
 // and ssup above.
 ArchiveData ArchiveFromTables(std::int64_t rawTotal, const std::vector<std::int64_t>& ttot,
-                              const std::map<std::int32_t, std::int64_t>& ttotsup,
-                              const std::vector<fw::String>& s,
+                              const std::map<std::int32_t, std::int64_t>& ttotsup, const std::vector<fw::String>& s,
                               const std::map<std::int32_t, fw::String>& ssup);
 ArchiveSerializeResult SerializeArchive(std::int64_t rawTotal, const std::vector<std::int64_t>& ttot,
                                         const std::map<std::int32_t, std::int64_t>& ttotsup,

@@ -116,15 +116,20 @@ inline bool ClassifyGroup(const unsigned char* p, GroupMasks& m) {
     const std::uint64_t bit = std::uint64_t(1) << i;
     if (b < 0x80) continue;
     m.high |= bit;
-    if (IsContinuation(b)) m.cont |= bit;
-    else if (IsLead2(b)) m.lead2 |= bit;
-    else if (b >= 0xE0 && b <= 0xEF) m.lead3 |= bit;
-    else if (b >= 0xF0 && b <= 0xF4) m.lead4 |= bit;
-    else wellFormed = false;
+    if (IsContinuation(b))
+      m.cont |= bit;
+    else if (IsLead2(b))
+      m.lead2 |= bit;
+    else if (b >= 0xE0 && b <= 0xEF)
+      m.lead3 |= bit;
+    else if (b >= 0xF0 && b <= 0xF4)
+      m.lead4 |= bit;
+    else
+      wellFormed = false;
     if (b == 0xE0 || b == 0xED || b == 0xF0 || b == 0xF4) {
       const unsigned next = i + 1 < kGroup ? p[i + 1] : 0;
-      if (i + 1 == kGroup || (b == 0xE0 && next < 0xA0) || (b == 0xED && next > 0x9F) ||
-          (b == 0xF0 && next < 0x90) || (b == 0xF4 && next > 0x8F))
+      if (i + 1 == kGroup || (b == 0xE0 && next < 0xA0) || (b == 0xED && next > 0x9F) || (b == 0xF0 && next < 0x90) ||
+          (b == 0xF4 && next > 0x8F))
         wellFormed = false;
     }
   }
@@ -137,8 +142,7 @@ inline bool ClassifyGroup(const unsigned char* p, GroupMasks& m) {
 // it is first seen; higher planes into ttotsup.
 class Accumulator {
  public:
-  explicit Accumulator(CountTables& t)
-      : t_(t), ttot_(t.ttot.data()), pairs_(new std::uint32_t[0x10000]()) {}
+  explicit Accumulator(CountTables& t) : t_(t), ttot_(t.ttot.data()), pairs_(new std::uint32_t[0x10000]()) {}
 
   std::uint32_t* Pairs() { return pairs_.get(); }
   std::int64_t* Table() { return ttot_; }
@@ -168,8 +172,7 @@ class Accumulator {
     // An ASCII byte, as the first byte of a pair (low half) and as the second.
     for (unsigned a = 0; a < 0x80; ++a) {
       std::uint64_t sum = single_[a];
-      for (unsigned b = 0; b < 0x100; ++b)
-        sum += std::uint64_t(pairs_[a | (b << 8)]) + pairs_[b | (a << 8)];
+      for (unsigned b = 0; b < 0x100; ++b) sum += std::uint64_t(pairs_[a | (b << 8)]) + pairs_[b | (a << 8)];
       ttot_[a] += std::int64_t(sum);
     }
     // A two-byte character at an even offset.
@@ -222,9 +225,9 @@ constexpr std::uint64_t kOddBits = 0xAAAAAAAAAAAAAAAAull;
 // `decoded` is the end of the last multi-byte character seen, which may lie
 // inside the next group. Returns the characters taken; p and decoded advance.
 template <bool kCount>
-std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
-                         const unsigned char* end, std::int64_t chars, Accumulator* acc,
-                         std::int64_t position = 0, BlockHooks* blocks = nullptr) {
+std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded, const unsigned char* end,
+                         std::int64_t chars, Accumulator* acc, std::int64_t position = 0,
+                         BlockHooks* blocks = nullptr) {
   std::uint32_t* const pairs = kCount ? acc->Pairs() : nullptr;
   std::int64_t* const ttot = kCount ? acc->Table() : nullptr;
   std::uint32_t* const two = kCount ? acc->TwoByte() : nullptr;
@@ -253,17 +256,16 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
     }
     GroupMasks m;
     // The bytes at the start that continue a character of the previous group.
-    const std::uint64_t carried =
-        decoded > p ? (std::uint64_t(1) << (decoded - p)) - 1 : 0;
+    const std::uint64_t carried = decoded > p ? (std::uint64_t(1) << (decoded - p)) - 1 : 0;
     bool wellFormed = ClassifyGroup(p, m);
     int runOn = 0;  // continuation bytes of the last character past the group
     if (wellFormed) {
-      const std::uint64_t expected = carried | (m.lead2 << 1) | (m.lead3 << 1) | (m.lead3 << 2) |
-                                     (m.lead4 << 1) | (m.lead4 << 2) | (m.lead4 << 3);
+      const std::uint64_t expected =
+          carried | (m.lead2 << 1) | (m.lead3 << 1) | (m.lead3 << 2) | (m.lead4 << 1) | (m.lead4 << 2) | (m.lead4 << 3);
       wellFormed = m.cont == expected;
       if ((m.lead2 | m.lead3 | m.lead4) >> 61) {
-        runOn = std::max({int(m.lead2 >> 63), int(m.lead3 >> 63) * 2, int((m.lead3 >> 62) & 1),
-                          int(m.lead4 >> 63) * 3, int((m.lead4 >> 62) & 1) * 2, int((m.lead4 >> 61) & 1)});
+        runOn = std::max({int(m.lead2 >> 63), int(m.lead3 >> 63) * 2, int((m.lead3 >> 62) & 1), int(m.lead4 >> 63) * 3,
+                          int((m.lead4 >> 62) & 1) * 2, int((m.lead4 >> 61) & 1)});
         for (int i = 0; i < runOn; ++i) wellFormed = wellFormed && IsContinuation(p[kGroup + i]);
       }
     }
@@ -323,8 +325,8 @@ std::int64_t CountGroups(const unsigned char*& p, const unsigned char*& decoded,
 // Counts the characters from `position` up to `stop` (fewer when the text
 // ends), with the block calls on the way; p advances past them. Returns the
 // number of characters counted.
-std::int64_t CountStretch(const unsigned char*& p, const unsigned char* end, std::int64_t position,
-                          std::int64_t stop, Accumulator& acc, BlockHooks& blocks) {
+std::int64_t CountStretch(const unsigned char*& p, const unsigned char* end, std::int64_t position, std::int64_t stop,
+                          Accumulator& acc, BlockHooks& blocks) {
   const unsigned char* decoded = p;
   std::int64_t chars = stop - position;
   chars -= CountGroups<true>(p, decoded, end, chars, &acc, position, &blocks);
@@ -354,15 +356,12 @@ struct JournalEntry {
 };
 using Journal = std::vector<JournalEntry>;
 
-fw::String& Slot(CountTables& t, char32_t cp) {
-  return cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)];
-}
+fw::String& Slot(CountTables& t, char32_t cp) { return cp < char32_t(kTableSize) ? t.s[cp] : t.ssup[std::int32_t(cp)]; }
 
 // Counts the characters from `position` up to `stop` and records the text
 // of each, with the block calls on the way.
-std::int64_t CountRecording(const unsigned char*& p, const unsigned char* end, std::int64_t position,
-                            std::int64_t stop, Accumulator& acc, CountTables& t, BlockHooks& blocks,
-                            Journal& journal) {
+std::int64_t CountRecording(const unsigned char*& p, const unsigned char* end, std::int64_t position, std::int64_t stop,
+                            Accumulator& acc, CountTables& t, BlockHooks& blocks, Journal& journal) {
   const std::int64_t from = position;
   for (; position < stop && p < end; ++position) {
     if (position == blocks.next) blocks.Before(position + 1);
@@ -377,8 +376,8 @@ std::int64_t CountRecording(const unsigned char*& p, const unsigned char* end, s
 
 // Records the text of the characters of `range`, decoding from p, the start
 // of the character at `position`.
-void RecordStretch(const unsigned char* p, const unsigned char* end, std::int64_t position,
-                   CaptureRange range, CountTables& t) {
+void RecordStretch(const unsigned char* p, const unsigned char* end, std::int64_t position, CaptureRange range,
+                   CountTables& t) {
   for (; position < range.end && p < end; ++position) {
     const char32_t cp = DecodeOne(p, end);
     if (position >= range.begin) RecordText(t, cp);
@@ -461,8 +460,7 @@ std::int64_t QuickLength(std::string_view text, const std::function<void()>& yie
   return std::int64_t(text.size()) - continuations;
 }
 
-std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables,
-                       const CountHooks& hooks) {
+std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables, const CountHooks& hooks) {
   auto p = reinterpret_cast<const unsigned char*>(text.data());
   const auto end = p + text.size();
   auto acc = std::make_unique<Accumulator>(tables);

@@ -22,9 +22,9 @@
 constexpr std::int64_t kBlockChars = 1024;
 
 struct CountTables {
-  std::vector<std::int64_t>& ttot;               // kTableSize entries
-  std::map<std::int32_t, std::int64_t>& ttotsup; // codes above 65536
-  std::vector<fw::String>& s;                    // kTableSize entries
+  std::vector<std::int64_t>& ttot;                // kTableSize entries
+  std::map<std::int32_t, std::int64_t>& ttotsup;  // codes above 65536
+  std::vector<fw::String>& s;                     // kTableSize entries
   std::map<std::int32_t, fw::String>& ssup;
 };
 
@@ -42,8 +42,7 @@ struct CountHooks {
 // recorded once the count has found the number of characters. The tables are
 // complete when it returns, also when a hook throws; between blocks they may
 // lag behind the position.
-std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables,
-                       const CountHooks& hooks = {});
+std::int64_t CountText(std::string_view text, std::int64_t expected, CountTables tables, const CountHooks& hooks = {});
 
 // Number of characters of a text (invalid sequences counted as the decoder
 // replaces them). yieldCheck, when given, is called after every megabyte or so.

@@ -44,8 +44,8 @@ inline constexpr std::size_t kListNameMaxBytes = 255;
 
 enum class ListNameError {
   None,
-  Empty,         // "" (the built-in list's name too, when it is empty)
-  Reserved,      // "." or "..", the built-in list's name, "Default", "Défaut"
+  Empty,     // "" (the built-in list's name too, when it is empty)
+  Reserved,  // "." or "..", the built-in list's name, "Default", "Défaut"
   LeadingDot,
   BadCharacter,  // "/" or a control character
   TooLong,       // more than kListNameMaxBytes bytes

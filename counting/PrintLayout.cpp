@@ -12,12 +12,12 @@ constexpr int kEcart = 5;
 
 const std::array<Colonne, 6>& Colonnes() {
   static const std::array<Colonne, 6> colonnes{{
-      {32, 2, -3, 9},   // rank
-      {15, 2, 4, 10},   // character
-      {35, 2, 2, 9},    // code
-      {47, 2, -5, 9},   // occurrences
-      {50, 1, 1, 9},    // percentage
-      {50, 1, -1, 9},   // cumulative percentage
+      {32, 2, -3, 9},  // rank
+      {15, 2, 4, 10},  // character
+      {35, 2, 2, 9},   // code
+      {47, 2, -5, 9},  // occurrences
+      {50, 1, 1, 9},   // percentage
+      {50, 1, -1, 9},  // cumulative percentage
   }};
   return colonnes;
 }
@@ -57,8 +57,7 @@ std::vector<Bloc> MiseEnPage(std::int64_t lignes, int largeur) {
   return blocs;
 }
 
-fw::String Elider(const fw::String& texte, double largeurMax,
-                  const std::function<double(const fw::String&)>& mesure) {
+fw::String Elider(const fw::String& texte, double largeurMax, const std::function<double(const fw::String&)>& mesure) {
   if (mesure(texte) <= largeurMax) return texte;
   const fw::String points = "\xE2\x80\xA6";  // …
   // The longest beginning that fits with the ellipsis (widths grow with it).

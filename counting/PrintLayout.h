@@ -22,9 +22,9 @@ inline constexpr int kTitreX = 20;      // the results' title
 // The six printable columns, in the order a block draws them.
 struct Colonne {
   int largeur;
-  int titreX;    // heading's x from the column's left edge
-  int celluleX;  // cells' x from the column's left edge (may be negative)
-  double taille; // text size of the cells
+  int titreX;     // heading's x from the column's left edge
+  int celluleX;   // cells' x from the column's left edge (may be negative)
+  double taille;  // text size of the cells
 };
 const std::array<Colonne, 6>& Colonnes();
 
@@ -32,11 +32,11 @@ const std::array<Colonne, 6>& Colonnes();
 int LargeurBloc(const std::array<bool, 6>& cochees);
 
 struct Bloc {
-  int page;              // from 1
-  int x0;                // left edge
-  int y0;                // heading baseline
-  std::int64_t premiere; // first row of the table
-  std::int64_t lignes;   // rows in the block (0 for an empty table)
+  int page;               // from 1
+  int x0;                 // left edge
+  int y0;                 // heading baseline
+  std::int64_t premiere;  // first row of the table
+  std::int64_t lignes;    // rows in the block (0 for an empty table)
   friend bool operator==(const Bloc&, const Bloc&) = default;
 };
 

@@ -32,9 +32,8 @@ class Pacer {
 
 const std::array<std::int32_t, 43>& InvisibleCodes() {
   static const std::array<std::int32_t, 43> codes = {
-      0,   1,   2,   3,   4,   5,   6,    7,    8,    9,    10,   11,   12,   13,   14,
-      15,  16,  17,  18,  19,  20,  21,   22,   23,   24,   25,   26,   27,   28,   29,
-      30,  31,  32,  127, 160, 8194, 8195, 8201, 8204, 8205, 8206, 8207, 12288};
+      0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,  12,  13,   14,   15,   16,   17,   18,   19,   20,   21,
+      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 127, 160, 8194, 8195, 8201, 8204, 8205, 8206, 8207, 12288};
   return codes;
 }
 
@@ -84,9 +83,8 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::functio
 
   // By decreasing count; equal counts keep increasing code order, as a stable
   // sort of rows entered in code order gives.
-  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first > b.first : a.second < b.second;
-  });
+  std::sort(kept.begin(), kept.end(),
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
 
   std::vector<fw::String> occurrences(kept.size());
   int occurrencesWidth = kOccurrencesWidth;
@@ -123,8 +121,8 @@ StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::functio
 }
 
 fw::String TotalsText(std::int64_t raw, std::int64_t net, std::int64_t distinct) {
-  return fw::Format(double(raw), "###,####,####,###") + "\r" + fw::Format(double(net), "###,####,####,###") +
-         "\r" + fw::Format(double(distinct), "###,####,####");
+  return fw::Format(double(raw), "###,####,####,###") + "\r" + fw::Format(double(net), "###,####,####,###") + "\r" +
+         fw::Format(double(distinct), "###,####,####");
 }
 
 bool UsesShortCaptions(std::int64_t raw) { return raw >= 1'000'000'000; }

@@ -15,11 +15,11 @@
 const std::array<std::int32_t, 43>& InvisibleCodes();
 
 struct StatisticsInput {
-  const std::vector<std::int64_t>& ttot;               // codes 0..65536
-  const std::map<std::int32_t, std::int64_t>& ttotsup; // codes above
+  const std::vector<std::int64_t>& ttot;                // codes 0..65536
+  const std::map<std::int32_t, std::int64_t>& ttotsup;  // codes above
   bool includeInvisibles = false;
   bool includePunctuation = false;
-  const std::vector<std::int32_t>& punctuation;        // the set in force
+  const std::vector<std::int32_t>& punctuation;  // the set in force
 };
 
 struct StatisticsRow {
@@ -30,16 +30,15 @@ struct StatisticsRow {
 };
 
 struct StatisticsResult {
-  std::int64_t net = 0;               // sum of the counts kept
-  std::vector<StatisticsRow> rows;    // by decreasing count, then increasing code
+  std::int64_t net = 0;             // sum of the counts kept
+  std::vector<StatisticsRow> rows;  // by decreasing count, then increasing code
 };
 
 // Code 0 is never listed nor counted in the net total. Numeric cells are
 // padded on the left so that sorting their texts orders them by value; the
 // occurrences column is 12 wide, wider when a count needs more so that all
 // its cells keep one width. yieldCheck is called now and then in the loops.
-StatisticsResult ComputeStatistics(const StatisticsInput& in,
-                                   const std::function<void()>& yieldCheck = {});
+StatisticsResult ComputeStatistics(const StatisticsInput& in, const std::function<void()>& yieldCheck = {});
 
 // The three totals, one per line (carriage returns): raw, net, distinct.
 fw::String TotalsText(std::int64_t raw, std::int64_t net, std::int64_t distinct);

@@ -16,7 +16,11 @@ using fw::placement::PutLabel;
 FimpressionWindow& Fimpression() { return fw::ImplicitInstance<FimpressionWindow>(); }
 
 FimpressionWindow::FimpressionWindow() : fw::Window(fw::WindowKind::Sheet) {
-  Apply({.title = Module1::Impression(), .width = 289, .height = 249, .maxWidth = 289, .maxHeight = 249,
+  Apply({.title = Module1::Impression(),
+         .width = 289,
+         .height = 249,
+         .maxWidth = 289,
+         .maxHeight = 249,
          .closeButton = false});
 
   StaticText1 = PutLabel(*this, "StaticText1", nullptr, {0, 22, 289, 28}, "LT", 0, Module1::Choixdescolonnesàimprimer(),
@@ -133,12 +137,18 @@ fw::String Indented(std::size_t spaces, const fw::String& heading) {
 
 fw::String TitreDeColonne(std::size_t i) {
   switch (i) {
-    case 0: return Indented(1, Module1::Rangp());
-    case 1: return Indented(1, Module1::LTcolonneC());
-    case 2: return Module1::LTimpASCII();
-    case 3: return Module1::LTimpOcc();
-    case 4: return "        %";
-    default: return Indented(3, Module1::cump());
+    case 0:
+      return Indented(1, Module1::Rangp());
+    case 1:
+      return Indented(1, Module1::LTcolonneC());
+    case 2:
+      return Module1::LTimpASCII();
+    case 3:
+      return Module1::LTimpOcc();
+    case 4:
+      return "        %";
+    default:
+      return Indented(3, Module1::cump());
   }
 }
 
@@ -210,8 +220,7 @@ void PiedDePage(fw::Graphics& g, const ResultatsAImprimer& r, int page) {
   g.DrawString(numero, kPageX, kPiedY);
   // The title stops short of the page number.
   const double place = kPageX - kTitreX - 10;
-  g.DrawString(Elider(r.titre, place, [&g](const fw::String& s) { return g.StringWidth(s); }),
-               kTitreX, kPiedY);
+  g.DrawString(Elider(r.titre, place, [&g](const fw::String& s) { return g.StringWidth(s); }), kTitreX, kPiedY);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ fw::GroupBox* PutGroup(fw::Window& w, const char* name, fw::Rect r, int tab) {
 }
 
 fw::Label* PutTitle(fw::Window& w, const char* name, fw::Rect r, int tab, const fw::String& text) {
-  auto* l = PutLabel(w, name, nullptr, r, "LT", tab, text, LabelStyle{kDefaultSize, false, fw::Color(0), fw::Align::Center});
+  auto* l =
+      PutLabel(w, name, nullptr, r, "LT", tab, text, LabelStyle{kDefaultSize, false, fw::Color(0), fw::Align::Center});
   l->SetBold(true);
   return l;
 }
@@ -49,17 +50,22 @@ fw::Label* PutText(fw::Window& w, const char* name, fw::Control* parent, fw::Rec
 }  // namespace
 
 fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableModal) {
-  Apply({.title = Module1::preferences(), .width = 489, .height = 721, .minWidth = 489, .minHeight = 721,
-         .maxWidth = 489, .maxHeight = 721});
+  Apply({.title = Module1::preferences(),
+         .width = 489,
+         .height = 721,
+         .minWidth = 489,
+         .minHeight = 721,
+         .maxWidth = 489,
+         .maxHeight = 721});
 
   int tab = 0;
   GroupBox1 = PutGroup(*this, "GroupBox1", {70, 441, 349, 90}, tab++);
-  RBdonnerlechoix = PutRadio(*this, "RBdonnerlechoix", GroupBox1, {90, 505, 232, 20}, tab++,
-                             Module1::LFdonnerlechoix(), 12, true);
+  RBdonnerlechoix =
+      PutRadio(*this, "RBdonnerlechoix", GroupBox1, {90, 505, 232, 20}, tab++, Module1::LFdonnerlechoix(), 12, true);
   RBremplacer = PutRadio(*this, "RBremplacer", GroupBox1, {90, 465, 257, 20}, tab++,
                          Module1::LFremplacerlesanciensresultats(), 12, false);
-  StaticText7 = PutText(*this, "StaticText7", GroupBox1, {90, 445, 320, 20}, tab++, Module1::LFlorsdun(),
-                        kDefaultSize, false);
+  StaticText7 =
+      PutText(*this, "StaticText7", GroupBox1, {90, 445, 320, 20}, tab++, Module1::LFlorsdun(), kDefaultSize, false);
   RBajouter = PutRadio(*this, "RBajouter", GroupBox1, {90, 485, 232, 20}, tab++,
                        Module1::LFAjouterauxanciensresultats(), kDefaultSize, false);
   PushButton1 = Put<fw::PushButton>(*this, "PushButton1", nullptr, {389, 681, 80, 20}, "LT", tab++);
@@ -69,40 +75,38 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
   StaticText1 = PutText(*this, "StaticText1", nullptr, {20, 376, 449, 62}, tab++, Module1::LFpardefaut(), 12, true);
   GroupBox2 = PutGroup(*this, "GroupBox2", {70, 70, 349, 50}, tab++);
   RBstandard = PutRadio(*this, "RBstandard", GroupBox2, {90, 94, 150, 20}, tab++, Module1::LFstandard(), 12, true);
-  StaticText5 = PutText(*this, "StaticText5", GroupBox2, {90, 74, 320, 20}, tab++,
-                        Module1::LFalouvertureafficher(), kDefaultSize, false);
+  StaticText5 = PutText(*this, "StaticText5", GroupBox2, {90, 74, 320, 20}, tab++, Module1::LFalouvertureafficher(),
+                        kDefaultSize, false);
   RBnano = PutRadio(*this, "RBnano", GroupBox2, {246, 94, 131, 20}, tab++, Module1::LFnano(), 12, false);
   StaticText4 = PutTitle(*this, "StaticText4", {0, 7, 489, 20}, tab++, Module1::fenetreprincipale());
   GroupBox3 = PutGroup(*this, "GroupBox3", {70, 274, 349, 50}, tab++);
-  RBcacherHT = PutRadio(*this, "RBcacherHT", GroupBox3, {246, 298, 151, 20}, tab++,
-                        Module1::LFmasquerleshelptags(), 12, false);
+  RBcacherHT =
+      PutRadio(*this, "RBcacherHT", GroupBox3, {246, 298, 151, 20}, tab++, Module1::LFmasquerleshelptags(), 12, false);
   StaticText9 = PutText(*this, "StaticText9", GroupBox3, {90, 278, 320, 20}, tab++, Module1::LFalouverture(),
                         kDefaultSize, false);
-  RBafficherHT = PutRadio(*this, "RBafficherHT", GroupBox3, {90, 298, 150, 20}, tab++,
-                          Module1::LFafficherleshelptags(), 12, true);
-  StaticText3 = PutText(*this, "StaticText3", nullptr, {20, 35, 449, 36}, tab++, Module1::LFlechoixdelefenetre(),
-                        12, true);
+  RBafficherHT =
+      PutRadio(*this, "RBafficherHT", GroupBox3, {90, 298, 150, 20}, tab++, Module1::LFafficherleshelptags(), 12, true);
+  StaticText3 =
+      PutText(*this, "StaticText3", nullptr, {20, 35, 449, 36}, tab++, Module1::LFlechoixdelefenetre(), 12, true);
   Separator1 = Put<fw::Separator>(*this, "Separator1", nullptr, {0, 339, 489, 4}, "LT", tab++);
   StaticText6 = PutTitle(*this, "StaticText6", {0, 348, 489, 20}, tab++, Module1::LMremplacerajouter());
   StaticText8 = PutTitle(*this, "StaticText8", {0, 224, 489, 20}, tab++, "Helptags");
   Separator2 = Put<fw::Separator>(*this, "Separator2", nullptr, {0, 215, 489, 4}, "LT", tab++);
-  StaticText2 = PutText(*this, "StaticText2", nullptr, {20, 252, 449, 19}, tab++, Module1::LFonpeutchoisir(), 12,
-                        true);
+  StaticText2 = PutText(*this, "StaticText2", nullptr, {20, 252, 449, 19}, tab++, Module1::LFonpeutchoisir(), 12, true);
   GroupBox4 = PutGroup(*this, "GroupBox4", {70, 150, 349, 50}, tab++);
   // The black scheme's caption is the longest of the window's: the grey
   // scheme's button stands further right to leave it room.
   RBnoir = PutRadio(*this, "RBnoir", GroupBox4, {90, 174, 226, 20}, tab++, Module1::LFnoir(), 12, true);
   RBgris = PutRadio(*this, "RBgris", GroupBox4, {319, 174, 90, 20}, tab++, Module1::LFgris(), 12, false);
-  StaticText10 = PutText(*this, "StaticText10", nullptr, {90, 156, 320, 20}, tab++,
-                         Module1::LFalouverturecouleur(), kDefaultSize, false);
-  StaticText11 = PutText(*this, "StaticText11", nullptr, {20, 128, 449, 19}, tab++, Module1::LFlacouleur(), 12,
-                         true);
+  StaticText10 = PutText(*this, "StaticText10", nullptr, {90, 156, 320, 20}, tab++, Module1::LFalouverturecouleur(),
+                         kDefaultSize, false);
+  StaticText11 = PutText(*this, "StaticText11", nullptr, {20, 128, 449, 19}, tab++, Module1::LFlacouleur(), 12, true);
   GroupBox5 = PutGroup(*this, "GroupBox5", {70, 618, 349, 50}, tab++);
   RBchoisirlisteponct = PutRadio(*this, "RBchoisirlisteponct", GroupBox5, {246, 642, 20, 20}, tab++, "", 12, false);
   RButiliseeendernier = PutRadio(*this, "RButiliseeendernier", GroupBox5, {90, 642, 150, 20}, tab++,
                                  Module1::LFdernierelisteutilisee(), 12, true);
-  StaticText12 = PutText(*this, "StaticText12", GroupBox5, {90, 622, 320, 20}, tab++,
-                         Module1::LFalouvertureliste(), kDefaultSize, false);
+  StaticText12 = PutText(*this, "StaticText12", GroupBox5, {90, 622, 320, 20}, tab++, Module1::LFalouvertureliste(),
+                         kDefaultSize, false);
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", GroupBox5, {267, 640, 143, 20}, "LT", tab++);
   // The bare radio button and the popup beside it have no caption.
   RBchoisirlisteponct->SetAccessibleName(Module1::LAlistechoisie());
@@ -110,8 +114,8 @@ fPreferencesWindow::fPreferencesWindow() : fw::Window(fw::WindowKind::MovableMod
   StaticText13 = PutTitle(*this, "StaticText13", {0, 555, 489, 20}, tab++, Module1::LPonctuation());
   Separator3 = Put<fw::Separator>(*this, "Separator3", nullptr, {0, 546, 489, 4}, "LT", tab++);
   // The list section explains the start-up list (not the help tags again).
-  StaticText14 = PutText(*this, "StaticText14", nullptr, {20, 583, 469, 36}, tab++, Module1::LFlistealouverture(),
-                         12, true);
+  StaticText14 =
+      PutText(*this, "StaticText14", nullptr, {20, 583, 469, 36}, tab++, Module1::LFlistealouverture(), 12, true);
 
   PushButton1->Action = [this] { PushButton1_Action(); };
   RBstandard->Action = [this] { RBstandard_Action(); };
@@ -158,18 +162,20 @@ bool fPreferencesWindow::Event_CancelClose(bool appQuitting) {
 
 PreferencesValues fPreferencesWindow::Valeurs() const {
   PreferencesValues v;
-  const fw::RadioButton* boutons[kPrefCount] = {RBstandard,   RBnano,      RBnoir,          RBgris,
-                                                RBafficherHT, RBcacherHT,  RBremplacer,     RBajouter,
-                                                RBdonnerlechoix, RButiliseeendernier, RBchoisirlisteponct};
+  const fw::RadioButton* boutons[kPrefCount] = {
+      RBstandard,         RBnano,      RBnoir,    RBgris,          RBafficherHT,
+      RBcacherHT,         RBremplacer, RBajouter, RBdonnerlechoix, RButiliseeendernier,
+      RBchoisirlisteponct};
   for (std::size_t i = 0; i < kPrefCount; ++i) v.boutons[i] = boutons[i]->Value();
   v.nomliste = listnames::StoredName(PopupMenu1->ListIndex());
   return v;
 }
 
 void fPreferencesWindow::AppliquerBoutons(const PreferencesValues& v) {
-  fw::RadioButton* boutons[kPrefCount] = {RBstandard,   RBnano,      RBnoir,          RBgris,
-                                          RBafficherHT, RBcacherHT,  RBremplacer,     RBajouter,
-                                          RBdonnerlechoix, RButiliseeendernier, RBchoisirlisteponct};
+  fw::RadioButton* boutons[kPrefCount] = {
+      RBstandard,         RBnano,      RBnoir,    RBgris,          RBafficherHT,
+      RBcacherHT,         RBremplacer, RBajouter, RBdonnerlechoix, RButiliseeendernier,
+      RBchoisirlisteponct};
   for (std::size_t i = 0; i < kPrefCount; ++i) boutons[i]->SetValueAlone(v.boutons[i]);
   // The popup names the start-up list only when that choice is made.
   PopupMenu1->SetEnabled(v[Pref::choisirlisteponct]);

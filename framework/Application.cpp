@@ -60,8 +60,7 @@ bool RunStandardEditAction(const String& itemName) {
 }
 
 bool SameCombo(const detail::KeyCombo& a, const detail::KeyCombo& b) {
-  return a.valid && b.valid && a.ctrl == b.ctrl && a.shift == b.shift && a.alt == b.alt &&
-         a.key == b.key;
+  return a.valid && b.valid && a.ctrl == b.ctrl && a.shift == b.shift && a.alt == b.alt && a.key == b.key;
 }
 
 }  // namespace
@@ -96,8 +95,8 @@ class ShortcutFilter : public QObject {
     }
     // A key press that nobody takes travels up its receiver's parents: act once.
     auto* widget = static_cast<QWidget*>(watched);
-    const bool travelling = event == lastEvent_ && lastReceiver_ && widget != lastReceiver_ &&
-                            widget->isAncestorOf(lastReceiver_);
+    const bool travelling =
+        event == lastEvent_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
     lastEvent_ = event;
     lastReceiver_ = widget;
     if (travelling) return false;
@@ -230,8 +229,7 @@ bool Application::TriggerShortcut(const String& shortcut) {
   if (!menuBar_ || !combo.valid) return false;
   std::vector<MenuItem*> matches;
   menuBar_->ForEach([&](MenuItem& item) {
-    if (&item != menuBar_ && item.Count() == 0 && SameCombo(item.impl()->shortcut, combo))
-      matches.push_back(&item);
+    if (&item != menuBar_ && item.Count() == 0 && SameCombo(item.impl()->shortcut, combo)) matches.push_back(&item);
   });
   if (matches.empty()) return false;
   return ChooseByShortcut(matches, true);
@@ -264,9 +262,7 @@ const FileType* FileTypeNamed(const String& name) {
 
 void Application::RegisterFileType(const FileType& type) { fw::RegisterFileType(type); }
 
-const FileType* Application::FileTypeNamed(const String& name) const {
-  return fw::FileTypeNamed(name);
-}
+const FileType* Application::FileTypeNamed(const String& name) const { return fw::FileTypeNamed(name); }
 
 bool Application::Quitting() const { return fw::Quitting(); }
 

@@ -47,7 +47,9 @@ class ClipboardTransfer final : public TextTransfer {
       reader_ = std::make_unique<detail::SelectionReader>(
           detail::AtomName(selection), 0 /* CurrentTime */,
           [this](std::uint64_t received, std::uint64_t expected) { arrival_.Received(received, expected); },
-          [this](detail::SelectionText got) { End(ClipboardText{std::move(got.text), got.outcome}); });
+          [this](detail::SelectionText got) {
+            End(ClipboardText{std::move(got.text), got.outcome});
+          });
       reader_->KeepAtMost(keepBytes);
     } else {
       Post([this, selection] { End(ToolkitText(selection)); });

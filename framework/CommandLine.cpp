@@ -170,8 +170,8 @@ int TellInstanceSilent(const CommandLineTexts& texts) {
 }
 
 void TellNoApplication(const CommandLineTexts& texts) {
-  Write(stderr, texts.noApplication.empty() ? String("tessarune : le programme n'a pas pu démarrer.")
-                                            : texts.noApplication);
+  Write(stderr,
+        texts.noApplication.empty() ? String("tessarune : le programme n'a pas pu démarrer.") : texts.noApplication);
 }
 
 }  // namespace fw::detail

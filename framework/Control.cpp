@@ -85,8 +85,7 @@ const char* const kControlProperty = "fw_control";
 
 }  // namespace
 
-Rect Relock(const Rect& base, int baseW, int baseH, int newW, int newH, bool left, bool top, bool right,
-            bool bottom) {
+Rect Relock(const Rect& base, int baseW, int baseH, int newW, int newH, bool left, bool top, bool right, bool bottom) {
   Rect r = base;
   const int dx = newW - baseW;
   const int dy = newH - baseH;
@@ -130,8 +129,8 @@ void LayOutChildren(Window& window, Control* parent) {
     Control& c = *owned;
     if (c.Parent() != parent) continue;
     Control::Geometry& g = c.geometry();
-    const Rect r = Relock(g.base, g.baseParentWidth, g.baseParentHeight, pw, ph, c.LockLeft, c.LockTop,
-                          c.LockRight, c.LockBottom);
+    const Rect r =
+        Relock(g.base, g.baseParentWidth, g.baseParentHeight, pw, ph, c.LockLeft, c.LockTop, c.LockRight, c.LockBottom);
     const bool resized = r.width != g.local.width || r.height != g.local.height;
     if (r.left == g.local.left && r.top == g.local.top && !resized) continue;
     g.local = r;
@@ -143,7 +142,10 @@ void LayOutChildren(Window& window, Control* parent) {
 }  // namespace detail
 
 Control::Control(Window& window, Control* parent, String name, Rect windowRect, QWidget* widget)
-    : window_(window), parent_(parent), name_(std::move(name)), widget_(widget),
+    : window_(window),
+      parent_(parent),
+      name_(std::move(name)),
+      widget_(widget),
       geometry_(std::make_unique<Geometry>()) {
   Geometry& g = *geometry_;
   g.guard = widget;

@@ -93,9 +93,9 @@ class PushButton : public Control {
   const String& Caption() const { return caption_; }
   void SetCaption(const String& c);
   bool Default() const { return default_; }
-  void SetDefault(bool v);   // answers the Return key
+  void SetDefault(bool v);  // answers the Return key
   bool Cancel() const { return cancel_; }
-  void SetCancel(bool v);    // answers the Escape key
+  void SetCancel(bool v);  // answers the Escape key
   // Presses the button as a click does (runs Action when enabled).
   void Push();
 

@@ -10,7 +10,7 @@ namespace fw {
 
 struct DragItem {
   bool TextAvailable = false;
-  TextBuffer Text;                             // the dragged bytes, shared, not copied
+  TextBuffer Text;  // the dragged bytes, shared, not copied
   // How another program's dragged text came: Text is empty when not Taken.
   TransferOutcome TextOutcome = TransferOutcome::Taken;
   bool FolderItemAvailable = false;

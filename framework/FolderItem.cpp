@@ -42,8 +42,8 @@ FolderItem FolderItem::Parent() const {
 }
 
 FolderItem FolderItem::Child(const String& name) const {
-  if (IsNull() || name.empty() || name == "." || name == ".." ||
-      name.find('/') != String::npos || name.find('\0') != String::npos) {
+  if (IsNull() || name.empty() || name == "." || name == ".." || name.find('/') != String::npos ||
+      name.find('\0') != String::npos) {
     return {};
   }
   String p = path_;
@@ -158,8 +158,8 @@ ReadResult ReadWholeFile(const FolderItem& file, std::int64_t maxBytes) {
 
 bool IsSafeFileName(const String& name) {
   constexpr std::size_t kMaxNameBytes = 255;  // longest name a Linux file system takes
-  return !name.empty() && name.size() <= kMaxNameBytes && name.front() != '.' &&
-         name.find('/') == String::npos && name.find('\0') == String::npos;
+  return !name.empty() && name.size() <= kMaxNameBytes && name.front() != '.' && name.find('/') == String::npos &&
+         name.find('\0') == String::npos;
 }
 
 }  // namespace fw

@@ -35,13 +35,9 @@ ListView* CreateListView() { return new ListView(); }
 
 // ---- model ----
 
-int ListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !d ? 0 : d->modelRows;
-}
+int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !d ? 0 : d->modelRows; }
 
-int ListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() || !d ? 0 : d->lb.ColumnCount();
-}
+int ListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() || !d ? 0 : d->lb.ColumnCount(); }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (!d || !index.isValid()) return {};
@@ -103,8 +99,7 @@ void ListHeader::paintEvent(QPaintEvent* e) {
 
 // ---- delegate ----
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (d) d->PaintCell(*painter, option.rect, index.row(), index.column(), true, option.state & QStyle::State_Selected);
 }
 
@@ -113,8 +108,7 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& ind
   return {d->view->columnWidth(index.column()), d->lb.RowHeight()};
 }
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                    const QModelIndex& index) const {
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
   auto* e = new QLineEdit(parent);
   e->setFrame(false);
   LimitLength(e, d ? d->lb.CellMaxLength() : kDefaultMaxLength);
@@ -137,8 +131,7 @@ void CellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex
   // Nothing to do: every keystroke was written into the row as it was typed.
 }
 
-void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const {
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
   editor->setGeometry(option.rect);
 }
 
@@ -242,8 +235,7 @@ void ListView::showEvent(QShowEvent* e) {
 
 namespace fw {
 
-ListBox::Impl::Impl(ListBox& owner, detail::ListView* v)
-    : lb(owner), view(v), guard(std::make_unique<QObject>()) {
+ListBox::Impl::Impl(ListBox& owner, detail::ListView* v) : lb(owner), view(v), guard(std::make_unique<QObject>()) {
   model = new detail::ListModel(view);
   delegate = new detail::CellDelegate(view);
   header = new detail::ListHeader(view);
@@ -260,8 +252,7 @@ ListBox::Impl::Impl(ListBox& owner, detail::ListView* v)
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setMinimumSectionSize(0);
   header->setStretchLastSection(false);
-  QObject::connect(header, &QHeaderView::sectionClicked, guard.get(),
-                   [this](int column) { HeaderClicked(column); });
+  QObject::connect(header, &QHeaderView::sectionClicked, guard.get(), [this](int column) { HeaderClicked(column); });
   FontChanged();
   ApplyHeader();
 }
@@ -288,7 +279,8 @@ void ListBox::Impl::Flush() {
 void ListBox::Impl::RowsAppended() {
   if (flushPosted) return;
   flushPosted = true;
-  QMetaObject::invokeMethod(guard.get(), [this] { Flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      guard.get(), [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 int ListBox::Impl::SelectedRow() const {
@@ -440,9 +432,14 @@ void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int colum
     const int tw = fm.horizontalAdvance(text);
     int x = detail::kTextInset;
     switch (lb.ColumnAlignment(column)) {
-      case Align::Center: x = (w - tw) / 2; break;
-      case Align::Right: x = w - detail::kTextInset - tw; break;
-      default: break;
+      case Align::Center:
+        x = (w - tw) / 2;
+        break;
+      case Align::Right:
+        x = w - detail::kTextInset - tw;
+        break;
+      default:
+        break;
     }
     const int y = (h - fm.height()) / 2 + fm.ascent();  // baseline, centred vertically
     Graphics g(p, w, h);
@@ -515,13 +512,26 @@ void ListBox::Impl::KeyMove(int key) {
   const int page = std::max(1, VisibleRows() - 1);
   int next = cur;
   switch (key) {
-    case Qt::Key_Up: next = cur < 0 ? 0 : cur - 1; break;
-    case Qt::Key_Down: next = cur + 1; break;
-    case Qt::Key_Home: next = 0; break;
-    case Qt::Key_End: next = count - 1; break;
-    case Qt::Key_PageUp: next = cur - page; break;
-    case Qt::Key_PageDown: next = cur < 0 ? page : cur + page; break;
-    default: return;
+    case Qt::Key_Up:
+      next = cur < 0 ? 0 : cur - 1;
+      break;
+    case Qt::Key_Down:
+      next = cur + 1;
+      break;
+    case Qt::Key_Home:
+      next = 0;
+      break;
+    case Qt::Key_End:
+      next = count - 1;
+      break;
+    case Qt::Key_PageUp:
+      next = cur - page;
+      break;
+    case Qt::Key_PageDown:
+      next = cur < 0 ? page : cur + page;
+      break;
+    default:
+      return;
   }
   next = std::clamp(next, 0, count - 1);
   Flush();

@@ -35,7 +35,7 @@ struct fw::ListBox::Impl {
   Impl& operator=(const Impl&) = delete;
 
   ListBox& lb;
-  detail::ListView* view;  // the control's widget
+  detail::ListView* view;    // the control's widget
   detail::ListModel* model;  // children of the view
   detail::CellDelegate* delegate;
   detail::ListHeader* header;
@@ -135,14 +135,11 @@ class CellDelegate : public QStyledItemDelegate {
   explicit CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
   ListBox::Impl* d = nullptr;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;

@@ -28,9 +28,7 @@ std::vector<MenuItem*>& PendingItems() {
 }
 
 // '&' marks a mnemonic in Qt texts; the program's texts mean it literally.
-QString EscapeMnemonic(const String& text) {
-  return QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
-}
+QString EscapeMnemonic(const String& text) { return QString::fromStdString(text).replace(u'&', QStringLiteral("&&")); }
 
 bool IsMenuTitle(const MenuItem& item) { return dynamic_cast<const MenuBar*>(item.Parent()) != nullptr; }
 

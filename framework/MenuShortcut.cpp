@@ -33,9 +33,7 @@ bool SetKey(KeyCombo& c, const QString& keyPart) {
   }
   // A named key: "F1", "Del", "Return".
   const QKeySequence seq = QKeySequence::fromString(keyPart, QKeySequence::PortableText);
-  if (seq.count() != 1 || seq[0].keyboardModifiers() != Qt::NoModifier ||
-      seq[0].key() == Qt::Key_unknown)
-    return false;
+  if (seq.count() != 1 || seq[0].keyboardModifiers() != Qt::NoModifier || seq[0].key() == Qt::Key_unknown) return false;
   c.key = int(seq[0].key());
   c.keyText = seq.toString(QKeySequence::PortableText);
   return true;
@@ -67,8 +65,7 @@ KeyCombo ParseShortcut(const String& shortcut) {
   return c;
 }
 
-bool ShortcutMatches(const KeyCombo& c, int qtKey, Qt::KeyboardModifiers modifiers,
-                     const QString& text) {
+bool ShortcutMatches(const KeyCombo& c, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
   if (!c.valid) return false;
   if (bool(modifiers & Qt::ControlModifier) != c.ctrl) return false;
   if (bool(modifiers & Qt::AltModifier) != c.alt) return false;

@@ -21,10 +21,10 @@ constexpr char kDecimalSign = ',';
 
 // The parts of a number pattern.
 struct Pattern {
-  int requiredIntDigits = 0;   // '0' in the integer part
-  bool grouping = false;       // ',' in the integer part
-  int decimals = 0;            // '#' and '0' after the point
-  int requiredDecimals = 0;    // up to the last '0' after the point
+  int requiredIntDigits = 0;  // '0' in the integer part
+  bool grouping = false;      // ',' in the integer part
+  int decimals = 0;           // '#' and '0' after the point
+  int requiredDecimals = 0;   // up to the last '0' after the point
 };
 
 Pattern ParsePattern(std::string_view pattern) {
@@ -70,8 +70,10 @@ String ScaledDigits(double magnitude, int decimals) {
   if (roundUp) {
     std::size_t i = digits.size();
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-    else ++digits[i - 1];
+    if (i == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[i - 1];
   }
   const std::size_t first = digits.find_first_not_of('0');
   return first == String::npos ? String("0") : digits.substr(first);

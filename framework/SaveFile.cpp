@@ -52,7 +52,7 @@ fs::path FileToReplace(const fs::path& path) {
 int CreateTemporary(const fs::path& target, std::string& made) {
   std::string stem = ".";
   stem += target.filename().string();  // appended: gcc 12 at -O3 warns on "." + name
-  constexpr std::size_t kSuffix = 7;  // "." and six random letters
+  constexpr std::size_t kSuffix = 7;   // "." and six random letters
   if (stem.size() + kSuffix > NAME_MAX) stem = ".save";
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device seed;

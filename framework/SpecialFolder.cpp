@@ -44,8 +44,7 @@ FolderItem SpecialFolder::Executable() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec && !exe.empty()) return FolderItem(exe.string());
-  if (QCoreApplication::instance() != nullptr)
-    return FolderItem(QCoreApplication::applicationFilePath().toStdString());
+  if (QCoreApplication::instance() != nullptr) return FolderItem(QCoreApplication::applicationFilePath().toStdString());
   return {};
 }
 

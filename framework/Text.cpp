@@ -16,14 +16,11 @@ using utf8::DecodeStep;
 using utf8::kHighBits;
 using utf8::LoadWord;
 
-const unsigned char* Bytes(std::string_view s) {
-  return reinterpret_cast<const unsigned char*>(s.data());
-}
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 // Advances p over at most `count` characters; returns the new position and
 // lowers count by the characters skipped.
-const unsigned char* SkipForward(const unsigned char* p, const unsigned char* end,
-                                 std::int64_t& count) noexcept {
+const unsigned char* SkipForward(const unsigned char* p, const unsigned char* end, std::int64_t& count) noexcept {
   while (count > 0 && p < end) {
     while (count >= 32 && end - p >= 32 && Ascii32(p)) {
       p += 32;

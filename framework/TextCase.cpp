@@ -21,12 +21,11 @@ char32_t FoldCase(char32_t c) noexcept {
     return c;
   }
   if (c < 0x180) {  // Latin Extended-A: upper and lower case alternate in pairs
-    if ((c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-      return (c % 2 == 0) ? c + 1 : c;
+    if ((c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 0) ? c + 1 : c;
     if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 1) ? c + 1 : c;
-    if (c == 0x178) return 0xFF;   // Ÿ
-    if (c == 0x17F) return 's';    // long s
-    return c;                      // İ and ı have no simple folding
+    if (c == 0x178) return 0xFF;  // Ÿ
+    if (c == 0x17F) return 's';   // long s
+    return c;                     // İ and ı have no simple folding
   }
   if (c >= 0x370 && c < 0x400) {  // Greek
     if (c == 0x386) return 0x3AC;

@@ -220,7 +220,8 @@ void Thread::Impl::Entry(unsigned hi, unsigned lo) {
 void Thread::Impl::ScheduleResume() {
   if (resumePending) return;
   resumePending = true;
-  QMetaObject::invokeMethod(&context, [this] { Resume(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context, [this] { Resume(); }, Qt::QueuedConnection);
 }
 
 void Thread::Impl::Resume() {

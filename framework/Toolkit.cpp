@@ -83,7 +83,8 @@ void SetUpToolkitLook() {
   // The layouts were drawn for a narrow interface font: the list columns
   // (50 pixels for a code of six digits) need one with narrow figures.
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kDefaultTextPixels);
   QApplication::setFont(font);

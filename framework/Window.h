@@ -139,7 +139,7 @@ class Window {
   int MouseY() const;
 
   // Events, raised by the layer.
-  std::function<void()> Open;  // once, after the constructor built the controls
+  std::function<void()> Open;                         // once, after the constructor built the controls
   std::function<bool(bool appQuitting)> CancelClose;  // True refuses
   std::function<void()> CloseEvent;
   std::function<void()> Activate;

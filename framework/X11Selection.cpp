@@ -59,7 +59,6 @@
 #include "framework/detail/SelectionBytes.h"
 #include "framework/detail/X11Display.h"
 
-
 namespace fw::detail {
 
 namespace {
@@ -135,7 +134,7 @@ struct SelectionReader::Impl {
   std::uint64_t received = 0;  // bytes of the text received
   std::uint64_t expected = 0;  // bytes announced, 0 when not said
   std::uint64_t bound = 0;
-  std::uint64_t keep = 0;      // bytes kept at most, 0 for all
+  std::uint64_t keep = 0;  // bytes kept at most, 0 for all
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 

@@ -54,7 +54,7 @@ struct DragAnswer {
 // The drop whose text (or file list) is arriving.
 struct Arriving {
   std::shared_ptr<SelectionReader> read;  // the transfer under way; released, it stops
-  std::shared_ptr<Arrival> arrival;  // Escape, and the progress shown
+  std::shared_ptr<Arrival> arrival;       // Escape, and the progress shown
   xcb_window_t source = 0;
   xcb_window_t target = 0;
   QPointer<QWidget> canvasWidget;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A name accepted for a list file stays inside the lists folder.
   const fw::String raw(bytes);
   if (CheckListName(raw, "", {name}) == ListNameError::None) {
-    if (raw.empty() || raw[0] == '.' || raw.find('/') != fw::String::npos || raw.size() > 255 || !fw::utf8::IsValid(raw))
+    if (raw.empty() || raw[0] == '.' || raw.find('/') != fw::String::npos || raw.size() > 255 ||
+        !fw::utf8::IsValid(raw))
       std::abort();
     for (unsigned char c : raw)
       if (c < 0x20 || c == 0x7F) std::abort();

@@ -58,8 +58,15 @@ FPRWindow::~FPRWindow() = default;
 void FPRWindow::Layout() {
   SetIcon(icone64());
   SetMenuBar(&MenuBar1());
-  Apply({.title = Module1::Sanstitre(), .width = 370, .height = 613, .minWidth = 370, .minHeight = 233,
-         .maxWidth = 370, .resizeable = true, .minimizeButton = true, .maximizeButton = true,
+  Apply({.title = Module1::Sanstitre(),
+         .width = 370,
+         .height = 613,
+         .minWidth = 370,
+         .minHeight = 233,
+         .maxWidth = 370,
+         .resizeable = true,
+         .minimizeButton = true,
+         .maximizeButton = true,
          .backColor = fw::Color(0xE8E8E8)});
 }
 
@@ -122,16 +129,15 @@ void FPRWindow::CreateControls() {
   // Inside the drop zone, in the window's bottom right corner.
   Canvas6 = Put<fw::Canvas>(*this, "Canvas6", Canvas5, {358, 601, 11, 11}, "RB", 46);
 
-  STintrouvable =
-      PutLabel(*this, "STintrouvable", Canvas5, {150, 580, 125, 23}, "RB", 47, "", LabelStyle{12, false});
+  STintrouvable = PutLabel(*this, "STintrouvable", Canvas5, {150, 580, 125, 23}, "RB", 47, "", LabelStyle{12, false});
 
   STinfosr = PutLabel(*this, "STinfosr", Canvas5, {144, 3, 190, 56}, "TR", 50, "",
                       LabelStyle{12, true, kBlack, fw::Align::Right});
 
   Canvas7 = Put<fw::Canvas>(*this, "Canvas7", Canvas5, {44, 588, 6, 6}, "LB", 48);
 
-  STCBponctuation = PutLabel(*this, "STCBponctuation", Canvas5, {26, 3, 52, 22}, "LT", 49,
-                             Module1::LPonctuationM(), LabelStyle{9, true});
+  STCBponctuation = PutLabel(*this, "STCBponctuation", Canvas5, {26, 3, 52, 22}, "LT", 49, Module1::LPonctuationM(),
+                             LabelStyle{9, true});
 
   LBcaracteres = Put<fw::ListBox>(*this, "LBcaracteres", Canvas5, {5, 53, 360, 518}, "LTRB", 12);
   SetUpResultsList(*LBcaracteres, 13, "%      ");
@@ -146,8 +152,8 @@ void FPRWindow::CreateControls() {
   LAaccueil1 = PutLabel(*this, "LAaccueil1", Canvasaccueil1, {180, 25, 136, 81}, "LT", 0, Module1::LFcliquer(),
                         LabelStyle{0, true, kWelcomeText});
 
-  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 34}, "LB", 53,
-                             Module1::LFfenetreponct(), LabelStyle{10, true, fw::Color(0x858585)});
+  LABfenetreponct = PutLabel(*this, "LABfenetreponct", Canvas5, {280, 578, 70, 34}, "LB", 53, Module1::LFfenetreponct(),
+                             LabelStyle{10, true, fw::Color(0x858585)});
 
   BevelButton2 = Put<fw::BevelButton>(*this, "BevelButton2", Canvas5, {341, 576, 24, 24}, "LB", 55);
   BevelButton2->SetCaption("P");
@@ -160,8 +166,8 @@ void FPRWindow::CreateControls() {
   CanvasAccueil2 = Put<fw::Canvas>(*this, "CanvasAccueil2", nullptr, {5, 270, 360, 226}, "LTR", 20);
   CanvasAccueil2->SetBackdrop(bleu2());
 
-  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {33, 295, 262, 126}, "LT", 0,
-                        Module1::LFselectionner(), LabelStyle{0, true, kWelcomeText});
+  LAaccueil2 = PutLabel(*this, "LAaccueil2", CanvasAccueil2, {33, 295, 262, 126}, "LT", 0, Module1::LFselectionner(),
+                        LabelStyle{0, true, kWelcomeText});
 
   CBneplus = Put<fw::CheckBox>(*this, "CBneplus", CanvasAccueil2, {33, 402, 45, 20}, "LT", 1);
 

@@ -16,9 +16,7 @@ void GiveBack(fw::CheckBox& box) {
   box.SetValue(!box.Value());
 }
 
-bool CountRunning(bool progressShown) {
-  return progressShown || (!App().PeutRecevoir() && !FPR().t1->Rerunning());
-}
+bool CountRunning(bool progressShown) { return progressShown || (!App().PeutRecevoir() && !FPR().t1->Rerunning()); }
 
 }  // namespace
 

@@ -25,8 +25,7 @@ int FPRWindow::TrouverCode(double code) const { return FindCodeRow(*LBcaracteres
 
 void FPRWindow::MontrerLigneTrouvee(int row) {
   if (!cellcliquee)
-    LBcaracteres->SetScrollPosition(
-        search::ScrollPositionFor(row, LBcaracteres->Height(), LBcaracteres->RowHeight()));
+    LBcaracteres->SetScrollPosition(search::ScrollPositionFor(row, LBcaracteres->Height(), LBcaracteres->RowHeight()));
   LBcaracteres->SetListIndex(row);
 }
 

@@ -20,7 +20,11 @@ fnanoWindow& fnano() { return fw::ImplicitInstance<fnanoWindow>(); }
 
 fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
   SetIcon(icone64());
-  Apply({.title = Module1::Sanstitre(), .width = 205, .height = 52, .minWidth = 53, .minHeight = 50,
+  Apply({.title = Module1::Sanstitre(),
+         .width = 205,
+         .height = 52,
+         .minWidth = 53,
+         .minHeight = 50,
          .backColor = fw::Color(0xFFFFFF)});
 
   Canvas5 = Put<fw::Canvas>(*this, "Canvas5", nullptr, {1, 1, 203, 50}, "LTRB", 8);
@@ -51,13 +55,13 @@ fnanoWindow::fnanoWindow() : fw::Window(fw::WindowKind::Floating) {
                       LabelStyle{12, true, fw::Color(0x000000), fw::Align::Right});
   // The box's caption ends where the status label begins, which lies on the
   // window beside it rather than inside it.
-  STCBponctuation = PutLabel(*this, "STCBponctuation", nullptr, {26, 3, 36, 22}, "LT", 9, Module1::LPonct(),
-                             LabelStyle{9, false});
+  STCBponctuation =
+      PutLabel(*this, "STCBponctuation", nullptr, {26, 3, 36, 22}, "LT", 9, Module1::LPonct(), LabelStyle{9, false});
   STencours = PutLabel(*this, "STencours", nullptr, {62, 4, 116, 19}, "TR", 0, "", LabelStyle{12, false});
-  STCBinvisibles = PutLabel(*this, "STCBinvisibles", nullptr, {26, 26, 132, 20}, "LT", 10, Module1::LFinv(),
-                            LabelStyle{9, false});
-  STinfos = PutLabel(*this, "STinfos", nullptr, {62, 3, 34, 49}, "LT", 1, Module1::LFbrutnetdiff(),
-                     LabelStyle{12, true});
+  STCBinvisibles =
+      PutLabel(*this, "STCBinvisibles", nullptr, {26, 26, 132, 20}, "LT", 10, Module1::LFinv(), LabelStyle{9, false});
+  STinfos =
+      PutLabel(*this, "STinfos", nullptr, {62, 3, 34, 49}, "LT", 1, Module1::LFbrutnetdiff(), LabelStyle{12, true});
 
   Canvas5->DragOver = [this](int x, int y, const fw::DragItem& item, int action) {
     return Canvas5_DragOver(x, y, item, action);

@@ -29,7 +29,7 @@ FenregistrerWindow::FenregistrerWindow() : fw::Window(fw::WindowKind::Sheet) {
 
   // 20 pixels from either edge; it widens with the sheet.
   Label1 = fw::placement::PutLabel(*this, "Label1", nullptr, {20, 29, 439, 32}, "LTR", 0, Module1::LFvoulezvous(),
-                               fw::placement::LabelStyle{0, true});
+                                   fw::placement::LabelStyle{0, true});
   Label1->SetTextColor(fw::Color(0x000000));
   PBenregistrer = Put<fw::PushButton>(*this, "PBenregistrer", nullptr, {359, 73, 100, 20}, "LT", 1);
   PBenregistrer->SetCaption(Module1::LFenregistrer());

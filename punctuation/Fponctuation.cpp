@@ -33,8 +33,15 @@ void SetUpSearchField(fw::TextField& field) {
 
 FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) {
   SetMenuBar(&MenuBar1());
-  Apply({.title = Module1::LPonctuation(), .width = 210, .height = 427, .minWidth = 210, .minHeight = 233,
-         .maxWidth = 210, .resizeable = true, .minimizeButton = true, .maximizeButton = true,
+  Apply({.title = Module1::LPonctuation(),
+         .width = 210,
+         .height = 427,
+         .minWidth = 210,
+         .minHeight = 233,
+         .maxWidth = 210,
+         .resizeable = true,
+         .minimizeButton = true,
+         .maximizeButton = true,
          .backColor = fw::Color(0xFFFFFF)});
 
   PopupMenu1 = Put<fw::PopupMenu>(*this, "PopupMenu1", nullptr, {5, 12, 200, 20}, "LT", 17);
@@ -75,7 +82,8 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
   PBValider->SetCaption(Module1::LFvalider());
   PBValider->SetEnabled(false);
 
-  labeltotal = PutLabel(*this, "labeltotal", nullptr, {192, 397, 18, 20}, "LB", 19, Module1::LTtotmaquette(), LabelStyle{8, true});
+  labeltotal = PutLabel(*this, "labeltotal", nullptr, {192, 397, 18, 20}, "LB", 19, Module1::LTtotmaquette(),
+                        LabelStyle{8, true});
 
   TextField1 = Put<fw::TextField>(*this, "TextField1", nullptr, {5, 13, 181, 19}, "LT", 16);
   // A name has at most kListNameMaxBytes bytes, so never more characters.

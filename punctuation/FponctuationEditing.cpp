@@ -29,14 +29,22 @@ namespace {
 
 fw::String RaisonDuRefus(ListNameError error) {
   switch (error) {
-    case ListNameError::Empty: return Module1::LFnomvide();
-    case ListNameError::Reserved: return Module1::LFnomreserve();
-    case ListNameError::LeadingDot: return Module1::LFnompoint();
-    case ListNameError::BadCharacter: return Module1::LFnomcaractere();
-    case ListNameError::TooLong: return Module1::LFnomtroplong();
-    case ListNameError::InUse: return Module1::LFnomutilise();
-    case ListNameError::NotAList: return Module1::LFnomnonliste();
-    case ListNameError::None: break;
+    case ListNameError::Empty:
+      return Module1::LFnomvide();
+    case ListNameError::Reserved:
+      return Module1::LFnomreserve();
+    case ListNameError::LeadingDot:
+      return Module1::LFnompoint();
+    case ListNameError::BadCharacter:
+      return Module1::LFnomcaractere();
+    case ListNameError::TooLong:
+      return Module1::LFnomtroplong();
+    case ListNameError::InUse:
+      return Module1::LFnomutilise();
+    case ListNameError::NotAList:
+      return Module1::LFnomnonliste();
+    case ListNameError::None:
+      break;
   }
   return {};
 }
@@ -159,8 +167,8 @@ void FponctuationWindow::ValiderRangee() {
   }
   if (check.error != RowError::None) {
     // The row stays as typed, to be corrected or cancelled.
-    fw::MsgBox(Module1::LFrangeerefusee() + (check.error == RowError::OutOfRange ? Module1::LFrangeehorslimites()
-                                                                                 : Module1::LFrangeepascode()));
+    fw::MsgBox(Module1::LFrangeerefusee() +
+               (check.error == RowError::OutOfRange ? Module1::LFrangeehorslimites() : Module1::LFrangeepascode()));
     return;
   }
   const std::optional<std::int32_t> code = check.code;

@@ -115,10 +115,18 @@ void FponctuationWindow::RemplirPopup(int selected) {
     commandes_ = commandes;
     for (Commande c : commandes_) {
       switch (c) {
-        case Commande::NouvelleListe: PopupMenu1->AddRow(Module1::LFnouvelleliste()); break;
-        case Commande::Enregistrer: PopupMenu1->AddRow(Module1::LFenregistrer()); break;
-        case Commande::EnregistrerSous: PopupMenu1->AddRow(Module1::LFenregistrersous()); break;
-        case Commande::Supprimer: PopupMenu1->AddRow(Module1::LFsupprimer()); break;
+        case Commande::NouvelleListe:
+          PopupMenu1->AddRow(Module1::LFnouvelleliste());
+          break;
+        case Commande::Enregistrer:
+          PopupMenu1->AddRow(Module1::LFenregistrer());
+          break;
+        case Commande::EnregistrerSous:
+          PopupMenu1->AddRow(Module1::LFenregistrersous());
+          break;
+        case Commande::Supprimer:
+          PopupMenu1->AddRow(Module1::LFsupprimer());
+          break;
       }
     }
   }
@@ -172,8 +180,12 @@ void FponctuationWindow::PopupMenu1_Change() {
         enregistrerlisteponctsous();
         SelectionnerSousGarde(indexlisteencours);
         break;
-      case Commande::Supprimer: Supprimer(); break;
-      case Commande::NouvelleListe: Creernouvelleliste(); break;
+      case Commande::Supprimer:
+        Supprimer();
+        break;
+      case Commande::NouvelleListe:
+        Creernouvelleliste();
+        break;
     }
     return;
   }
@@ -213,7 +225,9 @@ void FponctuationWindow::Creernouvelleliste() {
   if (edition || enregistrerlistesousencours) return;
   if (changementsnonenregistres) {
     switch (DemanderEnregistrement()) {
-      case 1: changementsnonenregistres = false; break;
+      case 1:
+        changementsnonenregistres = false;
+        break;
       case 3:
         nouvellelistedemandee = true;
         enregistrerlisteponctsous();
@@ -221,7 +235,8 @@ void FponctuationWindow::Creernouvelleliste() {
       case 4:
         if (!EnregistrerLaListeAffichee()) return;
         break;
-      default: return;
+      default:
+        return;
     }
   }
   CommencerNouvelleListe();
@@ -243,8 +258,7 @@ void FponctuationWindow::Supprimer() {
   if (row <= 0 || row >= listnames::Count()) return;  // the built-in list is never deleted
   SelectionnerSousGarde(row);
   const fw::String name = listnames::Names()[std::size_t(row)];
-  const fw::String question =
-      Module1::LMsupprimerlalisteponctuation() + " \"" + listnames::Label(row) + "\" ?";
+  const fw::String question = Module1::LMsupprimerlalisteponctuation() + " \"" + listnames::Label(row) + "\" ?";
   // Return keeps the list: only a click on "Supprimer" deletes its file.
   if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
     return;

@@ -25,9 +25,9 @@ std::vector<fw::String> AutresElements();
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes);
 
 struct Lecture {
-  bool exists = false;  // the lists folder holds a regular file of that name
+  bool exists = false;                             // the lists folder holds a regular file of that name
   std::optional<std::vector<std::int32_t>> codes;  // nothing: refused
-  fw::String error;  // the message for the user when refused
+  fw::String error;                                // the message for the user when refused
 };
 Lecture Lire(const fw::String& name);
 

@@ -42,9 +42,7 @@ void Text(std::vector<Step>& out, const fw::String& text, int x, int y) {
   out.push_back(std::move(s));
 }
 
-void Footer(std::vector<Step>& out, const fw::String& footer, int page) {
-  Text(out, footer + fw::Str(page), 500, 780);
-}
+void Footer(std::vector<Step>& out, const fw::String& footer, int page) { Text(out, footer + fw::Str(page), 500, 780); }
 
 void DrawBlock(std::vector<Step>& out, const Block& b, const std::vector<std::pair<fw::String, fw::String>>& rows) {
   const int x = b.x, y = b.y, n = b.count;

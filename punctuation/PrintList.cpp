@@ -9,9 +9,9 @@ void FponctuationWindow::prepapagesponct() {
   if (!job) return;
   std::vector<std::pair<fw::String, fw::String>> rows;
   rows.reserve(std::size_t(Listbox1->ListCount()));
-  for (int row = 0; row < Listbox1->ListCount(); ++row) rows.emplace_back(Listbox1->Cell(row, 0), Listbox1->Cell(row, 1));
-  const auto steps =
-      listprintout::Layout(Module1::LIlistedeponctuation(), PopupMenu1->Text(), rows, Module1::LFpage());
+  for (int row = 0; row < Listbox1->ListCount(); ++row)
+    rows.emplace_back(Listbox1->Cell(row, 0), Listbox1->Cell(row, 1));
+  const auto steps = listprintout::Layout(Module1::LIlistedeponctuation(), PopupMenu1->Text(), rows, Module1::LFpage());
 
   // The layout is fitted into the printable area of the paper, A4 or Letter.
   job->FitPage(listprintout::kLayoutWidth, listprintout::kLayoutHeight);

@@ -13,8 +13,8 @@
 namespace fw {
 
 struct Control::Geometry {
-  Rect local;          // in the parent's coordinates (the window's client area or the parent control)
-  Rect base;           // `local` when the control was last placed by code
+  Rect local;  // in the parent's coordinates (the window's client area or the parent control)
+  Rect base;   // `local` when the control was last placed by code
   int baseParentWidth = 0;
   int baseParentHeight = 0;
   QPointer<QWidget> guard;          // the widget, while it lives
@@ -28,8 +28,7 @@ namespace detail {
 // the parent becomes newW x newH: it keeps its distances to the locked edges;
 // locked to both opposite edges it stretches; locked to neither edge of an
 // axis it keeps its left (top) distance.
-Rect Relock(const Rect& base, int baseW, int baseH, int newW, int newH, bool left, bool top, bool right,
-            bool bottom);
+Rect Relock(const Rect& base, int baseW, int baseH, int newW, int newH, bool left, bool top, bool right, bool bottom);
 
 // Places again every control whose parent is `parent` (nullptr: the window's
 // client area) after that parent's size changed, and so on down.

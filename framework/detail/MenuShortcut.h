@@ -27,8 +27,7 @@ KeyCombo ParseShortcut(const String& shortcut);
 
 // Whether a key press matches. For a key that is not a letter Shift is
 // ignored unless the shortcut names it, since typing '?' may need Shift.
-bool ShortcutMatches(const KeyCombo& combo, int qtKey, Qt::KeyboardModifiers modifiers,
-                     const QString& text);
+bool ShortcutMatches(const KeyCombo& combo, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The shortcut as a menu shows it ("Ctrl+O"); empty for an invalid combo.
 QString ShortcutDisplayText(const KeyCombo& combo);

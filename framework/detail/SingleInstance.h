@@ -17,8 +17,8 @@ struct InstanceClaim {
   ~InstanceClaim();
   InstanceClaim(InstanceClaim&&) noexcept;
   InstanceClaim& operator=(InstanceClaim&&) noexcept;
-  bool handedOver = false;  // another instance took the documents: exit 0
-  bool failed = false;      // another instance answers but did not confirm
+  bool handedOver = false;                 // another instance took the documents: exit 0
+  bool failed = false;                     // another instance answers but did not confirm
   std::unique_ptr<InstanceServer> server;  // this process is the running one
 };
 

@@ -70,14 +70,14 @@ struct Window::Impl {
   // The client area's size as the program set it (or the user resized it).
   int width = 300;
   int height = 300;
-  bool opened = false;              // Open was raised
-  bool menusInstalled = false;      // a menu bar or the right-click menus
-  bool closing = false;             // inside Close()
-  bool fitting = false;             // the layer itself is resizing the widgets
-  int modalDepth = 0;               // ShowModal calls running on this window
-  bool destroyPending = false;      // closed while a modal show was running
-  bool shownBefore = false;         // shown at least once: it has a place of its own
-  std::vector<QEventLoop*> loops;   // nested loops of the modal shows
+  bool opened = false;             // Open was raised
+  bool menusInstalled = false;     // a menu bar or the right-click menus
+  bool closing = false;            // inside Close()
+  bool fitting = false;            // the layer itself is resizing the widgets
+  int modalDepth = 0;              // ShowModal calls running on this window
+  bool destroyPending = false;     // closed while a modal show was running
+  bool shownBefore = false;        // shown at least once: it has a place of its own
+  std::vector<QEventLoop*> loops;  // nested loops of the modal shows
 
   // Height of the menu bar above the client area (0 when there is none).
   int ChromeTop() const;

@@ -13,9 +13,7 @@
 #include "tests/support/AppSession.h"
 #include "tests/support/TempDir.h"
 
-void AppTest::SetUpTestSuite() {
-  testsupport::StartApplicationOnce();
-}
+void AppTest::SetUpTestSuite() { testsupport::StartApplicationOnce(); }
 
 void AppTest::SetUp() {
   fw::testing::SetModalHandler(nullptr);
@@ -31,9 +29,7 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() { fw::testing::SetModalHandler(nullptr); }
 
-void AppTest::WaitForCount() {
-  ASSERT_TRUE(testsupport::WaitUntilNoCount());
-}
+void AppTest::WaitForCount() { ASSERT_TRUE(testsupport::WaitUntilNoCount()); }
 
 void AppTest::WaitForIntake() {
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return App().PeutRecevoir() || FPR().t1->Running(); }, 20000));

@@ -23,8 +23,8 @@ void Write(const fw::FolderItem& f, const std::string& bytes) { ASSERT_TRUE(fw::
 // 1,023 'e' and one space: the whole text lies in a block of 1,024 whose
 // characters keep their text.
 const std::string kText = std::string(1023, 'e') + " ";
-const std::string kGolden = Bytes({0, 0, 4, 0,                      // raw total 1,024
-                                   0, 0, 0, 32, 0, 0, 0, 1, 1, ' ',  // code 32, once, " "
+const std::string kGolden = Bytes({0, 0, 4, 0,                            // raw total 1,024
+                                   0, 0, 0, 32,  0, 0, 0, 1,   1, ' ',    // code 32, once, " "
                                    0, 0, 0, 101, 0, 0, 3, 255, 1, 'e'});  // code 101, 1,023 times, "e"
 
 TEST_F(AppTest, SavedArchiveMatchesTheLayoutAndNamesTheResults) {

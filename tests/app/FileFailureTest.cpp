@@ -74,7 +74,9 @@ fw::FolderItem Unreadable(const fw::FolderItem&) { return fw::FolderItem("/proc/
 const std::string kNotRegular = "Ce n'est pas un fichier ordinaire (tube, p\xC3\xA9riph\xC3\xA9rique ou socket).";
 const std::string kIsFolder = "C'est un dossier, pas un fichier.";
 const std::string kMissing = "Le fichier ou le dossier qui doit le contenir est introuvable.";
-const std::string kIoError = "Une erreur d'entr\xC3\xA9" "e-sortie s'est produite.";
+const std::string kIoError =
+    "Une erreur d'entr\xC3\xA9"
+    "e-sortie s'est produite.";
 
 class RefusedFileTest : public AppTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -144,9 +146,9 @@ TEST_F(AppTest, AnArchiveTheUserMayNotReadIsToldSo) {
   ASSERT_TRUE(fw::SaveFile(file.Path(), kArchive));
   ASSERT_EQ(::chmod(file.Path().c_str(), 0), 0);
   // Root reads every file: the drop is made by an ordinary user then.
-  const std::vector<fw::String> expected{
-      CannotRead("prive.vlk", "Vous n'avez pas l'autorisation d'acc\xC3\xA9"
-                              "der \xC3\xA0 ce fichier.")};
+  const std::vector<fw::String> expected{CannotRead("prive.vlk",
+                                                    "Vous n'avez pas l'autorisation d'acc\xC3\xA9"
+                                                    "der \xC3\xA0 ce fichier.")};
   const int status = testsupport::ExitStatusInChild(
       [&] {
         DropFile(file);
@@ -162,8 +164,10 @@ TEST_F(AppTest, AnArchiveTheUserMayNotReadIsToldSo) {
 // Saves the disk refuses.
 
 std::string NotSaved(const std::string& name, const std::string& reason) {
-  return "L'archive \"" + name + "\" n'a pas pu \xC3\xAAtre enregistr\xC3\xA9" "e.\r\r" + reason +
-         "\r\rLe fichier existant, s'il y en a un, n'a pas \xC3\xA9t\xC3\xA9 modifi\xC3\xA9.";
+  return "L'archive \"" + name +
+         "\" n'a pas pu \xC3\xAAtre enregistr\xC3\xA9"
+         "e.\r\r" +
+         reason + "\r\rLe fichier existant, s'il y en a un, n'a pas \xC3\xA9t\xC3\xA9 modifi\xC3\xA9.";
 }
 
 // While it lives, the program may write no file beyond `bytes` (as a quota
@@ -202,8 +206,9 @@ TEST_F(AppTest, ASaveCutByTheFileSizeLimitKeepsTheEarlierArchiveAndTheTitle) {
     FileSizeLimit limit(40);
     SaveAs(file);
   }
-  EXPECT_EQ(fw::testing::TakeMessages(),
-            std::vector<fw::String>{NotSaved("garde.vlk", "Le fichier d\xC3\xA9passerait la taille maximale permise.")});
+  EXPECT_EQ(
+      fw::testing::TakeMessages(),
+      std::vector<fw::String>{NotSaved("garde.vlk", "Le fichier d\xC3\xA9passerait la taille maximale permise.")});
   EXPECT_EQ(file.ReadAll().value_or(""), earlier);
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_EQ(fnano().Title(), title);

@@ -62,16 +62,16 @@ TEST_P(PolicyTest, SecondTextFollowsTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PolicyTest,
-    ::testing::Values(
-        PolicyCase{"ReplaceWithResult", Mode::Replace, true, Answer::None, false, " bbb", 0, 3, 3},
-        PolicyCase{"AddWithoutResultReplaces", Mode::Add, false, Answer::None, false, " bbb", 0, 3, 3},
-        PolicyCase{"AddWithResult", Mode::Add, true, Answer::None, false, " aaaa + bbb", 4, 3, 7},
-        PolicyCase{"AskWithoutResultReplaces", Mode::Ask, false, Answer::None, false, " bbb", 0, 3, 3},
-        PolicyCase{"AskRemplacer", Mode::Ask, true, Answer::Remplacer, true, " bbb", 0, 3, 3},
-        PolicyCase{"AskAjouter", Mode::Ask, true, Answer::Ajouter, true, " aaaa + bbb", 4, 3, 7},
-        PolicyCase{"AskAnnuler", Mode::Ask, true, Answer::Annuler, true, " aaaa", 4, 0, 4},
-        // Closing the question by the window system is Annuler.
-        PolicyCase{"AskClosedByTheWindowSystem", Mode::Ask, true, Answer::WindowClose, true, " aaaa", 4, 0, 4}),
+    ::testing::Values(PolicyCase{"ReplaceWithResult", Mode::Replace, true, Answer::None, false, " bbb", 0, 3, 3},
+                      PolicyCase{"AddWithoutResultReplaces", Mode::Add, false, Answer::None, false, " bbb", 0, 3, 3},
+                      PolicyCase{"AddWithResult", Mode::Add, true, Answer::None, false, " aaaa + bbb", 4, 3, 7},
+                      PolicyCase{"AskWithoutResultReplaces", Mode::Ask, false, Answer::None, false, " bbb", 0, 3, 3},
+                      PolicyCase{"AskRemplacer", Mode::Ask, true, Answer::Remplacer, true, " bbb", 0, 3, 3},
+                      PolicyCase{"AskAjouter", Mode::Ask, true, Answer::Ajouter, true, " aaaa + bbb", 4, 3, 7},
+                      PolicyCase{"AskAnnuler", Mode::Ask, true, Answer::Annuler, true, " aaaa", 4, 0, 4},
+                      // Closing the question by the window system is Annuler.
+                      PolicyCase{"AskClosedByTheWindowSystem", Mode::Ask, true, Answer::WindowClose, true, " aaaa", 4,
+                                 0, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, TableAndTotalsOfACount) {
@@ -154,8 +154,8 @@ TEST_P(EmptyDropTest, IsToldAndKeepsTheResults) {
   fw::testing::TakeMessages();
   fw::Window& form = c.onNano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
   fw::Canvas& zone = c.onNano ? *fnano().Canvas5 : *FPR().Canvas5;
-  EXPECT_TRUE(fw::testing::DropUtf8Text(form, zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2, 0,
-                                        [](char*) {}));
+  EXPECT_TRUE(
+      fw::testing::DropUtf8Text(form, zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2, 0, [](char*) {}));
   WaitForCount();
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFledepotnecontient()});
   EXPECT_EQ(asked, 0);

@@ -68,10 +68,10 @@ struct SearchCase {
   const char* name;
   Field field;
   const char* input;
-  int row;              // selected row, -1 none
-  const char* other;    // the other field afterwards
-  const char* notFound; // the not-found label
-  int scroll;           // scroll position afterwards, -1: not checked
+  int row;               // selected row, -1 none
+  const char* other;     // the other field afterwards
+  const char* notFound;  // the not-found label
+  int scroll;            // scroll position afterwards, -1: not checked
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
@@ -207,15 +207,14 @@ TEST_P(FocusOrder, FocusaNamesTheFieldThatHasTheFocus) {
   App().focusa = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, FocusOrder,
-    ::testing::Values(FocusCase{"CharacterField", {Focus::Gain2}, 3},
-                      FocusCase{"CodeField", {Focus::Gain3}, 4},
-                      FocusCase{"LostThenGained", {Focus::Gain2, Focus::Lose2, Focus::Gain3}, 4},
-                      FocusCase{"GainedThenLost", {Focus::Gain2, Focus::Gain3, Focus::Lose2}, 4},
-                      FocusCase{"BackToTheFirst", {Focus::Gain3, Focus::Gain2, Focus::Lose3}, 3},
-                      FocusCase{"Neither", {Focus::Gain3, Focus::Lose3}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, FocusOrder,
+                         ::testing::Values(FocusCase{"CharacterField", {Focus::Gain2}, 3},
+                                           FocusCase{"CodeField", {Focus::Gain3}, 4},
+                                           FocusCase{"LostThenGained", {Focus::Gain2, Focus::Lose2, Focus::Gain3}, 4},
+                                           FocusCase{"GainedThenLost", {Focus::Gain2, Focus::Gain3, Focus::Lose2}, 4},
+                                           FocusCase{"BackToTheFirst", {Focus::Gain3, Focus::Gain2, Focus::Lose3}, 3},
+                                           FocusCase{"Neither", {Focus::Gain3, Focus::Lose3}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchTest, ToutSelectionnerSelectsTheFocusedField) {
   FPRWindow& w = FPR();
@@ -303,8 +302,8 @@ TEST_F(AppTest, IncludeBoxChangeRerunsTheStatisticsOnce) {
     fw::CheckBox* box;
     bool value;
   };
-  const Change changes[] = {{w.CBinvisibles, false}, {fnano().CBponctuation, false},
-                            {fnano().CBinvisibles, true}, {w.CBponctuation, true}};
+  const Change changes[] = {
+      {w.CBinvisibles, false}, {fnano().CBponctuation, false}, {fnano().CBinvisibles, true}, {w.CBponctuation, true}};
   for (const Change& c : changes) {
     const auto before = w.t1->passes;
     c.box->SetValue(c.value);
@@ -363,8 +362,8 @@ TEST_P(EnablingMatrix, ItemsFollowTheState) {
   App().focusa = c.focusa;
   fw::TheApplication()->EnablingPass();
 
-  for (fw::MenuItem* item : {&FichierEffacerlesresultats(), &FichierSauvegarderlesrésultats(),
-                             &FichierImprimerlesrésultats()})
+  for (fw::MenuItem* item :
+       {&FichierEffacerlesresultats(), &FichierSauvegarderlesrésultats(), &FichierImprimerlesrésultats()})
     EXPECT_EQ(item->Enabled(), c.results) << item->Name;
   for (fw::MenuItem* item : {&nouvellelisteponctuation(), &enregistrerlalistesous(), &imprimerlaliste()})
     EXPECT_EQ(item->Enabled(), c.listCommands) << item->Name;
@@ -372,9 +371,8 @@ TEST_P(EnablingMatrix, ItemsFollowTheState) {
     EXPECT_EQ(item->Enabled(), c.savedListCommands) << item->Name;
   EXPECT_EQ(EditionToutSélectionner().Enabled(), c.selectAll);
   for (fw::MenuItem* item : {&PreferencesTessarune(), &menuapropos(), &fichierOuvrirunearchive(),
-                             &FichierCompterlecontenudup(), &aideatessarune(), &AideShowhelptags(),
-                             &AideHidehelptags(), &remplacerajouterajouter(), &remplacerajouterremplacer(),
-                             &remplacerajouterdonerlechoix()})
+                             &FichierCompterlecontenudup(), &aideatessarune(), &AideShowhelptags(), &AideHidehelptags(),
+                             &remplacerajouterajouter(), &remplacerajouterremplacer(), &remplacerajouterdonerlechoix()})
     EXPECT_TRUE(item->Enabled()) << item->Name;
 
   fp.SetVisible(false);
@@ -388,17 +386,17 @@ TEST_P(EnablingMatrix, ItemsFollowTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, EnablingMatrix,
-    ::testing::Values(
-        EnablingCase{"Nothing", false, false, false, false, false, 0, false, false, false, false},
-        EnablingCase{"Result", true, false, false, false, false, 0, true, false, false, false},
-        EnablingCase{"BuiltInListShown", false, true, false, false, false, 0, false, true, false, false},
-        EnablingCase{"SavedListShown", false, true, false, false, true, 0, false, true, true, false},
-        EnablingCase{"RowBeingAdded", false, true, true, false, true, 0, false, false, false, false},
-        EnablingCase{"SaveAsUnderWay", false, true, false, true, true, 0, false, false, false, false},
-        EnablingCase{"SavedListHidden", false, false, false, false, true, 0, false, false, false, false},
-        EnablingCase{"CharacterFieldFocused", false, false, false, false, false, 3, false, false, false, true},
-        EnablingCase{"CodeFieldFocused", true, false, false, false, false, 4, true, false, false, true},
-        EnablingCase{"OtherFocus", false, false, false, false, false, 2, false, false, false, false}),
+    ::testing::Values(EnablingCase{"Nothing", false, false, false, false, false, 0, false, false, false, false},
+                      EnablingCase{"Result", true, false, false, false, false, 0, true, false, false, false},
+                      EnablingCase{"BuiltInListShown", false, true, false, false, false, 0, false, true, false, false},
+                      EnablingCase{"SavedListShown", false, true, false, false, true, 0, false, true, true, false},
+                      EnablingCase{"RowBeingAdded", false, true, true, false, true, 0, false, false, false, false},
+                      EnablingCase{"SaveAsUnderWay", false, true, false, true, true, 0, false, false, false, false},
+                      EnablingCase{"SavedListHidden", false, false, false, false, true, 0, false, false, false, false},
+                      EnablingCase{"CharacterFieldFocused", false, false, false, false, false, 3, false, false, false,
+                                   true},
+                      EnablingCase{"CodeFieldFocused", true, false, false, false, false, 4, true, false, false, true},
+                      EnablingCase{"OtherFocus", false, false, false, false, false, 2, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The help document -----------------------------------------------------
@@ -435,12 +433,12 @@ TEST_F(AppTest, HidingHelpTagsEmptiesEveryOne) {
   auto& p = Fponctuation();
   ASSERT_FALSE(p.BBPlus->HelpTag().empty());
   App().cacherhelptags();
-  for (fw::Control* c : {static_cast<fw::Control*>(p.TextField2), static_cast<fw::Control*>(p.TextField3),
-                         static_cast<fw::Control*>(p.BBPlus), static_cast<fw::Control*>(p.BBMoins),
-                         static_cast<fw::Control*>(FPR().BBeffacer), static_cast<fw::Control*>(FPR().Canvas7),
-                         static_cast<fw::Control*>(fnano().STinfos),
-                         static_cast<fw::Control*>(Fimpression().StaticText2),
-                         static_cast<fw::Control*>(Fimpression().PushButton1)})
+  for (fw::Control* c :
+       {static_cast<fw::Control*>(p.TextField2), static_cast<fw::Control*>(p.TextField3),
+        static_cast<fw::Control*>(p.BBPlus), static_cast<fw::Control*>(p.BBMoins),
+        static_cast<fw::Control*>(FPR().BBeffacer), static_cast<fw::Control*>(FPR().Canvas7),
+        static_cast<fw::Control*>(fnano().STinfos), static_cast<fw::Control*>(Fimpression().StaticText2),
+        static_cast<fw::Control*>(Fimpression().PushButton1)})
     EXPECT_EQ(c->HelpTag(), "") << c->Name();
   App().voirhelptags();
 }

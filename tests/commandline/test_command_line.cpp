@@ -197,12 +197,15 @@ TEST_P(ValueRefusals, SayWhatIsWrongInFrench) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ValueRefusals,
-    ::testing::Values(
-        ValueRefusalCase{"DisplayWithoutValue", {"--display"}, "tessarune : valeur manquante après l'option « --display »"},
-        ValueRefusalCase{"SingleDashWithoutValue", {"a.vlk", "-platform"},
-                         "tessarune : valeur manquante après l'option « -platform »"},
-        ValueRefusalCase{"ValueOfAnOptionWithout", {"--reverse=1"},
-                         "tessarune : valeur inattendue pour l'option « --reverse »"}),
+    ::testing::Values(ValueRefusalCase{"DisplayWithoutValue",
+                                       {"--display"},
+                                       "tessarune : valeur manquante après l'option « --display »"},
+                      ValueRefusalCase{"SingleDashWithoutValue",
+                                       {"a.vlk", "-platform"},
+                                       "tessarune : valeur manquante après l'option « -platform »"},
+                      ValueRefusalCase{"ValueOfAnOptionWithout",
+                                       {"--reverse=1"},
+                                       "tessarune : valeur inattendue pour l'option « --reverse »"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Any other argument is a document, handed to the running program as an

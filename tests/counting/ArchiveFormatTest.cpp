@@ -19,10 +19,10 @@ std::string Bytes(std::initializer_list<int> b) {
 // Raw total 1,027; code 32 once with text " "; code 101 (e) 1,023 times with
 // text "e"; then the emoji U+1F600 three times with an empty text (above the
 // table, so after the table's codes).
-const std::string kGolden = Bytes({0, 0, 4, 3,                                   // raw total 1,027
-                                   0, 0, 0, 32, 0, 0, 0, 1, 1, ' ',              // 32, once, " "
-                                   0, 0, 0, 101, 0, 0, 3, 255, 1, 'e',           // 101, 1,023, "e"
-                                   0, 1, 0xF6, 0x00, 0, 0, 0, 3, 0});            // 128512, 3, ""
+const std::string kGolden = Bytes({0, 0, 4,    3,                           // raw total 1,027
+                                   0, 0, 0,    32,   0, 0, 0, 1,   1, ' ',  // 32, once, " "
+                                   0, 0, 0,    101,  0, 0, 3, 255, 1, 'e',  // 101, 1,023, "e"
+                                   0, 1, 0xF6, 0x00, 0, 0, 0, 3,   0});     // 128512, 3, ""
 
 ArchiveData GoldenData() {
   ArchiveData d;
@@ -63,7 +63,10 @@ TEST(ArchiveFormat, TablesWithNoCountGiveTheRawTotalAlone) {
 TEST(ArchiveFormat, RoundTripKeepsEveryValue) {
   ArchiveData d;
   d.rawTotal = 2'147'483'647;
-  d.records = {{0, 5, ""}, {65, 2'000'000'000, "A"}, {0xFFFD, 7, "\xEF\xBF\xBD"}, {65536, 1, "\xF0\x90\x80\x80"},
+  d.records = {{0, 5, ""},
+               {65, 2'000'000'000, "A"},
+               {0xFFFD, 7, "\xEF\xBF\xBD"},
+               {65536, 1, "\xF0\x90\x80\x80"},
                {0x10FFFF, 2, ""}};
   const auto w = SerializeArchive(d);
   ASSERT_TRUE(w.ok) << w.error;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 struct Tables {
   std::vector<std::int64_t> ttot = std::vector<std::int64_t>(kTableSize, 0);
   std::map<std::int32_t, std::int64_t> ttotsup;
@@ -145,8 +144,7 @@ TEST_P(LadderEffects, CountsProgressStepsAndRecordedTexts) {
   EXPECT_EQ(recorded, (large.end - large.begin) + (small.end - small.begin));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LadderEffects,
-                         ::testing::Values(0, 3, 21, 1023, 1024, 5000, 20000, 65536, 65541));
+INSTANTIATE_TEST_SUITE_P(Lengths, LadderEffects, ::testing::Values(0, 3, 21, 1023, 1024, 5000, 20000, 65536, 65541));
 
 TEST(LadderStretches, AreTheTiersOf16384And1024) {
   struct Case {
@@ -235,10 +233,28 @@ TEST(CountScripts, CodeSixtyFiveThousandFiveHundredThirtySixHasACounter) {
 // layer's decoder reads it, and the counts match a plain pass whatever mix
 // of valid and invalid bytes surrounds the block and group edges.
 TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
-  static const char* const kPieces[] = {
-      "a", "e", " ", "\xC3\xA9", "\xC3\xA0", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\x80", "\xC3", "\xE2\x80",
-      "\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xE0\xA4\x80", "\xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80", "\xC2\xA0",
-      "\xEF\xBF\xBD", "\xE0\x80", "\xF4\x90", "\xE0\xA0", "\xC1\xBF"};
+  static const char* const kPieces[] = {"a",
+                                        "e",
+                                        " ",
+                                        "\xC3\xA9",
+                                        "\xC3\xA0",
+                                        "\xE2\x80\x99",
+                                        "\xF0\x9F\x98\x80",
+                                        "\x80",
+                                        "\xC3",
+                                        "\xE2\x80",
+                                        "\xFF",
+                                        "\xC0\xAF",
+                                        "\xED\xA0\x80",
+                                        "\xE0\xA4\x80",
+                                        "\xF4\x8F\xBF\xBF",
+                                        "\xF0\x90\x80\x80",
+                                        "\xC2\xA0",
+                                        "\xEF\xBF\xBD",
+                                        "\xE0\x80",
+                                        "\xF4\x90",
+                                        "\xE0\xA0",
+                                        "\xC1\xBF"};
   std::mt19937 rng(12345);
   for (int iter = 0; iter < 400; ++iter) {
     std::string text;
@@ -246,10 +262,14 @@ TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
     const int mode = int(rng() % 4);
     while (text.size() < len) {
       const unsigned k = rng() % 100;
-      if (mode == 0) text += kPieces[rng() % std::size(kPieces)];
-      else if (mode == 1) text += k < 95 ? kPieces[rng() % 4] : kPieces[4 + rng() % (std::size(kPieces) - 4)];
-      else if (mode == 2) text += char(rng() % 256);
-      else text += k < 99 ? kPieces[rng() % 3] : kPieces[3 + rng() % (std::size(kPieces) - 3)];
+      if (mode == 0)
+        text += kPieces[rng() % std::size(kPieces)];
+      else if (mode == 1)
+        text += k < 95 ? kPieces[rng() % 4] : kPieces[4 + rng() % (std::size(kPieces) - 4)];
+      else if (mode == 2)
+        text += char(rng() % 256);
+      else
+        text += k < 99 ? kPieces[rng() % 3] : kPieces[3 + rng() % (std::size(kPieces) - 3)];
     }
     const std::int64_t n = CharacterCount(text);
     ASSERT_EQ(n, fw::Len(text)) << "iteration " << iter;
@@ -265,9 +285,10 @@ TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
 // reads, in ASCII and in accented surroundings.
 TEST(CountInvalid, EverySequenceAtEveryOffsetMatchesThePlainPass) {
   static const char* const kSequences[] = {
-      "\xC3\xA9", "\xE2\x80\x99", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBF", "\xF0\x90\x80\x80",
-      "\xF4\x8F\xBF\xBF", "\xF3\xBF\xBF\xBF", "\xE0\x80\x80", "\xED\xA0\x80", "\xF0\x80\x80\x80",
-      "\xF4\x90\x80\x80", "\xC0\x80", "\xC3", "\xE2\x80", "\xF0\x9F\x98", "\x80\x80", "\xF5\x80", "\xFF"};
+      "\xC3\xA9",         "\xE2\x80\x99",     "\xE0\xA0\x80",     "\xED\x9F\xBF", "\xEF\xBF\xBF",
+      "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF3\xBF\xBF\xBF", "\xE0\x80\x80", "\xED\xA0\x80",
+      "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xC0\x80",         "\xC3",         "\xE2\x80",
+      "\xF0\x9F\x98",     "\x80\x80",         "\xF5\x80",         "\xFF"};
   Tables t;
   for (const char* fill : {"a", "\xC3\xA9"}) {
     for (const char* seq : kSequences) {
@@ -297,8 +318,8 @@ TEST(CountInvalid, EverySequenceAtEveryOffsetMatchesThePlainPass) {
 
 TEST(CountInvalid, DecoderAgreesWithTheLayerOnEveryShortSequence) {
   // Every sequence of up to three bytes drawn from the bytes that matter.
-  const unsigned char bytes[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
-                                 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+  const unsigned char bytes[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
   for (unsigned char a : bytes)
     for (unsigned char b : bytes)
       for (unsigned char c : bytes) {
@@ -306,8 +327,8 @@ TEST(CountInvalid, DecoderAgreesWithTheLayerOnEveryShortSequence) {
         const unsigned char* p = seq;
         const char32_t mine = fw::utf8::DecodeOne(p, seq + 4);
         char32_t theirs;
-        const std::size_t used = fw::DecodeUtf8(reinterpret_cast<const char*>(seq),
-                                                reinterpret_cast<const char*>(seq + 4), theirs);
+        const std::size_t used =
+            fw::DecodeUtf8(reinterpret_cast<const char*>(seq), reinterpret_cast<const char*>(seq + 4), theirs);
         ASSERT_EQ(mine, theirs) << int(a) << " " << int(b) << " " << int(c);
         ASSERT_EQ(std::size_t(p - seq), used) << int(a) << " " << int(b) << " " << int(c);
       }
@@ -377,9 +398,15 @@ TEST_P(CountAgreesWithTheTextFunctions, OnLengthCountsAndRecordedTexts) {
 const InvalidInput kInvalidInputs[] = {
     {"LoneContinuation", "\x80"},
     {"ContinuationRun", "\x80\xBF\x80"},
-    {"TruncatedTwo", "\xC3" "a"},
-    {"TruncatedThree", "\xE2\x82" "a"},
-    {"TruncatedFour", "\xF0\x9F\x98" "a"},
+    {"TruncatedTwo",
+     "\xC3"
+     "a"},
+    {"TruncatedThree",
+     "\xE2\x82"
+     "a"},
+    {"TruncatedFour",
+     "\xF0\x9F\x98"
+     "a"},
     {"OverlongTwo", "\xC0\xAF"},
     {"OverlongThree", "\xE0\x80\x80"},
     {"Surrogate", "\xED\xA0\x80"},

@@ -12,13 +12,14 @@ using CodeList = std::vector<std::int32_t>;
 TEST(ListFile, GoldenBytesAndRoundTrip) {
   const CodeList codes{33, 8230, 12288, 0, 0x10FFFF, 0x1F600};
   const std::string bytes = SerializeListFile(codes);
-  const std::string golden("\x00\x00\x00\x21"
-                           "\x00\x00\x20\x26"
-                           "\x00\x00\x30\x00"
-                           "\x00\x00\x00\x00"
-                           "\x00\x10\xFF\xFF"
-                           "\x00\x01\xF6\x00",
-                           24);
+  const std::string golden(
+      "\x00\x00\x00\x21"
+      "\x00\x00\x20\x26"
+      "\x00\x00\x30\x00"
+      "\x00\x00\x00\x00"
+      "\x00\x10\xFF\xFF"
+      "\x00\x01\xF6\x00",
+      24);
   EXPECT_EQ(bytes, golden);
   const ListFileParse back = ParseListFile(bytes);
   ASSERT_TRUE(back.ok());
@@ -46,14 +47,14 @@ TEST_P(ListFileCorrupt, IsRefusedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListFileCorrupt,
-    ::testing::Values(CorruptCase{"one byte", std::string("\x00", 1), ListFileError::BadLength},
-                      CorruptCase{"a code and two bytes", std::string("\x00\x00\x00\x21\x00\x00", 6),
-                                  ListFileError::BadLength},
-                      CorruptCase{"negative", std::string("\x00\x00\x00\x21\xFF\xFF\xFF\xFF", 8), ListFileError::BadCode},
-                      CorruptCase{"past U+10FFFF", std::string("\x00\x11\x00\x00", 4), ListFileError::BadCode},
-                      CorruptCase{"surrogate", std::string("\x00\x00\xD8\x00", 4), ListFileError::BadCode},
-                      CorruptCase{"last surrogate", std::string("\x00\x00\xDF\xFF", 4), ListFileError::BadCode},
-                      CorruptCase{"too large", std::string(kMaxListFileBytes + 4, '\0'), ListFileError::TooLarge}),
+    ::testing::Values(
+        CorruptCase{"one byte", std::string("\x00", 1), ListFileError::BadLength},
+        CorruptCase{"a code and two bytes", std::string("\x00\x00\x00\x21\x00\x00", 6), ListFileError::BadLength},
+        CorruptCase{"negative", std::string("\x00\x00\x00\x21\xFF\xFF\xFF\xFF", 8), ListFileError::BadCode},
+        CorruptCase{"past U+10FFFF", std::string("\x00\x11\x00\x00", 4), ListFileError::BadCode},
+        CorruptCase{"surrogate", std::string("\x00\x00\xD8\x00", 4), ListFileError::BadCode},
+        CorruptCase{"last surrogate", std::string("\x00\x00\xDF\xFF", 4), ListFileError::BadCode},
+        CorruptCase{"too large", std::string(kMaxListFileBytes + 4, '\0'), ListFileError::TooLarge}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& c : n)
@@ -75,21 +76,21 @@ TEST_P(ListNameCheck, Table) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListNameCheck,
-    ::testing::Values(ListNameCase{"Ma liste", ListNameError::None}, ListNameCase{"Enregistrer", ListNameError::None},
-                      ListNameCase{"supprimer", ListNameError::None}, ListNameCase{"a.b", ListNameError::None},
-                      ListNameCase{std::string(255, 'n'), ListNameError::None},
-                      ListNameCase{"", ListNameError::Empty}, ListNameCase{".", ListNameError::Reserved},
-                      ListNameCase{"..", ListNameError::Reserved}, ListNameCase{"Default", ListNameError::Reserved},
-                      ListNameCase{"défaut", ListNameError::Reserved}, ListNameCase{"DÉFAUT", ListNameError::Reserved},
-                      ListNameCase{".cachée", ListNameError::LeadingDot}, ListNameCase{"../x", ListNameError::LeadingDot},
-                      ListNameCase{"a/b", ListNameError::BadCharacter}, ListNameCase{"/etc", ListNameError::BadCharacter},
-                      ListNameCase{"a\tb", ListNameError::BadCharacter}, ListNameCase{"a\nb", ListNameError::BadCharacter},
-                      ListNameCase{"a\x7F", ListNameError::BadCharacter},
-                      ListNameCase{"a\xC2\x85", ListNameError::BadCharacter},  // U+0085, a C1 control
-                      ListNameCase{"a\xFF", ListNameError::BadCharacter},      // not UTF-8
-                      ListNameCase{std::string(256, 'n'), ListNameError::TooLong},
-                      ListNameCase{std::string(300, 'n'), ListNameError::TooLong},
-                      ListNameCase{"courante", ListNameError::InUse}, ListNameCase{"été", ListNameError::InUse}));
+    ::testing::Values(
+        ListNameCase{"Ma liste", ListNameError::None}, ListNameCase{"Enregistrer", ListNameError::None},
+        ListNameCase{"supprimer", ListNameError::None}, ListNameCase{"a.b", ListNameError::None},
+        ListNameCase{std::string(255, 'n'), ListNameError::None}, ListNameCase{"", ListNameError::Empty},
+        ListNameCase{".", ListNameError::Reserved}, ListNameCase{"..", ListNameError::Reserved},
+        ListNameCase{"Default", ListNameError::Reserved}, ListNameCase{"défaut", ListNameError::Reserved},
+        ListNameCase{"DÉFAUT", ListNameError::Reserved}, ListNameCase{".cachée", ListNameError::LeadingDot},
+        ListNameCase{"../x", ListNameError::LeadingDot}, ListNameCase{"a/b", ListNameError::BadCharacter},
+        ListNameCase{"/etc", ListNameError::BadCharacter}, ListNameCase{"a\tb", ListNameError::BadCharacter},
+        ListNameCase{"a\nb", ListNameError::BadCharacter}, ListNameCase{"a\x7F", ListNameError::BadCharacter},
+        ListNameCase{"a\xC2\x85", ListNameError::BadCharacter},  // U+0085, a C1 control
+        ListNameCase{"a\xFF", ListNameError::BadCharacter},      // not UTF-8
+        ListNameCase{std::string(256, 'n'), ListNameError::TooLong},
+        ListNameCase{std::string(300, 'n'), ListNameError::TooLong}, ListNameCase{"courante", ListNameError::InUse},
+        ListNameCase{"été", ListNameError::InUse}));
 
 // A name held by an item that is no list is refused as such, in any case; a
 // list of that name too wins over it.
@@ -124,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RowValidation,
     ::testing::Values(RowCase{"a", "97", 97}, RowCase{",", "0044", 44}, RowCase{"\U0010FFFF", "1114111", 0x10FFFF},
                       RowCase{"\U0001F600", "128512", 0x1F600}, RowCase{std::string("\0", 1), "0", 0},
-                      RowCase{"", "97", std::nullopt},             // no character
-                      RowCase{"ab", "97", std::nullopt},           // two characters
-                      RowCase{"a", "", std::nullopt},              // no code
-                      RowCase{"a", "97a", std::nullopt},           // letters after the digits
-                      RowCase{"a", " 97", std::nullopt},           // not only digits
-                      RowCase{"a", "-97", std::nullopt},           //
-                      RowCase{"a", "98", std::nullopt},            // the cells disagree
+                      RowCase{"", "97", std::nullopt},                   // no character
+                      RowCase{"ab", "97", std::nullopt},                 // two characters
+                      RowCase{"a", "", std::nullopt},                    // no code
+                      RowCase{"a", "97a", std::nullopt},                 // letters after the digits
+                      RowCase{"a", " 97", std::nullopt},                 // not only digits
+                      RowCase{"a", "-97", std::nullopt},                 //
+                      RowCase{"a", "98", std::nullopt},                  // the cells disagree
                       RowCase{"\xEF\xBF\xBD", "1114112", std::nullopt},  // past the last code point
                       RowCase{"\xEF\xBF\xBD", "55296", std::nullopt},    // a surrogate
                       RowCase{"\xFF", "65533", std::nullopt},            // invalid UTF-8 is no character
@@ -154,18 +155,17 @@ TEST_P(RowRefusals, Table) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RowRefusals,
-    ::testing::Values(RowRefusal{"new", "b", "98", RowError::None},
-                      RowRefusal{"duplicate", "a", "97", RowError::Duplicate},
-                      RowRefusal{"duplicateByLeadingZeros", "!", "0033", RowError::Duplicate},
-                      RowRefusal{"empty", "", "", RowError::NotACode},
-                      RowRefusal{"twoCharacters", "ab", "97", RowError::NotACode},
-                      RowRefusal{"lettersInTheCode", "", "9x", RowError::NotACode},
-                      RowRefusal{"pastTheLastCodePoint", "", "1114112", RowError::OutOfRange},
-                      RowRefusal{"surrogate", "", "55296", RowError::OutOfRange},
-                      RowRefusal{"hugeNumber", "", "99999999999999999999", RowError::OutOfRange}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, RowRefusals,
+                         ::testing::Values(RowRefusal{"new", "b", "98", RowError::None},
+                                           RowRefusal{"duplicate", "a", "97", RowError::Duplicate},
+                                           RowRefusal{"duplicateByLeadingZeros", "!", "0033", RowError::Duplicate},
+                                           RowRefusal{"empty", "", "", RowError::NotACode},
+                                           RowRefusal{"twoCharacters", "ab", "97", RowError::NotACode},
+                                           RowRefusal{"lettersInTheCode", "", "9x", RowError::NotACode},
+                                           RowRefusal{"pastTheLastCodePoint", "", "1114112", RowError::OutOfRange},
+                                           RowRefusal{"surrogate", "", "55296", RowError::OutOfRange},
+                                           RowRefusal{"hugeNumber", "", "99999999999999999999", RowError::OutOfRange}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RowCells, TheOtherCellFollowsTheCellTyped) {
   EXPECT_EQ(CodeCellForCharacter("a"), "97");

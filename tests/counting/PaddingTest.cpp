@@ -19,10 +19,10 @@ TEST(Pouralpha, PadsOnTheLeftToTheWidth) {
       {"65", 7, "     65"},
       {"12345", 7, "  12345"},
       {"1234567", 7, "1234567"},
-      {"12345678", 7, "12345678"},          // longer than the width: unchanged
+      {"12345678", 7, "12345678"},  // longer than the width: unchanged
       {"1\u202F000\u202F000\u202F000", 12, "1\u202F000\u202F000\u202F000"},
       {"999\u202F999\u202F999", 12, " 999\u202F999\u202F999"},  // U+202F: one character, three bytes
-      {"é", 3, "  é"},                      // width counts characters, not bytes
+      {"é", 3, "  é"},                                          // width counts characters, not bytes
       {"66,667 %", 11, "   66,667 %"},
       {"x", 0, "x"},
   };
@@ -42,7 +42,8 @@ TEST(Ponct, HoldsTheSixtyNineCodesInAscendingOrder) {
   EXPECT_EQ(codes.back(), 65374);
   EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
   EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end());
-  for (int c : {0x2019, 0x00AB, 0x00BB, 0x2026, 0x3002, 0xFF5E}) EXPECT_NE(std::find(codes.begin(), codes.end(), c), codes.end()) << c;
+  for (int c : {0x2019, 0x00AB, 0x00BB, 0x2026, 0x3002, 0xFF5E})
+    EXPECT_NE(std::find(codes.begin(), codes.end(), c), codes.end()) << c;
 }
 
 }  // namespace

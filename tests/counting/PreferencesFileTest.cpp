@@ -41,10 +41,17 @@ TEST_P(PreferencesRoundTrip, ReadsBackWhatWasWritten) {
 INSTANTIATE_TEST_SUITE_P(
     States, PreferencesRoundTrip,
     ::testing::Values(
-        RoundTrip{"defaults", {Pref::standard, Pref::noir, Pref::afficherHT, Pref::remplacer, Pref::utiliseeendernier}, ""},
-        RoundTrip{"all_second", {Pref::nano, Pref::gris, Pref::cacherHT, Pref::ajouter, Pref::choisirlisteponct}, "Mes signes"},
-        RoundTrip{"ask", {Pref::standard, Pref::gris, Pref::afficherHT, Pref::donnerlechoix, Pref::choisirlisteponct}, "日本語 ・"},
-        RoundTrip{"name_with_cr", {Pref::nano, Pref::noir, Pref::cacherHT, Pref::remplacer, Pref::utiliseeendernier}, "a\rb"}),
+        RoundTrip{
+            "defaults", {Pref::standard, Pref::noir, Pref::afficherHT, Pref::remplacer, Pref::utiliseeendernier}, ""},
+        RoundTrip{"all_second",
+                  {Pref::nano, Pref::gris, Pref::cacherHT, Pref::ajouter, Pref::choisirlisteponct},
+                  "Mes signes"},
+        RoundTrip{"ask",
+                  {Pref::standard, Pref::gris, Pref::afficherHT, Pref::donnerlechoix, Pref::choisirlisteponct},
+                  "日本語 ・"},
+        RoundTrip{"name_with_cr",
+                  {Pref::nano, Pref::noir, Pref::cacherHT, Pref::remplacer, Pref::utiliseeendernier},
+                  "a\rb"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PreferencesFile, ShortFilesAreRefused) {
@@ -62,18 +69,17 @@ class PreferencesContradiction : public ::testing::TestWithParam<Contradiction> 
 
 TEST_P(PreferencesContradiction, GivesNothing) { EXPECT_FALSE(LirePreferences(GetParam().bytes)); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PreferencesContradiction,
-    ::testing::Values(Contradiction{"both_forms", "\1\1\1\0\1\0\1\0\0\1\0"s},
-                      Contradiction{"no_form", "\0\0\1\0\1\0\1\0\0\1\0"s},
-                      Contradiction{"both_schemes", "\1\0\1\1\1\0\1\0\0\1\0"s},
-                      Contradiction{"no_help_tag_choice", "\1\0\1\0\0\0\1\0\0\1\0"s},
-                      Contradiction{"replace_and_ask", "\1\0\1\0\1\0\1\0\1\1\0"s},
-                      Contradiction{"no_mode", "\1\0\1\0\1\0\0\0\0\1\0name"s},
-                      Contradiction{"both_lists", "\1\0\1\0\1\0\1\0\0\1\1"s},
-                      Contradiction{"boolean_byte_2", "\2\0\1\0\1\0\1\0\0\1\0"s},
-                      Contradiction{"boolean_byte_ff", "\1\0\1\0\1\0\1\0\0\xFF\0"s}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Files, PreferencesContradiction,
+                         ::testing::Values(Contradiction{"both_forms", "\1\1\1\0\1\0\1\0\0\1\0"s},
+                                           Contradiction{"no_form", "\0\0\1\0\1\0\1\0\0\1\0"s},
+                                           Contradiction{"both_schemes", "\1\0\1\1\1\0\1\0\0\1\0"s},
+                                           Contradiction{"no_help_tag_choice", "\1\0\1\0\0\0\1\0\0\1\0"s},
+                                           Contradiction{"replace_and_ask", "\1\0\1\0\1\0\1\0\1\1\0"s},
+                                           Contradiction{"no_mode", "\1\0\1\0\1\0\0\0\0\1\0name"s},
+                                           Contradiction{"both_lists", "\1\0\1\0\1\0\1\0\0\1\1"s},
+                                           Contradiction{"boolean_byte_2", "\2\0\1\0\1\0\1\0\0\1\0"s},
+                                           Contradiction{"boolean_byte_ff", "\1\0\1\0\1\0\1\0\0\xFF\0"s}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PreferencesFile, ALongerThenAShorterNameLeavesNoTrace) {
   auto v = Etat({Pref::standard, Pref::noir, Pref::afficherHT, Pref::remplacer, Pref::choisirlisteponct},
@@ -98,7 +104,10 @@ TEST(NameAtEndOfFile, IsCutOnACharacterBoundary) {
 }
 
 TEST(NameAtEndOfFile, InvalidBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(NomEnFinDeFichier("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(NomEnFinDeFichier("a\xFF"
+                              "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(NomEnFinDeFichier("ab\xC3"), "ab\xEF\xBF\xBD");  // a cut character at the end of the file
   EXPECT_EQ(NomEnFinDeFichier(""), "");
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr std::array<bool, 6> kToutes{true, true, true, true, true, true};
 constexpr std::array<bool, 6> kRang{true, false, false, false, false, false};
 
@@ -35,14 +34,19 @@ TEST_P(PrintLayoutCases, BlocksArePlacedAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintLayoutCases,
-    ::testing::Values(
-        LayoutCase{"empty", 0, kToutes, {{1, 20, 65, 0, 0}}},
-        LayoutCase{"all_50", 50, kToutes, {{1, 20, 65, 0, 50}}},
-        LayoutCase{"all_103", 103, kToutes, {{1, 20, 65, 0, 50}, {1, 254, 23, 50, 53}}},
-        LayoutCase{"all_104", 104, kToutes, {{1, 20, 65, 0, 50}, {1, 254, 23, 50, 53}, {2, 20, 23, 103, 1}}},
-        LayoutCase{"all_third_page", 210, kToutes,
-                   {{1, 20, 65, 0, 50}, {1, 254, 23, 50, 53}, {2, 20, 23, 103, 53}, {2, 254, 23, 156, 53},
-                    {3, 20, 23, 209, 1}}}),
+    ::testing::Values(LayoutCase{"empty", 0, kToutes, {{1, 20, 65, 0, 0}}},
+                      LayoutCase{"all_50", 50, kToutes, {{1, 20, 65, 0, 50}}},
+                      LayoutCase{"all_103", 103, kToutes, {{1, 20, 65, 0, 50}, {1, 254, 23, 50, 53}}},
+                      LayoutCase{
+                          "all_104", 104, kToutes, {{1, 20, 65, 0, 50}, {1, 254, 23, 50, 53}, {2, 20, 23, 103, 1}}},
+                      LayoutCase{"all_third_page",
+                                 210,
+                                 kToutes,
+                                 {{1, 20, 65, 0, 50},
+                                  {1, 254, 23, 50, 53},
+                                  {2, 20, 23, 103, 53},
+                                  {2, 254, 23, 156, 53},
+                                  {3, 20, 23, 209, 1}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PrintLayout, RankOnlyFillsFourteenBlocksOnPageOne) {

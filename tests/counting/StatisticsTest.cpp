@@ -143,7 +143,8 @@ TEST(Statistics, LargeCountsKeepOneWidthSoTheTextSortStaysRight) {
   c.ttot['d'] = 5;
   const auto r = c.Run(true, true);
   const auto occ = Column(r, 3);
-  EXPECT_EQ(occ, (std::vector<fw::String>{"1\u202F000\u202F000\u202F000", "  999\u202F999\u202F999", "   12\u202F345\u202F678", "            5"}));
+  EXPECT_EQ(occ, (std::vector<fw::String>{"1\u202F000\u202F000\u202F000", "  999\u202F999\u202F999",
+                                          "   12\u202F345\u202F678", "            5"}));
   EXPECT_TRUE(std::is_sorted(occ.rbegin(), occ.rend()));
 }
 

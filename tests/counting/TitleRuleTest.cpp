@@ -28,24 +28,30 @@ TEST_P(TitleRule, AppendsTheExpectedUnits) {
   EXPECT_EQ(units.size(), c.units);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TitleRule,
-    ::testing::Values(
-        TitleCase{"ElevenLetters", "abcdefghijk", "abcdefghi", 9},
-        TitleCase{"NineLettersThenMore", "abcdefghi jklm", "abcdefghi ", 10},
-        TitleCase{"TenOneLetterWords", "a b c d e f g h i j", "a b c d e ", 10},
-        TitleCase{"SevenSpaceThree", "abcdefg hij", "abcdefg h", 9},
-        TitleCase{"TwoLettersAndSpaceAtEnd", "ab ", "ab ", 3},
-        TitleCase{"LeadingBlanksOfEveryKind", " \t\r\n\u00A0\u3000mot", "mot", 3},
-        TitleCase{"RunOfBlanksIsOneSpace", "un\r\r\t\u00A0deux", "un deux", 7},
-        TitleCase{"IdeographicSpaceBetweenWords", "日本\u3000語", "日本 語", 4},
-        TitleCase{"EmptyText", "", "", 0},
-        TitleCase{"BlanksOnly", " \t\r\n\u00A0\u3000  ", "", 0},
-        TitleCase{"ControlCharactersAreBlanks", "a\x01\x1F" "b", "a b", 3},
-        TitleCase{"EmojiIsOneUnit", "😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀", 9},
-        TitleCase{"InvalidByteBecomesReplacement", "a\xFF" "b", "a\uFFFD" "b", 3},
-        TitleCase{"NoBreakSpaceAfterWordIsOneSpace", "x\u00A0", "x ", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TitleRule,
+                         ::testing::Values(TitleCase{"ElevenLetters", "abcdefghijk", "abcdefghi", 9},
+                                           TitleCase{"NineLettersThenMore", "abcdefghi jklm", "abcdefghi ", 10},
+                                           TitleCase{"TenOneLetterWords", "a b c d e f g h i j", "a b c d e ", 10},
+                                           TitleCase{"SevenSpaceThree", "abcdefg hij", "abcdefg h", 9},
+                                           TitleCase{"TwoLettersAndSpaceAtEnd", "ab ", "ab ", 3},
+                                           TitleCase{"LeadingBlanksOfEveryKind", " \t\r\n\u00A0\u3000mot", "mot", 3},
+                                           TitleCase{"RunOfBlanksIsOneSpace", "un\r\r\t\u00A0deux", "un deux", 7},
+                                           TitleCase{"IdeographicSpaceBetweenWords", "日本\u3000語", "日本 語", 4},
+                                           TitleCase{"EmptyText", "", "", 0},
+                                           TitleCase{"BlanksOnly", " \t\r\n\u00A0\u3000  ", "", 0},
+                                           TitleCase{"ControlCharactersAreBlanks",
+                                                     "a\x01\x1F"
+                                                     "b",
+                                                     "a b", 3},
+                                           TitleCase{"EmojiIsOneUnit", "😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀", 9},
+                                           TitleCase{"InvalidByteBecomesReplacement",
+                                                     "a\xFF"
+                                                     "b",
+                                                     "a\uFFFD"
+                                                     "b",
+                                                     3},
+                                           TitleCase{"NoBreakSpaceAfterWordIsOneSpace", "x\u00A0", "x ", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
   const char* name;
@@ -73,11 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "c\u0085d\re",
                                "a-b-c-d-e.vlk"},
                       NameCase{"QuotesBecomeApostrophes", " Il dit \"o", "Il dit 'o.vlk"},
-                      NameCase{"QuotedDots", " \"..\"", "'..'.vlk"},
-                      NameCase{"NoHomeFolder", " ~root/x", "root-x.vlk"},
-                      NameCase{"InnerTildeStays", " a~b", "a~b.vlk"},
-                      NameCase{"DotsOnly", " ...", "Sans titre.vlk"}, NameCase{"SlashOnly", "/", "-.vlk"},
-                      NameCase{"Empty", "", "Sans titre.vlk"}, NameCase{"BlanksOnly", " \u3000 ", "Sans titre.vlk"},
+                      NameCase{"QuotedDots", " \"..\"", "'..'.vlk"}, NameCase{"NoHomeFolder", " ~root/x", "root-x.vlk"},
+                      NameCase{"InnerTildeStays", " a~b", "a~b.vlk"}, NameCase{"DotsOnly", " ...", "Sans titre.vlk"},
+                      NameCase{"SlashOnly", "/", "-.vlk"}, NameCase{"Empty", "", "Sans titre.vlk"},
+                      NameCase{"BlanksOnly", " \u3000 ", "Sans titre.vlk"},
                       NameCase{"AddedResultsKeepTheirSeparator", " abc + def", "abc + def.vlk"},
                       NameCase{"LongTitleCutToAFileName", std::string(300, 'a'), std::string(251, 'a') + ".vlk"},
                       NameCase{"CutBetweenCharacters", std::string(250, 'a') + "é", std::string(250, 'a') + ".vlk"},

@@ -179,23 +179,24 @@ fw::detail::SelectionLimits PaceAfter(int graceMs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, ClipboardOwnerStops,
-    ::testing::Values(Stop{"never_answers", {"--size", "10", "--silent"}, QuietFor(1000), Module1::LFpressepapiersinterrompu},
-                      Stop{"stops_midway",
-                           {"--size", "1000", "--chunk", "10", "--stop-after", "50"},
-                           QuietFor(1000),
-                           Module1::LFpressepapiersinterrompu},
-                      Stop{"slow_but_working",
-                           {"--size", "10000000", "--chunk", "1000", "--delay-ms", "5"},
-                           PaceAfter(500),
-                           Module1::LFpressepapierstroplent},
-                      Stop{"exits_midway",
-                           {"--size", "1000", "--chunk", "100", "--delay-ms", "20", "--exit-after", "300"},
-                           {},
-                           Module1::LFpressepapiersferme},
-                      Stop{"type_changes_midway",
-                           {"--size", "1000", "--chunk", "100", "--type-after", "300", "image/png"},
-                           {},
-                           Module1::LFpressepapierspastexte}),
+    ::testing::Values(
+        Stop{"never_answers", {"--size", "10", "--silent"}, QuietFor(1000), Module1::LFpressepapiersinterrompu},
+        Stop{"stops_midway",
+             {"--size", "1000", "--chunk", "10", "--stop-after", "50"},
+             QuietFor(1000),
+             Module1::LFpressepapiersinterrompu},
+        Stop{"slow_but_working",
+             {"--size", "10000000", "--chunk", "1000", "--delay-ms", "5"},
+             PaceAfter(500),
+             Module1::LFpressepapierstroplent},
+        Stop{"exits_midway",
+             {"--size", "1000", "--chunk", "100", "--delay-ms", "20", "--exit-after", "300"},
+             {},
+             Module1::LFpressepapiersferme},
+        Stop{"type_changes_midway",
+             {"--size", "1000", "--chunk", "100", "--type-after", "300", "image/png"},
+             {},
+             Module1::LFpressepapierspastexte}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pasting into a text field (the character search field), the text coming
@@ -237,7 +238,7 @@ struct GivenUp {
   const char* name;
   std::vector<std::string> args;  // the owner's, after --file
   fw::detail::SelectionLimits limits;
-  bool escape;             // the user gives the paste up
+  bool escape;              // the user gives the paste up
   fw::String (*message)();  // what the user is told; none after Escape
 };
 
@@ -275,11 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, FieldPasteGivenUp,
     ::testing::Values(
         GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true, nullptr},
-        GivenUp{"owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false, Module1::LFcollageinterrompu},
+        GivenUp{
+            "owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false, Module1::LFcollageinterrompu},
         GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false, Module1::LFcollageinterrompu},
-        GivenUp{"owner_too_slow", {"--chunk", "1", "--delay-ms", "400"}, PaceAfter(300), false, Module1::LFcollagetroplent},
-        GivenUp{"owner_exits", {"--chunk", "1", "--delay-ms", "50", "--exit-after", "1"}, {}, false, Module1::LFcollageferme},
-        GivenUp{"type_changes", {"--chunk", "1", "--type-after", "1", "image/png"}, {}, false, Module1::LFcollagepastexte},
+        GivenUp{
+            "owner_too_slow", {"--chunk", "1", "--delay-ms", "400"}, PaceAfter(300), false, Module1::LFcollagetroplent},
+        GivenUp{"owner_exits",
+                {"--chunk", "1", "--delay-ms", "50", "--exit-after", "1"},
+                {},
+                false,
+                Module1::LFcollageferme},
+        GivenUp{
+            "type_changes", {"--chunk", "1", "--type-after", "1", "image/png"}, {}, false, Module1::LFcollagepastexte},
         GivenUp{"too_large", {}, AtMost(1), false, Module1::LFcollagetropgrand}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -370,8 +370,8 @@ TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
   constexpr std::uint64_t kHuge = 300'000'000, kLimit = std::uint64_t(4) << 30;
   DropText("abc");  // the search field takes input once there are results
   fw::TextField& field = *FPR().textfield2;
-  selectionowner::Owner owner(Display(), {"--selection", "PRIMARY", "--size", std::to_string(kHuge), "--chunk",
-                                          std::to_string(8u << 20)});
+  selectionowner::Owner owner(
+      Display(), {"--selection", "PRIMARY", "--size", std::to_string(kHuge), "--chunk", std::to_string(8u << 20)});
   ASSERT_TRUE(owner.Ready());
   ASSERT_LT(AddressSpaceInUse(), kLimit / 2) << "the limit would leave no room to show anything";
   const AddressSpaceLimit limit(kLimit);

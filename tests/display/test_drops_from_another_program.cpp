@@ -265,14 +265,13 @@ fw::detail::SelectionLimits PaceAfter(int graceMs) {
   return limits;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, SourceStops,
-    ::testing::Values(StopCase{"NeverAnswers", "silent", {}, Module1::LFdepotinterrompu},
-                      StopCase{"StopsMidway", "stop", {}, Module1::LFdepotinterrompu},
-                      // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
-                      StopCase{"TooSlow", "slow", PaceAfter(500), Module1::LFdepottroplent},
-                      StopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotferme}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
+                         ::testing::Values(StopCase{"NeverAnswers", "silent", {}, Module1::LFdepotinterrompu},
+                                           StopCase{"StopsMidway", "stop", {}, Module1::LFdepotinterrompu},
+                                           // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
+                                           StopCase{"TooSlow", "slow", PaceAfter(500), Module1::LFdepottroplent},
+                                           StopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotferme}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A source that sends slowly: the event loop turns while the text arrives,
 // the program is in its intake (no other input taken) and shows it on both
@@ -489,13 +488,13 @@ TEST_P(NoArchiveDragged, IsRefusedAtTheDrop) {
   ExpectResultsKept(title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, NoArchiveDragged,
-    ::testing::Values(NoArchiveCase{"AnotherFile", "uri", "file:///tmp/notes.txt\r\n"},
-                      NoArchiveCase{"AnotherFileWithItsPath", "uri+text", "file:///tmp/notes.txt\r\n"},
-                      NoArchiveCase{"WebLinkWithoutText", "uri", "https://example.org/\r\n"},
-                      NoArchiveCase{"EmptyList", "uri", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, NoArchiveDragged,
+                         ::testing::Values(NoArchiveCase{"AnotherFile", "uri", "file:///tmp/notes.txt\r\n"},
+                                           NoArchiveCase{"AnotherFileWithItsPath", "uri+text",
+                                                         "file:///tmp/notes.txt\r\n"},
+                                           NoArchiveCase{"WebLinkWithoutText", "uri", "https://example.org/\r\n"},
+                                           NoArchiveCase{"EmptyList", "uri", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A web link offered with its text (a browser's drag) is counted as the
 // text.
@@ -520,8 +519,7 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   fw::detail::SetSelectionLimits(limits);
   fw::StallProbe probe;
   probe.Start();
-  const SourceRun run =
-      DragFromAnotherProgram(false, "silent", "file:///tmp/a.vlk\r\n", 0, "uri+text", nullptr, 2000);
+  const SourceRun run = DragFromAnotherProgram(false, "silent", "file:///tmp/a.vlk\r\n", 0, "uri+text", nullptr, 2000);
   probe.Stop();
   // Stalls of the toolkit's own transfer last seconds; a turn of the event
   // loop, milliseconds.

@@ -77,8 +77,7 @@ TEST_F(NumbersShown, CountsAndPercentagesReadTheFrenchWay) {
   const std::string totals = "3" + nnbsp + "000\r3" + nnbsp + "000\r4";
   EXPECT_EQ(FPR().STinfosr->Text(), totals);
   EXPECT_EQ(fnano().STinfosr->Text(), totals);
-  EXPECT_EQ(fw::testing::ReadAccessible(*FPR().STinfosr).name,
-            "3" + nnbsp + "000\n3" + nnbsp + "000\n4");
+  EXPECT_EQ(fw::testing::ReadAccessible(*FPR().STinfosr).name, "3" + nnbsp + "000\n3" + nnbsp + "000\n4");
 
   // Rank, character, code, occurrences (12 characters), percentage and
   // cumulative percentage (11 characters, then the row's blank).

@@ -116,7 +116,8 @@ struct Transfer {
 int main(int argc, char** argv) {
   const bool pingOnly = argc == 3 && std::string(argv[2]) == "ping";
   if (argc < 6 && !pingOnly) {
-    std::fprintf(stderr, "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS [MOVE_MS]]]\n       xdnd_source WINDOW ping\n");
+    std::fprintf(stderr,
+                 "usage: xdnd_source WINDOW X Y MODE FILE [CHUNK [FORMS [MOVE_MS]]]\n       xdnd_source WINDOW ping\n");
     return 1;
   }
   const auto target = xcb_window_t(std::strtoul(argv[1], nullptr, 0));

@@ -68,13 +68,17 @@ TEST(BinaryStream, PStringHasALengthByte) {
 TEST(BinaryStream, MixedRoundTrip) {
   fw::BinaryWriter w;
   for (int i = 0; i < 11; ++i) w.WriteBoolean(i % 3 == 0);
-  w.WritePString("Liste fran\xC3\xA7" "aise");
+  w.WritePString(
+      "Liste fran\xC3\xA7"
+      "aise");
   w.WriteLong(65536);
   w.WriteLong(-7);
   w.Write("raw");
   fw::BinaryReader r(w.Bytes());
   for (int i = 0; i < 11; ++i) EXPECT_EQ(r.ReadBoolean(), i % 3 == 0);
-  EXPECT_EQ(r.ReadPString(), "Liste fran\xC3\xA7" "aise");
+  EXPECT_EQ(r.ReadPString(),
+            "Liste fran\xC3\xA7"
+            "aise");
   EXPECT_EQ(r.ReadLong(), 65536);
   EXPECT_EQ(r.ReadLong(), -7);
   EXPECT_EQ(r.Remaining(), 3u);
@@ -92,7 +96,10 @@ TEST(BinaryStream, ShortReadsStopAtTheEnd) {
     EXPECT_TRUE(r.AtEnd());
   }
   {
-    const std::string bytes("\x05" "abc", 4);  // says 5 bytes, holds 3
+    const std::string bytes(
+        "\x05"
+        "abc",
+        4);  // says 5 bytes, holds 3
     fw::BinaryReader r(bytes);
     EXPECT_EQ(r.ReadPString(), "");
     EXPECT_TRUE(r.Truncated());

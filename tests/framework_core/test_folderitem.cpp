@@ -28,8 +28,8 @@ TEST(FolderItem, NameAndParent) {
     const char* name;
     const char* parent;  // "" for none
   } cases[] = {
-      {"/a/b/c.txt", "c.txt", "/a/b"}, {"/a/b/", "b", "/a"}, {"/a", "a", "/"},
-      {"/", "", ""},                   {"a/b", "b", "a"},   {"//a//b", "b", "//a"},
+      {"/a/b/c.txt", "c.txt", "/a/b"}, {"/a/b/", "b", "/a"}, {"/a", "a", "/"}, {"/", "", ""}, {"a/b", "b", "a"},
+      {"//a//b", "b", "//a"},
   };
   for (const auto& c : cases) {
     const fw::FolderItem item(c.path);
@@ -62,7 +62,8 @@ TEST(FolderItem, CreateListAndDelete) {
   EXPECT_TRUE(nested.CreateAsFolder());  // already there
   EXPECT_TRUE(nested.ItemNames().empty());
 
-  for (const char* name : {"zeta", "alpha", "\xC3\xA9t\xC3\xA9", "Liste 2"}) TempDir::WriteFile(nested.Child(name).Path(), "x");
+  for (const char* name : {"zeta", "alpha", "\xC3\xA9t\xC3\xA9", "Liste 2"})
+    TempDir::WriteFile(nested.Child(name).Path(), "x");
   std::vector<std::string> names = nested.ItemNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Liste 2", "alpha", "zeta", "\xC3\xA9t\xC3\xA9"}));
@@ -130,8 +131,7 @@ TEST_P(ReadWholeFileRefusal, SaysWhyAtOnceWithoutBlocking) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ReadWholeFileRefusal,
     ::testing::Values(
-        ReadCase{"fifo",
-                 [](const TempDir& t) { return ::mkfifo((t / "x.vlk").c_str(), 0600) == 0 ? t / "x.vlk" : ""; },
+        ReadCase{"fifo", [](const TempDir& t) { return ::mkfifo((t / "x.vlk").c_str(), 0600) == 0 ? t / "x.vlk" : ""; },
                  fw::FileError::NotRegularFile},
         ReadCase{"device", [](const TempDir&) { return std::string("/dev/zero"); }, fw::FileError::NotRegularFile},
         ReadCase{"socket",
@@ -200,8 +200,7 @@ TEST(FolderItem, SafeFileNames) {
     EXPECT_TRUE(fw::IsSafeFileName(ok)) << ok;
   }
   for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string(".cache"),
-                                 std::string("a/b"), std::string("/"), std::string("a\0b", 3),
-                                 std::string(256, 'n')}) {
+                                 std::string("a/b"), std::string("/"), std::string("a\0b", 3), std::string(256, 'n')}) {
     EXPECT_FALSE(fw::IsSafeFileName(bad)) << bad;
   }
 }
@@ -211,12 +210,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    if (value != nullptr)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:

@@ -333,14 +333,12 @@ TEST_P(SaveFileSpecial, IsRefusedAndLeftAsItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Nodes, SaveFileSpecial,
-                         ::testing::Values(SpecialCase{"fifo", MakeFifo, false},
-                                           SpecialCase{"link_to_fifo", MakeFifo, true},
-                                           SpecialCase{"device", MakeDevice, false},
-                                           SpecialCase{"link_to_device", MakeDevice, true},
-                                           SpecialCase{"socket", MakeSocket, false},
-                                           SpecialCase{"link_to_socket", MakeSocket, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, SaveFileSpecial,
+    ::testing::Values(SpecialCase{"fifo", MakeFifo, false}, SpecialCase{"link_to_fifo", MakeFifo, true},
+                      SpecialCase{"device", MakeDevice, false}, SpecialCase{"link_to_device", MakeDevice, true},
+                      SpecialCase{"socket", MakeSocket, false}, SpecialCase{"link_to_socket", MakeSocket, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A link through a link to a regular file is followed to the end: the file
 // is replaced, both links stay.

@@ -87,15 +87,23 @@ const DecodeCase kCases[] = {
     {"LeadF5", "\xF5\x80\x80\x80", {R, R, R, R}},
     {"LeadFF", "\xFF", {R}},
     {"TruncatedTwoAtEnd", "\xC3", {R}},
-    {"TruncatedTwoBeforeAscii", "\xC3" "A", {R, 'A'}},
+    {"TruncatedTwoBeforeAscii",
+     "\xC3"
+     "A",
+     {R, 'A'}},
     {"TruncatedThreeAtEnd", "\xE2\x82", {R}},
-    {"TruncatedThreeBeforeAscii", "\xE2\x82" "A", {R, 'A'}},
+    {"TruncatedThreeBeforeAscii",
+     "\xE2\x82"
+     "A",
+     {R, 'A'}},
     {"TruncatedFourAtEnd", "\xF0\x9F\x98", {R}},
-    {"TruncatedFourBeforeAscii", "\xF0\x9F" "A", {R, 'A'}},
+    {"TruncatedFourBeforeAscii",
+     "\xF0\x9F"
+     "A",
+     {R, 'A'}},
     {"TruncatedBeforeLead", "\xE2\x82\xC3\xA9", {R, 0xE9}},
     // The example of the Unicode standard for maximal subparts.
-    {"UnicodeExample", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
-     {'a', R, R, R, 'b', R, 'c', R, R, 'd'}},
+    {"UnicodeExample", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64", {'a', R, R, R, 'b', R, 'c', R, R, 'd'}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf8Decode, ::testing::ValuesIn(kCases),
@@ -106,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Utf8Decode, ::testing::ValuesIn(kCases),
 // agree with it.
 TEST(Utf8Random, FunctionsAgreeWithTheDecoder) {
   std::mt19937 rng(12345);
-  const unsigned char pieces[] = {'a', ' ', 0x80, 0xBF, 0xC2, 0xC3, 0xA9, 0xE0, 0xE2, 0x82, 0xAC, 0xED,
+  const unsigned char pieces[] = {'a',  ' ',  0x80, 0xBF, 0xC2, 0xC3, 0xA9, 0xE0, 0xE2, 0x82, 0xAC, 0xED,
                                   0xA0, 0xF0, 0x9F, 0x98, 0xF4, 0x90, 0x8F, 0xF5, 0xFF, 0xC0, 0xEF, 0xBD};
   for (int round = 0; round < 3000; ++round) {
     std::string s;

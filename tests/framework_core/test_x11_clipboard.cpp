@@ -26,9 +26,9 @@
 namespace {
 
 using namespace x11transfer;
+using fw::TransferOutcome;
 using fw::detail::kPieceBytes;
 using fw::detail::SelectionLimits;
-using fw::TransferOutcome;
 
 // ---------------------------------------------------------------------------
 // Texts taken whole, sized around the pieces: the reader's (kPieceBytes per
@@ -96,13 +96,13 @@ TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
   EXPECT_TRUE(again.text == Pattern(std::min<std::uint64_t>(k.size, 16)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, X11SelectionKept,
-    ::testing::Values(Kept{"one_property", 3 * kPieceBytes, 0, 256}, Kept{"in_pieces", 8u << 20, 1u << 20, 256},
-                      Kept{"across_pieces", 64 * kChunk, kChunk, 3 * kChunk + 5},
-                      Kept{"text_shorter_than_kept", 10, 0, 256},
-                      Kept{"pieces_shorter_than_kept", 3 * kChunk, kChunk, 5 * kChunk}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, X11SelectionKept,
+                         ::testing::Values(Kept{"one_property", 3 * kPieceBytes, 0, 256},
+                                           Kept{"in_pieces", 8u << 20, 1u << 20, 256},
+                                           Kept{"across_pieces", 64 * kChunk, kChunk, 3 * kChunk + 5},
+                                           Kept{"text_shorter_than_kept", 10, 0, 256},
+                                           Kept{"pieces_shorter_than_kept", 3 * kChunk, kChunk, 5 * kChunk}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, X11SelectionTexts,
@@ -161,17 +161,17 @@ const char kUnusual[] =
 
 INSTANTIATE_TEST_SUITE_P(
     Types, X11SelectionTypes,
-    ::testing::Values(
-        Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7, TransferOutcome::Taken,
-              "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7, TransferOutcome::Taken,
-              "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-        Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, TransferOutcome::Taken, "\xC3\xA9t\xC3\xA9"},
-        Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1, TransferOutcome::Taken,
-              kUnusual},
-        Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
-        Typed{"not_text_replied", "any", "image/png", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
-        Typed{"not_text_in_pieces", "any", "image/png", 2, "\x89PNG", 4, TransferOutcome::NotText, ""}),
+    ::testing::Values(Typed{"latin1_string_for_utf8", "UTF8_STRING", "STRING", 0, "caf\xE9 \xA0\xFF", 7,
+                            TransferOutcome::Taken, "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
+                      Typed{"latin1_string_in_pieces", "UTF8_STRING", "STRING", 3, "caf\xE9 \xA0\xFF", 7,
+                            TransferOutcome::Taken, "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
+                      Typed{"only_string_offered", "STRING", "", 0, "\xE9t\xE9", 3, TransferOutcome::Taken,
+                            "\xC3\xA9t\xC3\xA9"},
+                      Typed{"bytes_kept_as_sent", "UTF8_STRING", "", 0, kUnusual, sizeof kUnusual - 1,
+                            TransferOutcome::Taken, kUnusual},
+                      Typed{"not_text_offered", "image/png", "", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
+                      Typed{"not_text_replied", "any", "image/png", 0, "\x89PNG", 4, TransferOutcome::NotOffered, ""},
+                      Typed{"not_text_in_pieces", "any", "image/png", 2, "\x89PNG", 4, TransferOutcome::NotText, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The embedded NUL: the table's strings end at it.

@@ -36,9 +36,7 @@ class HelperApp : public fw::Application {
     // Quitting asks the window to close once the event loop runs.
     Quit(7);
   }
-  void Event_OpenDocument(const fw::FolderItem& document) override {
-    Say("document " + document.Path());
-  }
+  void Event_OpenDocument(const fw::FolderItem& document) override { Say("document " + document.Path()); }
 };
 
 // Outlives the toolkit, as the program's menu bar does.

@@ -108,8 +108,7 @@ TEST(RunApplication, StartsOpensTheDocumentsThenRunsUntilQuit) {
   EXPECT_EQ(run.exitCode(), 7);
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(lines, (QStringList{"startup", "open Tessarune", "cancel Annuler", "document " + files[0],
-                                "document " + dir.filePath("missing.vlk"), "document " + files[1], "close",
-                                "exit 7"}));
+                                "document " + dir.filePath("missing.vlk"), "document " + files[1], "close", "exit 7"}));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(MenuDispatch, EnablingPassStartsFromAutoEnableAndTheEventHasTheLastWord) 
     Event event;
     bool enabledAfter;
   } cases[] = {
-      {"fichierOuvrirunearchive", false, Event::Nothing, true},   // AutoEnable on
+      {"fichierOuvrirunearchive", false, Event::Nothing, true},  // AutoEnable on
       {"fichierOuvrirunearchive", true, Event::Disables, false},
       {"FichierSauvegarderlesrésultats", true, Event::Nothing, false},  // AutoEnable off
       {"FichierSauvegarderlesrésultats", false, Event::Enables, true},

@@ -95,12 +95,10 @@ TEST(FileTypes, ExtensionMatchesWithoutRegardToCase) {
     const char* path;
     bool matches;
   } cases[] = {
-      {&archive, "/tmp/résultats.vlk", true},   {&archive, "/tmp/X.VLK", true},
-      {&archive, "/tmp/x.Vlk", true},           {&archive, "/tmp/x.vlk.txt", false},
-      {&archive, "/tmp/xvlk", false},           {&archive, "/tmp/.vlk", false},
-      {&archive, "/tmp/dir.vlk/x", false},      {&archive, "", false},
-      {&none, "/tmp/x.txt", false},             {&several, "/tmp/a.TXT", true},
-      {&several, "/tmp/a.text", true},          {&several, "/tmp/a.vlk", false},
+      {&archive, "/tmp/résultats.vlk", true}, {&archive, "/tmp/X.VLK", true},  {&archive, "/tmp/x.Vlk", true},
+      {&archive, "/tmp/x.vlk.txt", false},    {&archive, "/tmp/xvlk", false},  {&archive, "/tmp/.vlk", false},
+      {&archive, "/tmp/dir.vlk/x", false},    {&archive, "", false},           {&none, "/tmp/x.txt", false},
+      {&several, "/tmp/a.TXT", true},         {&several, "/tmp/a.text", true}, {&several, "/tmp/a.vlk", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type->Name) + " " + c.path);
@@ -134,8 +132,7 @@ TEST(CommandLine, ExistingFilesBecomeDocumentsInOrder) {
   const QString saved = QDir::currentPath();
   QDir::setCurrent(dir.path());
   const auto docs = fw::detail::DocumentsFromArguments(
-      {"a.vlk", dir.filePath("missing.vlk").toStdString(), dir.filePath("folder").toStdString(), b,
-       uri, ""});
+      {"a.vlk", dir.filePath("missing.vlk").toStdString(), dir.filePath("folder").toStdString(), b, uri, ""});
   QDir::setCurrent(saved);
   ASSERT_EQ(docs.size(), 5u);
   EXPECT_EQ(docs[0].Path(), a);  // relative paths are made absolute

@@ -106,10 +106,8 @@ TEST_F(MenuViews, EveryWindowShowsTheSameStateOfAnItem) {
        [](const QAction& a) { return a.text() == "Standard && co"; }},
       {"fichierOuvrirunearchive", [](fw::MenuItem& i) { i.SetKeyboardShortcut("Cmd+K"); },
        [](const QAction& a) { return a.text() == "Ouvrir une archive\tCtrl+K"; }},
-      {"EditCopy", [](fw::MenuItem& i) { i.SetEnabled(false); },
-       [](const QAction& a) { return !a.isEnabled(); }},
-      {"EditPaste", [](fw::MenuItem& i) { i.SetVisible(false); },
-       [](const QAction& a) { return !a.isVisible(); }},
+      {"EditCopy", [](fw::MenuItem& i) { i.SetEnabled(false); }, [](const QAction& a) { return !a.isEnabled(); }},
+      {"EditPaste", [](fw::MenuItem& i) { i.SetVisible(false); }, [](const QAction& a) { return !a.isVisible(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);

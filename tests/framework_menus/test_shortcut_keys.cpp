@@ -14,10 +14,17 @@ TEST(ShortcutNotation, ShownWithCtrlForCmd) {
     const char* shortcut;
     const char* shown;  // "" : not a shortcut
   } cases[] = {
-      {"Cmd+O", "Ctrl+O"},     {"Cmd+s", "Ctrl+S"},          {"Cmd+?", "Ctrl+?"},
-      {"Cmd++", "Ctrl++"},     {"Shift+Cmd+S", "Ctrl+Shift+S"}, {"Option+Cmd+A", "Ctrl+Alt+A"},
-      {"Cmd+F1", "Ctrl+F1"},   {"", ""},                     {"Cmd+", ""},
-      {"Hyper+O", ""},         {"Cmd+OO", ""},
+      {"Cmd+O", "Ctrl+O"},
+      {"Cmd+s", "Ctrl+S"},
+      {"Cmd+?", "Ctrl+?"},
+      {"Cmd++", "Ctrl++"},
+      {"Shift+Cmd+S", "Ctrl+Shift+S"},
+      {"Option+Cmd+A", "Ctrl+Alt+A"},
+      {"Cmd+F1", "Ctrl+F1"},
+      {"", ""},
+      {"Cmd+", ""},
+      {"Hyper+O", ""},
+      {"Cmd+OO", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shortcut);
@@ -37,8 +44,8 @@ TEST(ShortcutKeys, MatchLikeTheMenuKeyEquivalents) {
   } cases[] = {
       {"Cmd+O", Qt::Key_O, ctrl, "\x0f", true},
       {"Cmd+O", Qt::Key_O, ctrl | Qt::KeypadModifier, "", true},
-      {"Cmd+O", Qt::Key_O, Qt::NoModifier, "o", false},     // Cmd is needed
-      {"Cmd+O", Qt::Key_O, ctrl | shift, "", false},        // a letter: Shift counts
+      {"Cmd+O", Qt::Key_O, Qt::NoModifier, "o", false},  // Cmd is needed
+      {"Cmd+O", Qt::Key_O, ctrl | shift, "", false},     // a letter: Shift counts
       {"Cmd+O", Qt::Key_O, ctrl | Qt::AltModifier, "", false},
       {"Cmd+O", Qt::Key_O, ctrl | Qt::MetaModifier, "", false},
       {"Cmd+O", Qt::Key_P, ctrl, "", false},
@@ -56,10 +63,8 @@ TEST(ShortcutKeys, MatchLikeTheMenuKeyEquivalents) {
       {"", Qt::Key_A, ctrl, "", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.shortcut) + " key " + std::to_string(c.key) + " mods " +
-                 std::to_string(c.mods.toInt()));
-    EXPECT_EQ(ShortcutMatches(ParseShortcut(c.shortcut), c.key, c.mods, QString::fromLatin1(c.text)),
-              c.matches);
+    SCOPED_TRACE(std::string(c.shortcut) + " key " + std::to_string(c.key) + " mods " + std::to_string(c.mods.toInt()));
+    EXPECT_EQ(ShortcutMatches(ParseShortcut(c.shortcut), c.key, c.mods, QString::fromLatin1(c.text)), c.matches);
   }
 }
 

@@ -371,10 +371,14 @@ TEST(AccessibleNameChanges, AControlWithoutCaptionTakesTheNameGiven) {
 TEST(AccessibleNameChanges, APopupIsNamedByTheProgramAndValuedByItsRow) {
   fw::Window w{fw::WindowKind::Document};
   auto* pm = w.Add<fw::PopupMenu>("pm", nullptr, {0, 0, 120, 20});
-  pm->AddRow("Liste par d\xC3\xA9" "faut");
+  pm->AddRow(
+      "Liste par d\xC3\xA9"
+      "faut");
   pm->AddRow("Mes signes");
   pm->SetListIndex(0);
-  EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(), "Liste par d\xC3\xA9" "faut");
+  EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(),
+            "Liste par d\xC3\xA9"
+            "faut");
   pm->SetAccessibleName("Liste de ponctuation");
   for (int row : {0, 1}) {
     pm->SetListIndex(row);
@@ -393,7 +397,10 @@ TEST(AccessiblePopupText, TheShownRowIsItsText) {
   fw::Window w{fw::WindowKind::Document};
   auto* pm = w.Add<fw::PopupMenu>("pm", nullptr, {0, 0, 120, 20});
   pm->SetAccessibleName("Liste de ponctuation");
-  const std::vector<fw::String> rows = {"Liste par d\xC3\xA9" "faut", "Alpha"};
+  const std::vector<fw::String> rows = {
+      "Liste par d\xC3\xA9"
+      "faut",
+      "Alpha"};
   pm->AddRows(rows);
   pm->SetListIndex(0);
   QAccessibleTextInterface* text = Accessible(*pm)->textInterface();
@@ -412,10 +419,10 @@ TEST(AccessiblePopupText, TheShownRowIsItsText) {
 TEST(AccessibleDescriptions, TheHelpTagIsTheDescriptionAndFollowsIt) {
   fw::Window w{fw::WindowKind::Document};
   std::vector<fw::Control*> controls = {
-      w.Add<fw::CheckBox>("cb", nullptr, {0, 0, 80, 20}),     w.Add<fw::RadioButton>("rb", nullptr, {0, 30, 80, 20}),
-      w.Add<fw::PushButton>("pb", nullptr, {0, 60, 80, 20}),  w.Add<fw::BevelButton>("bb", nullptr, {0, 90, 24, 24}),
-      w.Add<fw::TextField>("tf", nullptr, {0, 120, 80, 20}),  w.Add<fw::Label>("l", nullptr, {100, 0, 80, 20}),
-      w.Add<fw::ListBox>("lb", nullptr, {100, 30, 120, 80}),  w.Add<fw::PopupMenu>("pm", nullptr, {100, 120, 80, 20}),
+      w.Add<fw::CheckBox>("cb", nullptr, {0, 0, 80, 20}),    w.Add<fw::RadioButton>("rb", nullptr, {0, 30, 80, 20}),
+      w.Add<fw::PushButton>("pb", nullptr, {0, 60, 80, 20}), w.Add<fw::BevelButton>("bb", nullptr, {0, 90, 24, 24}),
+      w.Add<fw::TextField>("tf", nullptr, {0, 120, 80, 20}), w.Add<fw::Label>("l", nullptr, {100, 0, 80, 20}),
+      w.Add<fw::ListBox>("lb", nullptr, {100, 30, 120, 80}), w.Add<fw::PopupMenu>("pm", nullptr, {100, 120, 80, 20}),
       w.Add<fw::Canvas>("cv", nullptr, {200, 0, 20, 20}),
   };
   struct Step {

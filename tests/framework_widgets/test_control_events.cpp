@@ -93,18 +93,21 @@ TEST_F(ControlEvents, FocusedTextFieldUndoesTheUsersTypingOnly) {
 
 TEST_F(ControlEvents, TextFieldSelectionCountsCharactersNotUtf16Units) {
   auto* f = w.Add<fw::TextField>("f", nullptr, {0, 0, 100, 22});
-  f->SetText("a\xF0\x9F\x98\x80" "bc");  // a, an emoji (two UTF-16 units), b, c
+  f->SetText(
+      "a\xF0\x9F\x98\x80"
+      "bc");  // a, an emoji (two UTF-16 units), b, c
   f->SetSelection(1, 2);
   EXPECT_EQ(f->SelStart(), 1);
   EXPECT_EQ(f->SelLength(), 2);
-  EXPECT_EQ(static_cast<QLineEdit*>(f->widget())->selectedText(), QString::fromUtf8("\xF0\x9F\x98\x80" "b"));
+  EXPECT_EQ(static_cast<QLineEdit*>(f->widget())->selectedText(), QString::fromUtf8("\xF0\x9F\x98\x80"
+                                                                                    "b"));
 }
 
 TEST_F(ControlEvents, CheckBoxRaisesActionWhenItsValueChanges) {
   auto* cb = w.Add<fw::CheckBox>("cb", nullptr, {0, 0, 100, 20});
   cb->Action = [&] { log.push_back(cb->Value() ? "on" : "off"); };
   cb->SetValue(true);
-  cb->SetValue(true);  // no change, no event
+  cb->SetValue(true);                              // no change, no event
   static_cast<QCheckBox*>(cb->widget())->click();  // the user's click
   EXPECT_EQ(log, (std::vector<std::string>{"on", "off"}));
   EXPECT_FALSE(cb->Value());
@@ -134,11 +137,11 @@ TEST_F(ControlEvents, PopupMenuRaisesChangeWhenTheSelectedRowChanges) {
   EXPECT_EQ(p->ListIndex(), -1);
   EXPECT_EQ(p->Text(), "");
   p->SetListIndex(1);
-  p->SetListIndex(1);   // unchanged
-  p->SetListIndex(2);   // a separator cannot be selected
-  p->SetListIndex(7);   // nor a row it does not have
+  p->SetListIndex(1);                                        // unchanged
+  p->SetListIndex(2);                                        // a separator cannot be selected
+  p->SetListIndex(7);                                        // nor a row it does not have
   static_cast<QComboBox*>(p->widget())->setCurrentIndex(0);  // the user's choice
-  p->InsertRow(0, "Nouvelle");  // the same row stays selected, no event
+  p->InsertRow(0, "Nouvelle");                               // the same row stays selected, no event
   EXPECT_EQ(p->ListIndex(), 1);
   p->RemoveRow(1);  // the selected row goes
   EXPECT_EQ(log, (std::vector<std::string>{"1:Perso", "0:Défaut", "-1:"}));
@@ -173,8 +176,7 @@ TEST_P(PopupRows, EachRowReachesTheComboOnce) {
                    [&](const QModelIndex&, int first, int last) { put += last - first + 1; });
   GetParam().fill(*p);
   std::vector<std::string> shown;
-  for (int i = 0; i < combo->count(); ++i)
-    shown.push_back(p->IsSeparator(i) ? "-" : combo->itemText(i).toStdString());
+  for (int i = 0; i < combo->count(); ++i) shown.push_back(p->IsSeparator(i) ? "-" : combo->itemText(i).toStdString());
   EXPECT_EQ(shown, GetParam().shown);
   EXPECT_EQ(p->ListCount(), combo->count());
   EXPECT_EQ(combo->currentIndex(), GetParam().selected);
@@ -188,53 +190,62 @@ std::vector<std::string> Numbered(int n) {
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, PopupRows,
-    ::testing::Values(
-        PopupFill{"RowByRow",
-                  [](fw::PopupMenu& p) {
-                    for (const std::string& row : Numbered(300)) p.AddRow(row);
-                  },
-                  Numbered(300), -1, 300},
-        PopupFill{"AllAtOnce", [](fw::PopupMenu& p) { p.AddRows(Numbered(300)); }, Numbered(300), -1, 300},
-        PopupFill{"InsertedBeforeTheSelection",
-                  [](fw::PopupMenu& p) {
-                    p.AddRows({"b", "c"});
-                    p.SetListIndex(1);
-                    p.InsertRow(0, "a");
-                  },
-                  {"a", "b", "c"}, 2, 3},
-        PopupFill{"SelectedRowRemoved",
-                  [](fw::PopupMenu& p) {
-                    p.AddRows({"a", "b", "c"});
-                    p.SetListIndex(1);
-                    p.RemoveRow(1);
-                  },
-                  {"a", "c"}, -1, 3},
-        PopupFill{"RowRemovedBeforeTheSelection",
-                  [](fw::PopupMenu& p) {
-                    p.AddRows({"a", "b", "c"});
-                    p.SetListIndex(2);
-                    p.RemoveRow(0);
-                  },
-                  {"b", "c"}, 1, 3},
-        PopupFill{"NamesThenSeparatorThenCommands",
-                  [](fw::PopupMenu& p) {
-                    p.AddRows({"a", "b"});
-                    p.AddSeparator();
-                    p.AddRow("Nouvelle liste");
-                    p.SetListIndex(1);
-                  },
-                  {"a", "b", "-", "Nouvelle liste"}, 1, 4},
-        PopupFill{"EmptiedAndFilledAgain",
-                  [](fw::PopupMenu& p) {
-                    p.AddRows({"a", "b"});
-                    p.SetListIndex(0);
-                    p.DeleteAllRows();
-                    p.AddRows({"c"});
-                  },
-                  {"c"}, -1, 3}),
-    [](const ::testing::TestParamInfo<PopupFill>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, PopupRows,
+                         ::testing::Values(PopupFill{"RowByRow",
+                                                     [](fw::PopupMenu& p) {
+                                                       for (const std::string& row : Numbered(300)) p.AddRow(row);
+                                                     },
+                                                     Numbered(300), -1, 300},
+                                           PopupFill{"AllAtOnce", [](fw::PopupMenu& p) { p.AddRows(Numbered(300)); },
+                                                     Numbered(300), -1, 300},
+                                           PopupFill{"InsertedBeforeTheSelection",
+                                                     [](fw::PopupMenu& p) {
+                                                       p.AddRows({"b", "c"});
+                                                       p.SetListIndex(1);
+                                                       p.InsertRow(0, "a");
+                                                     },
+                                                     {"a", "b", "c"},
+                                                     2,
+                                                     3},
+                                           PopupFill{"SelectedRowRemoved",
+                                                     [](fw::PopupMenu& p) {
+                                                       p.AddRows({"a", "b", "c"});
+                                                       p.SetListIndex(1);
+                                                       p.RemoveRow(1);
+                                                     },
+                                                     {"a", "c"},
+                                                     -1,
+                                                     3},
+                                           PopupFill{"RowRemovedBeforeTheSelection",
+                                                     [](fw::PopupMenu& p) {
+                                                       p.AddRows({"a", "b", "c"});
+                                                       p.SetListIndex(2);
+                                                       p.RemoveRow(0);
+                                                     },
+                                                     {"b", "c"},
+                                                     1,
+                                                     3},
+                                           PopupFill{"NamesThenSeparatorThenCommands",
+                                                     [](fw::PopupMenu& p) {
+                                                       p.AddRows({"a", "b"});
+                                                       p.AddSeparator();
+                                                       p.AddRow("Nouvelle liste");
+                                                       p.SetListIndex(1);
+                                                     },
+                                                     {"a", "b", "-", "Nouvelle liste"},
+                                                     1,
+                                                     4},
+                                           PopupFill{"EmptiedAndFilledAgain",
+                                                     [](fw::PopupMenu& p) {
+                                                       p.AddRows({"a", "b"});
+                                                       p.SetListIndex(0);
+                                                       p.DeleteAllRows();
+                                                       p.AddRows({"c"});
+                                                     },
+                                                     {"c"},
+                                                     -1,
+                                                     3}),
+                         [](const ::testing::TestParamInfo<PopupFill>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlEvents, RadioButtonsOfOneParentExcludeEachOther) {
   auto* group = w.Add<fw::GroupBox>("g", nullptr, {0, 0, 200, 100});

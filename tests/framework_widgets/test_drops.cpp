@@ -139,11 +139,11 @@ TEST_P(MimeItems, TheFirstItemOfTheDragIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mime, MimeItems,
-    ::testing::Values(MimeCase{"text", {}, "abc", false, "abc"},
-                      MimeCase{"local_file_and_its_path", {"file:///tmp/x.vlk"}, "/tmp/x.vlk", true, "/tmp/x.vlk"},
-                      MimeCase{"first_of_two_files", {"file:///tmp/a.txt", "file:///tmp/b.vlk"}, nullptr, true,
-                               "/tmp/a.txt"},
-                      MimeCase{"web_link_with_text", {"https://example.org/"}, "a link", false, "a link"}),
+    ::testing::Values(
+        MimeCase{"text", {}, "abc", false, "abc"},
+        MimeCase{"local_file_and_its_path", {"file:///tmp/x.vlk"}, "/tmp/x.vlk", true, "/tmp/x.vlk"},
+        MimeCase{"first_of_two_files", {"file:///tmp/a.txt", "file:///tmp/b.vlk"}, nullptr, true, "/tmp/a.txt"},
+        MimeCase{"web_link_with_text", {"https://example.org/"}, "a link", false, "a link"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A real drop sent to the window system's window, at a point of the window.
@@ -244,8 +244,8 @@ TEST_F(RealDrop, AMovingFileListIsJudgedByItsTypesAlone) {
 }
 
 // The dragged text arrives as the UTF-8 bytes the drag offers, fetched once
-// for the drop and shared with the drag's data rather than copied: bytes that are no valid UTF-8 stay as they are (the count
-// reads them), which a detour through UTF-16 would have replaced.
+// for the drop and shared with the drag's data rather than copied: bytes that are no valid UTF-8 stay as they are (the
+// count reads them), which a detour through UTF-16 would have replaced.
 TEST_F(RealDrop, TheTextArrivesAsTheOfferedBytesFetchedOnce) {
   struct Case {
     const char* name;
@@ -254,7 +254,12 @@ TEST_F(RealDrop, TheTextArrivesAsTheOfferedBytesFetchedOnce) {
     std::string expected;
   };
   const Case cases[] = {
-      {"Utf8Only", "a\xFF" "b\xC3", nullptr, "a\xFF" "b\xC3"},
+      {"Utf8Only",
+       "a\xFF"
+       "b\xC3",
+       nullptr,
+       "a\xFF"
+       "b\xC3"},
       {"PlainOnly", nullptr, "\xE2\x82 caf\xC3\xA9", "\xE2\x82 caf\xC3\xA9"},
       {"Utf8First", "\xC3\xA9t\xC3\xA9\x80", "other", "\xC3\xA9t\xC3\xA9\x80"},
   };

@@ -42,17 +42,16 @@ TEST_P(LockTest, KeepsDistancesToLockedEdgesOfTheWindow) {
   EXPECT_EQ(label->widget()->geometry(), QRect(c.after.left, c.after.top, c.after.width, c.after.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, LockTest,
-    ::testing::Values(LockCase{"none", "", {10, 20, 50, 30}, {10, 20, 50, 30}},
-                      LockCase{"left_top", "LT", {10, 20, 50, 30}, {10, 20, 50, 30}},
-                      LockCase{"right", "R", {10, 20, 50, 30}, {70, 20, 50, 30}},
-                      LockCase{"bottom", "B", {10, 20, 50, 30}, {10, 100, 50, 30}},
-                      LockCase{"right_bottom", "RB", {10, 20, 50, 30}, {70, 100, 50, 30}},
-                      LockCase{"left_right_stretch", "LR", {10, 20, 50, 30}, {10, 20, 110, 30}},
-                      LockCase{"top_bottom_stretch", "TB", {10, 20, 50, 30}, {10, 20, 50, 110}},
-                      LockCase{"all_four", "LTRB", {1, 1, 398, 298}, {1, 1, 458, 378}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locks, LockTest,
+                         ::testing::Values(LockCase{"none", "", {10, 20, 50, 30}, {10, 20, 50, 30}},
+                                           LockCase{"left_top", "LT", {10, 20, 50, 30}, {10, 20, 50, 30}},
+                                           LockCase{"right", "R", {10, 20, 50, 30}, {70, 20, 50, 30}},
+                                           LockCase{"bottom", "B", {10, 20, 50, 30}, {10, 100, 50, 30}},
+                                           LockCase{"right_bottom", "RB", {10, 20, 50, 30}, {70, 100, 50, 30}},
+                                           LockCase{"left_right_stretch", "LR", {10, 20, 50, 30}, {10, 20, 110, 30}},
+                                           LockCase{"top_bottom_stretch", "TB", {10, 20, 50, 30}, {10, 20, 50, 110}},
+                                           LockCase{"all_four", "LTRB", {1, 1, 398, 298}, {1, 1, 458, 378}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Locks, ShrinkingNeverGivesANegativeSize) {
   const fw::Rect r = fw::detail::Relock({0, 0, 20, 20}, 100, 100, 50, 50, true, true, true, true);

@@ -31,7 +31,7 @@ TEST(Printing, AJobGoesToThePdfFileWithItsPages) {
   {
     auto job = fw::OpenPrinter();
     ASSERT_TRUE(job);
-    EXPECT_GT(job->PageWidth(), 400);   // points: an A4 or Letter drawing area
+    EXPECT_GT(job->PageWidth(), 400);  // points: an A4 or Letter drawing area
     EXPECT_GT(job->PageHeight(), 600);
     job->Page().DrawString("Page 1", 500, 780);
     job->NextPage();

@@ -81,7 +81,7 @@ struct TypedName {
   const char* name;
   const char* typed;
   const char* existing;  // a file already there, or ""
-  bool replace;       // the answer to the question, when asked
+  bool replace;          // the answer to the question, when asked
   bool expectAsked;
   const char* expected;  // file returned, relative to the folder; "" cancelled
 };
@@ -140,7 +140,7 @@ TEST_P(SaveDialogTypedName, ReplacingAnArchiveIsAlwaysAsked) {
         dialog->setProperty("pressed", true);
         QTimer::singleShot(0, dialog, [dialog] {
           QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Save button
-          dialog->setProperty("pressed", false);  // shown again: pressed again
+          dialog->setProperty("pressed", false);                              // shown again: pressed again
         });
       }
     }
@@ -300,8 +300,9 @@ TEST(ToolkitTranslations, StandardButtonsAreFrench) {
     QDialogButtonBox::StandardButton button;
     const char* text;
   } cases[] = {
-      {QDialogButtonBox::Cancel, "Annuler"}, {QDialogButtonBox::Open, "Ouvrir"}, {QDialogButtonBox::Save, "Enregistrer"},
-      {QDialogButtonBox::Yes, "&Oui"},       {QDialogButtonBox::No, "&Non"},     {QDialogButtonBox::Close, "Fermer"},
+      {QDialogButtonBox::Cancel, "Annuler"},   {QDialogButtonBox::Open, "Ouvrir"},
+      {QDialogButtonBox::Save, "Enregistrer"}, {QDialogButtonBox::Yes, "&Oui"},
+      {QDialogButtonBox::No, "&Non"},          {QDialogButtonBox::Close, "Fermer"},
   };
   QDialogButtonBox box;
   for (const auto& c : cases) {

@@ -62,18 +62,18 @@ TEST_P(TextFieldPasteLimit, PasteIsCutToTheField) {
   EXPECT_EQ(field->Text(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, TextFieldPasteLimit,
-    ::testing::Values(PasteCase{"empty_field", 5, "", 0, 0, "abcdefgh", "abcde"},
-                      PasteCase{"at_the_cursor", 5, "ab", 1, 0, "XYZW", "aXYZb"},
-                      PasteCase{"selection_makes_room", 5, "abcde", 1, 3, "XYZW", "aXYZe"},
-                      PasteCase{"full_field_takes_nothing", 3, "abc", 3, 0, "X", "abc"},
-                      PasteCase{"full_field_selection_removed", 3, "abc", 0, 3, "", ""},
-                      PasteCase{"pair_counts_one_character", 2, "", 0, 0, "\U0001F600\U0001F600\U0001F600",
-                                "\U0001F600\U0001F600"},
-                      PasteCase{"pair_never_parted", 3, "a", 1, 0, "b\U0001F600c", "ab\U0001F600"},
-                      PasteCase{"accented_letters", 4, "", 0, 0, "\u00E9t\u00E9 \u00E0", "\u00E9t\u00E9 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, TextFieldPasteLimit,
+                         ::testing::Values(PasteCase{"empty_field", 5, "", 0, 0, "abcdefgh", "abcde"},
+                                           PasteCase{"at_the_cursor", 5, "ab", 1, 0, "XYZW", "aXYZb"},
+                                           PasteCase{"selection_makes_room", 5, "abcde", 1, 3, "XYZW", "aXYZe"},
+                                           PasteCase{"full_field_takes_nothing", 3, "abc", 3, 0, "X", "abc"},
+                                           PasteCase{"full_field_selection_removed", 3, "abc", 0, 3, "", ""},
+                                           PasteCase{"pair_counts_one_character", 2, "", 0, 0,
+                                                     "\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"},
+                                           PasteCase{"pair_never_parted", 3, "a", 1, 0, "b\U0001F600c", "ab\U0001F600"},
+                                           PasteCase{"accented_letters", 4, "", 0, 0, "\u00E9t\u00E9 \u00E0",
+                                                     "\u00E9t\u00E9 "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A character typed into a full field is refused, one of two UTF-16 units
 // included; below the limit it goes in.

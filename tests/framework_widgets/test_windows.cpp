@@ -290,7 +290,9 @@ class AsksForAnotherOnClose : public fw::Window {
 // A visible window that refuses to close, so that a quit is cancelled.
 class Refusing : public fw::Window {
  public:
-  Refusing() : fw::Window(fw::WindowKind::Document) { CancelClose = [](bool) { return true; }; }
+  Refusing() : fw::Window(fw::WindowKind::Document) {
+    CancelClose = [](bool) { return true; };
+  }
 };
 
 // While the program quits, an accessor builds no window: a window closed

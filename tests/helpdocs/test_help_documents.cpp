@@ -19,7 +19,7 @@ struct DocumentCase {
   const char* name;
   const char* file;
   const char* lang;
-  const char* open;   // the quotation marks around a name shown on screen
+  const char* open;  // the quotation marks around a name shown on screen
   const char* close;
   const char* printSection;  // the id of the section on printing the results
   const char* escapeKey;     // the name of the key that gives up a text arriving
@@ -69,9 +69,10 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
       Module1::Caractèreintrouvable(), Module1::Codeintrouvable(),
       // The replace/add question under both its titles, the print sheet,
       // the punctuation window and its save-changes question.
-      Module1::Comptageduntexte(), Module1::Ouverturedarchive(), Module1::Remplacer(), Module1::LFAjouter(), Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(),
-      Module1::LFnouvelleliste(), Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(),
-      Module1::LFnepasenregistrer(), Module1::LFIntrouvable(),
+      Module1::Comptageduntexte(), Module1::Ouverturedarchive(), Module1::Remplacer(), Module1::LFAjouter(),
+      Module1::LFAnnuler(), Module1::Impression(), Module1::Imprimer(), Module1::LFnouvelleliste(),
+      Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(), Module1::LFnepasenregistrer(),
+      Module1::LFIntrouvable(),
       // The status lines of a text arriving from another program.
       Module1::LFreception(), Module1::LFreceptiondepot(), Module1::LFreceptioncourt()};
   for (const fw::String& text : shown) EXPECT_NE(html.find(text), std::string::npos) << "not named: " << text;
@@ -104,12 +105,10 @@ TEST_P(HelpDocument, NamesThePrintSheetsCaptionsAsTheSheetShowsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
-                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr",
-                                                        "\xC2\xAB ", " \xC2\xBB", "imprimer",
-                                                        "Échap"},
-                                           DocumentCase{"English", "Tessarune Help.html", "en",
-                                                        "\xE2\x80\x9C", "\xE2\x80\x9D", "print",
-                                                        "Escape"}),
+                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr", "\xC2\xAB ",
+                                                        " \xC2\xBB", "imprimer", "Échap"},
+                                           DocumentCase{"English", "Tessarune Help.html", "en", "\xE2\x80\x9C",
+                                                        "\xE2\x80\x9D", "print", "Escape"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,9 +84,8 @@ void Say(const std::string& line) {
 
 void DropText(const std::string& text) {
   fw::Canvas& zone = *FPR().Canvas5;
-  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2,
-                                                  zone.Top() + zone.Height() / 2, text.size(),
-                                                  [&](char* out) { text.copy(out, text.size()); });
+  const bool accepted = fw::testing::DropUtf8Text(FPR(), zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2,
+                                                  text.size(), [&](char* out) { text.copy(out, text.size()); });
   Say(accepted ? "dropped" : "drop refused");
 }
 
@@ -117,7 +116,7 @@ void Run(const std::string& line) {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       if (!arg.empty() && name) {
-        name->setText(QString::fromStdString(arg));  // as the user types it over the name proposed
+        name->setText(QString::fromStdString(arg));   // as the user types it over the name proposed
         QMetaObject::invokeMethod(dialog, "accept");  // as the action button does
       } else if (name) {
         // The dialog reads the name as the user leaves it there.
@@ -203,8 +202,8 @@ void Run(const std::string& line) {
           widest = std::max(widest, metrics.horizontalAdvance(piece));
       const QRect onBox(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
       Say("boxfit widest=" + std::to_string(widest) + "|room=" + std::to_string(label->contentsRect().width()) +
-          "|inside=" + (box->rect().contains(onBox) ? "1" : "0") + "|text=" +
-          label->text().remove(QChar(0x200B)).replace(u'\n', u'|').toStdString());
+          "|inside=" + (box->rect().contains(onBox) ? "1" : "0") +
+          "|text=" + label->text().remove(QChar(0x200B)).replace(u'\n', u'|').toStdString());
     }
   } else if (command == "state") {
     QWidget* popup = QApplication::activePopupWidget();

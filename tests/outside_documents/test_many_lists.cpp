@@ -97,8 +97,7 @@ TEST_F(ManyListsWallClock, TheProgramAndItsPunctuationWindowOpenAtOnce) {
   Send("popups");
   std::string popups;
   ASSERT_TRUE(Line("popups ", 30'000, &popups));
-  EXPECT_EQ(popups, "popups ponctuation=" + std::to_string(kLists + 4) +
-                        "|preferences=" + std::to_string(kLists + 1));
+  EXPECT_EQ(popups, "popups ponctuation=" + std::to_string(kLists + 4) + "|preferences=" + std::to_string(kLists + 1));
 }
 
 }  // namespace

@@ -131,51 +131,49 @@ TEST_P(OutsideDocumentsWait, DocumentOpensOnceTheProgramIsFree) {
 
 INSTANTIATE_TEST_SUITE_P(
     , OutsideDocumentsWait,
-    ::testing::Values(
-        Busy{"MessageBox",
-             [](OutsideDocuments& t) {
-               QFile bad(t.Path("files/bad.vlk"));
-               ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-               bad.write("no");
-               bad.close();
-               t.HandOver(bad.fileName());
-             },
-             "|modal=QMessageBox:", [](OutsideDocuments& t) { t.Send("close"); }},
-        Busy{"PreferencesWindow", [](OutsideDocuments& t) { t.Send("prefs"); },
-             "|modal=QDialog:Préférences",
-             [](OutsideDocuments& t) { t.Send("close"); }},
-        Busy{"ReplaceAddQuestion",
-             [](OutsideDocuments& t) {
-               t.Send("ask");
-               t.Send("drop yy");
-             },
-             "|modal=QDialog:Comptage d'un texte",
-             [](OutsideDocuments& t) {
-               // Remplacer counts the text; the document then asks again.
-               t.Send("remplacer");
-               ASSERT_TRUE(t.Line("dropped"));
-               ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
-               t.Send("remplacer");
-             }},
-        // A menu open, then Escape meant for it: the document opens once the
-        // menu is closed.
-        Busy{"MenuOfTheBar", [](OutsideDocuments& t) { t.Send("menubar"); }, "|popup=QMenu:Fichier",
-             [](OutsideDocuments& t) { t.Send("escape"); }},
-        Busy{"NanoRightClickMenu", [](OutsideDocuments& t) { t.Send("nanomenu"); }, "|popup=QMenu:",
-             [](OutsideDocuments& t) { t.Send("escape"); }},
-        // In ask mode the question waits for the menu too: the Escape meant
-        // for the menu does not answer it.
-        Busy{"MenuOfTheBarInAskMode",
-             [](OutsideDocuments& t) {
-               t.Send("ask");
-               t.Send("menubar");
-             },
-             "|popup=QMenu:Fichier",
-             [](OutsideDocuments& t) {
-               t.Send("escape");
-               ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive|popup=-")) << t.State();
-               t.Send("remplacer");
-             }}),
+    ::testing::Values(Busy{"MessageBox",
+                           [](OutsideDocuments& t) {
+                             QFile bad(t.Path("files/bad.vlk"));
+                             ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+                             bad.write("no");
+                             bad.close();
+                             t.HandOver(bad.fileName());
+                           },
+                           "|modal=QMessageBox:", [](OutsideDocuments& t) { t.Send("close"); }},
+                      Busy{"PreferencesWindow", [](OutsideDocuments& t) { t.Send("prefs"); },
+                           "|modal=QDialog:Préférences", [](OutsideDocuments& t) { t.Send("close"); }},
+                      Busy{"ReplaceAddQuestion",
+                           [](OutsideDocuments& t) {
+                             t.Send("ask");
+                             t.Send("drop yy");
+                           },
+                           "|modal=QDialog:Comptage d'un texte",
+                           [](OutsideDocuments& t) {
+                             // Remplacer counts the text; the document then asks again.
+                             t.Send("remplacer");
+                             ASSERT_TRUE(t.Line("dropped"));
+                             ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
+                             t.Send("remplacer");
+                           }},
+                      // A menu open, then Escape meant for it: the document opens once the
+                      // menu is closed.
+                      Busy{"MenuOfTheBar", [](OutsideDocuments& t) { t.Send("menubar"); }, "|popup=QMenu:Fichier",
+                           [](OutsideDocuments& t) { t.Send("escape"); }},
+                      Busy{"NanoRightClickMenu", [](OutsideDocuments& t) { t.Send("nanomenu"); },
+                           "|popup=QMenu:", [](OutsideDocuments& t) { t.Send("escape"); }},
+                      // In ask mode the question waits for the menu too: the Escape meant
+                      // for the menu does not answer it.
+                      Busy{"MenuOfTheBarInAskMode",
+                           [](OutsideDocuments& t) {
+                             t.Send("ask");
+                             t.Send("menubar");
+                           },
+                           "|popup=QMenu:Fichier",
+                           [](OutsideDocuments& t) {
+                             t.Send("escape");
+                             ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive|popup=-")) << t.State();
+                             t.Send("remplacer");
+                           }}),
     [](const ::testing::TestParamInfo<Busy>& info) { return std::string(info.param.name); });
 
 // A document handed over during a count opens once the count has ended. The

@@ -21,12 +21,12 @@ enum class Mode { Replace, Add, Ask };
 struct OpeningCase {
   const char* what;
   Kind kind;
-  std::string prefs;                // the preferences file's bytes (Kind::File)
-  std::optional<std::string> der;   // the last-list file
+  std::string prefs;               // the preferences file's bytes (Kind::File)
+  std::optional<std::string> der;  // the last-list file
   bool nano, gris, helpHidden;
   Mode mode;
-  bool chosenList;                  // RBchoisirlisteponct rather than the last list
-  fw::String list;                  // the list selected at the end ("" is the built-in list)
+  bool chosenList;  // RBchoisirlisteponct rather than the last list
+  fw::String list;  // the list selected at the end ("" is the built-in list)
 };
 
 class OpeningWithPreferences : public PrefsAppTest, public ::testing::WithParamInterface<OpeningCase> {};
@@ -36,10 +36,17 @@ TEST_P(OpeningWithPreferences, OpensAsTheFilesSay) {
   WriteLists({"alpha", "beta", "gamma"});
   const fw::FolderItem prefs = Folder().Child("tessaruneprefs");
   switch (c.kind) {
-    case Kind::Missing: break;
-    case Kind::File: WriteFile("tessaruneprefs", c.prefs); break;
-    case Kind::Folder: ASSERT_TRUE(prefs.CreateAsFolder()); break;
-    case Kind::Fifo: ASSERT_EQ(::mkfifo(prefs.Path().c_str(), 0600), 0); break;
+    case Kind::Missing:
+      break;
+    case Kind::File:
+      WriteFile("tessaruneprefs", c.prefs);
+      break;
+    case Kind::Folder:
+      ASSERT_TRUE(prefs.CreateAsFolder());
+      break;
+    case Kind::Fifo:
+      ASSERT_EQ(::mkfifo(prefs.Path().c_str(), 0600), 0);
+      break;
   }
   if (c.der) WriteFile("der", *c.der);
 
@@ -94,22 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode::Add, true, "beta"},
         OpeningCase{"ask_last_list", Kind::File, "\1\0\0\1\1\0\0\0\1\1\0alpha"s, "gamma"s, false, true, false,
                     Mode::Ask, false, "gamma"},
-        OpeningCase{"nano_only", Kind::File, "\0\1\1\0\1\0\1\0\0\1\0"s, std::nullopt, true, false, false,
-                    Mode::Replace, false, ""},
-        OpeningCase{"last_list_deleted", Kind::File, kDefaults, "zeta"s, false, false, false, Mode::Replace, false,
-                    ""},
+        OpeningCase{"nano_only", Kind::File, "\0\1\1\0\1\0\1\0\0\1\0"s, std::nullopt, true, false, false, Mode::Replace,
+                    false, ""},
+        OpeningCase{"last_list_deleted", Kind::File, kDefaults, "zeta"s, false, false, false, Mode::Replace, false, ""},
         OpeningCase{"chosen_list_deleted", Kind::File, "\1\0\1\0\1\0\1\0\0\0\1zeta"s, "beta"s, false, false, false,
                     Mode::Replace, true, ""},
-        OpeningCase{"empty_last_list_file", Kind::File, kDefaults, ""s, false, false, false, Mode::Replace, false,
-                    ""},
+        OpeningCase{"empty_last_list_file", Kind::File, kDefaults, ""s, false, false, false, Mode::Replace, false, ""},
         OpeningCase{"two_forms_gives_defaults", Kind::File, "\1\1\0\1\0\1\0\1\0\0\1beta"s, "alpha"s, false, false,
                     false, Mode::Replace, false, "alpha"},
-        OpeningCase{"truncated_gives_defaults", Kind::File, "\0\1\0\1\0"s, "alpha"s, false, false, false,
-                    Mode::Replace, false, "alpha"},
+        OpeningCase{"truncated_gives_defaults", Kind::File, "\0\1\0\1\0"s, "alpha"s, false, false, false, Mode::Replace,
+                    false, "alpha"},
         OpeningCase{"folder_gives_defaults", Kind::Folder, "", "beta"s, false, false, false, Mode::Replace, false,
                     "beta"},
-        OpeningCase{"fifo_gives_defaults", Kind::Fifo, "", "beta"s, false, false, false, Mode::Replace, false,
-                    "beta"}),
+        OpeningCase{"fifo_gives_defaults", Kind::Fifo, "", "beta"s, false, false, false, Mode::Replace, false, "beta"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PrefsAppTest, ListPopupHoldsOnlyTheSavedListFiles) {

@@ -167,8 +167,7 @@ bool IsFifo(const std::string& path) {
 
 const Obstacle kObstacles[] = {
     {"folder", [](const std::string& p, const std::string&) { return std::filesystem::create_directory(p); },
-     [](const std::string& p, const std::string&) { return std::filesystem::is_directory(p); },
-     &Module1::LEdossier},
+     [](const std::string& p, const std::string&) { return std::filesystem::is_directory(p); }, &Module1::LEdossier},
     {"fifo", [](const std::string& p, const std::string&) { return ::mkfifo(p.c_str(), 0600) == 0; },
      [](const std::string& p, const std::string&) { return IsFifo(p); }, &Module1::LEpasunfichier},
     {"link_to_fifo",
@@ -176,9 +175,7 @@ const Obstacle kObstacles[] = {
        std::filesystem::create_symlink(e + "/tube", p);
        return ::mkfifo((e + "/tube").c_str(), 0600) == 0;
      },
-     [](const std::string& p, const std::string& e) {
-       return std::filesystem::is_symlink(p) && IsFifo(e + "/tube");
-     },
+     [](const std::string& p, const std::string& e) { return std::filesystem::is_symlink(p) && IsFifo(e + "/tube"); },
      &Module1::LEpasunfichier},
 };
 
@@ -201,8 +198,8 @@ TEST_P(PrefsSaveRefused, IsToldAndNothingElseHappens) {
   EXPECT_EQ(messages[0].rfind(Module1::LFpreferencesnonenregistrees(), 0), 0u);
   EXPECT_NE(messages[0].find(GetParam().reason()), fw::String::npos) << messages[0];
   EXPECT_NE(messages[0].find(Module1::LFpreferencesprecedentes()), fw::String::npos);
-  EXPECT_TRUE(p.Visible());                       // the user's choices are still there
-  EXPECT_TRUE(AideShowhelptags().Checked());      // not applied
+  EXPECT_TRUE(p.Visible());                   // the user's choices are still there
+  EXPECT_TRUE(AideShowhelptags().Checked());  // not applied
   EXPECT_TRUE(GetParam().intact(path, elsewhere));
   p.Close();
   EXPECT_FALSE(p.RBcacherHT->Value());

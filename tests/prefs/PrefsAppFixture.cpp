@@ -15,9 +15,7 @@
 #include "tests/support/AppSession.h"
 #include "tests/support/TempDir.h"
 
-void PrefsAppTest::SetUpTestSuite() {
-  testsupport::StartApplicationOnce();
-}
+void PrefsAppTest::SetUpTestSuite() { testsupport::StartApplicationOnce(); }
 
 void PrefsAppTest::SetUp() {
   fw::testing::SetModalHandler(nullptr);
@@ -74,9 +72,7 @@ void PrefsAppTest::Restart() {
   App().Event_Open();
 }
 
-void PrefsAppTest::WaitForCount() {
-  ASSERT_TRUE(testsupport::WaitUntilNoCount());
-}
+void PrefsAppTest::WaitForCount() { ASSERT_TRUE(testsupport::WaitUntilNoCount()); }
 
 void PrefsAppTest::DropText(const fw::String& text) {
   fw::DragItem item;

@@ -111,15 +111,9 @@ TEST_F(PrintTest, MenuPrintsThePageHeaderTheColumnsAndTheFooter) {
   // The page header, one block with the heading and the four rows, the
   // footer with the title and the page number.
   const std::vector<std::string> golden = {
-      "Nombre brut de caractères : 5",
-      "Nombre net de caractères : 5",
-      "Nombre de caractères différents : 4",
-      "Rang C. ASCII Occ. % % cumulé",
-      "1 a 97 2 40,000 % 40,000 %",
-      "2 32 1 20,000 % 60,000 %",
-      "2 b 98 1 20,000 % 80,000 %",
-      "2 c 99 1 20,000 % 100,000 %",
-      "aab c Page 1",
+      "Nombre brut de caractères : 5", "Nombre net de caractères : 5", "Nombre de caractères différents : 4",
+      "Rang C. ASCII Occ. % % cumulé", "1 a 97 2 40,000 % 40,000 %",   "2 32 1 20,000 % 60,000 %",
+      "2 b 98 1 20,000 % 80,000 %",    "2 c 99 1 20,000 % 100,000 %",  "aab c Page 1",
   };
   const auto lines = Lines(PdfText(pdf, 1, 1));
   ASSERT_EQ(lines.size(), golden.size()) << PdfText(pdf, 1, 1);
@@ -136,14 +130,9 @@ TEST_F(PrintTest, NumbersArePrintedTheFrenchWay) {
   PrintVia([] { fw::TheApplication()->ChooseMenuItem(FichierImprimerlesrésultats()); }, pdf);
   // pdftotext reads the narrow no-break space of a count back as a space.
   const std::vector<std::string> golden = {
-      "Nombre brut de caractères : 3 000",
-      "Nombre net de caractères : 3 000",
-      "Nombre de caractères différents : 4",
-      "Rang C. ASCII Occ. % % cumulé",
-      "1 e 101 1 234 41,133 % 41,133 %",
-      "2 a 97 1 000 33,333 % 74,467 %",
-      "3 32 765 25,500 % 99,967 %",
-      "4 z 122 1 ,033 % 100,000 %",
+      "Nombre brut de caractères : 3 000", "Nombre net de caractères : 3 000", "Nombre de caractères différents : 4",
+      "Rang C. ASCII Occ. % % cumulé",     "1 e 101 1 234 41,133 % 41,133 %",  "2 a 97 1 000 33,333 % 74,467 %",
+      "3 32 765 25,500 % 99,967 %",        "4 z 122 1 ,033 % 100,000 %",
   };
   const auto lines = Lines(PdfText(pdf, 1, 1));
   ASSERT_GE(lines.size(), golden.size()) << PdfText(pdf, 1, 1);

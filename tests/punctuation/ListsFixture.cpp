@@ -64,9 +64,7 @@ void ListsTest::WriteList(const std::string& name, const std::vector<std::int32_
   WriteRaw(name, SerializeListFile(codes));
 }
 
-void ListsTest::Reload() {
-  App().Chargerlistedeslistes();
-}
+void ListsTest::Reload() { App().Chargerlistedeslistes(); }
 
 static std::optional<std::string> ReadFile(const fs::path& p) {
   std::error_code ec;
@@ -75,7 +73,9 @@ static std::optional<std::string> ReadFile(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::optional<std::string> ListsTest::ReadList(const std::string& name) { return ReadFile(Prefs() / "ponctuation" / name); }
+std::optional<std::string> ListsTest::ReadList(const std::string& name) {
+  return ReadFile(Prefs() / "ponctuation" / name);
+}
 std::optional<std::string> ListsTest::ReadDer() { return ReadFile(Prefs() / "der"); }
 
 std::map<std::string, std::string> ListsTest::Snapshot() {

@@ -27,13 +27,20 @@ struct Expect {
 
 Expect ExpectedFor(State s) {
   switch (s) {
-    case State::Clean: return {false, 0, false, false, ""};
-    case State::Unsaved1: return {false, 1, false, false, ""};
-    case State::Unsaved2: return {true, 1, true, false, ""};
-    case State::Unsaved3: return {true, 1, true, true, ""};
-    case State::Unsaved4: return {false, 1, false, false, "x"};
-    case State::RowAdd: return {true, 0, false, false, ""};
-    case State::SaveAs: return {true, 0, false, true, ""};
+    case State::Clean:
+      return {false, 0, false, false, ""};
+    case State::Unsaved1:
+      return {false, 1, false, false, ""};
+    case State::Unsaved2:
+      return {true, 1, true, false, ""};
+    case State::Unsaved3:
+      return {true, 1, true, true, ""};
+    case State::Unsaved4:
+      return {false, 1, false, false, "x"};
+    case State::RowAdd:
+      return {true, 0, false, false, ""};
+    case State::SaveAs:
+      return {true, 0, false, true, ""};
   }
   return {};
 }
@@ -58,22 +65,38 @@ TEST_P(CloseProtocol, HidesOrKeepsTheWindowAndNeverDestroysIt) {
   const std::string text = "x!,.";
   Count(text);
   switch (state) {
-    case State::Clean: break;
-    case State::Unsaved1: case State::Unsaved2: case State::Unsaved3: case State::Unsaved4:
+    case State::Clean:
+      break;
+    case State::Unsaved1:
+    case State::Unsaved2:
+    case State::Unsaved3:
+    case State::Unsaved4:
       TypeRow("x");
       Answer(int(state) - int(State::Unsaved1) + 1);
       break;
-    case State::RowAdd: TypeRow("y", 0, false); break;
-    case State::SaveAs: w.enregistrerlisteponctsous(); break;
+    case State::RowAdd:
+      TypeRow("y", 0, false);
+      break;
+    case State::SaveAs:
+      w.enregistrerlisteponctsous();
+      break;
   }
   ASSERT_TRUE(w.Visible());
 
   bool refused = false;
   switch (request) {
-    case Request::CloseBox: refused = !w.Close(); break;
-    case Request::MenuItem: App()._fenetreponctuation_Action(); break;
-    case Request::PButton: FPR().BevelButton2->Push(); break;
-    case Request::MainWindow: refused = closing::CloseRequested(); break;
+    case Request::CloseBox:
+      refused = !w.Close();
+      break;
+    case Request::MenuItem:
+      App()._fenetreponctuation_Action();
+      break;
+    case Request::PButton:
+      FPR().BevelButton2->Push();
+      break;
+    case Request::MainWindow:
+      refused = closing::CloseRequested();
+      break;
   }
 
   EXPECT_EQ(fw::ExistingInstance<FponctuationWindow>(), before);
@@ -116,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CloseProtocol,
     ::testing::Combine(::testing::Values(State::Clean, State::Unsaved1, State::Unsaved2, State::Unsaved3,
                                          State::Unsaved4, State::RowAdd, State::SaveAs),
-                       ::testing::Values(Request::CloseBox, Request::MenuItem, Request::PButton,
-                                         Request::MainWindow)),
+                       ::testing::Values(Request::CloseBox, Request::MenuItem, Request::PButton, Request::MainWindow)),
     [](const auto& info) { return TestName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 TEST_F(ListsTest, DuringAQuitTheHiddenWindowLetsItsCloseGoOn) {

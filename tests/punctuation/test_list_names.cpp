@@ -112,9 +112,8 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   fw::testing::TakeMessages();
   fw::testing::QueueMessageDialogAnswer(true);
   Choose(w.PopupMenu1->ListCount() - 1);
-  EXPECT_EQ(fw::testing::TakeMessages(),
-            std::vector<fw::String>{Module1::LMsupprimerlalisteponctuation() + " \"" + name +
-                                    Module1::LFvotreliste() + "\" ?"});
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LMsupprimerlalisteponctuation() + " \"" +
+                                                                 name + Module1::LFvotreliste() + "\" ?"});
   EXPECT_FALSE(ReadList(name));
   EXPECT_EQ(ReadList("Autre"), SerializeListFile({44}));
   EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "Autre"}));
@@ -225,8 +224,8 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
   ASSERT_EQ(w.Listbox1->ListCount(), rows);
   EXPECT_EQ(w.labeltotal->Text(), std::string("tot.\r") + GetParam().shown);
   const fw::TextRoom room = fw::TextRoomOf(*w.labeltotal);
-  EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has "
-                           << room.roomWidth << " x " << room.roomHeight;
+  EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has " << room.roomWidth
+                           << " x " << room.roomHeight;
   EXPECT_GE(w.labeltotal->Left(), w.TextField3->Left() + w.TextField3->Width());
   EXPECT_LE(w.labeltotal->Left() + w.labeltotal->Width(), w.Width());
   EXPECT_TRUE(fw::TextRoomOf(*w.TextField3).Fits());
@@ -238,8 +237,9 @@ TEST_P(RowCountShown, ShowsEveryDigitBesideTheSearchFields) {
   App().fermerfponctuation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown, ::testing::Values(RowCount{9999, "9\u202F999"}, RowCount{10000, "10\u202F000"},
-                                                          RowCount{123456, "123\u202F456"}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RowCountShown,
+                         ::testing::Values(RowCount{9999, "9\u202F999"}, RowCount{10000, "10\u202F000"},
+                                           RowCount{123456, "123\u202F456"}),
                          [](const auto& info) { return std::to_string(info.param.rows); });
 
 }  // namespace
@@ -278,8 +278,8 @@ TEST_P(SheetWithALongName, ShowsTheWholeQuestion) {
     ++shown;
     EXPECT_EQ(Plain(s.Label1->Text()), Module1::LFvoulezvous() + "\"" + name + "\" ?");
     const fw::TextRoom room = fw::TextRoomOf(*s.Label1);
-    EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has "
-                             << room.roomWidth << " x " << room.roomHeight;
+    EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has " << room.roomWidth
+                             << " x " << room.roomHeight;
     EXPECT_LE(s.Label1->Left() + s.Label1->Width(), s.Width());
     for (const fw::PushButton* b : {s.PBnepasenregistrer, s.PBAnnuler, s.PBenregistrersous, s.PBenregistrer}) {
       EXPECT_GE(b->Top(), s.Label1->Top() + s.Label1->Height()) << b->Name();
@@ -295,7 +295,8 @@ TEST_P(SheetWithALongName, ShowsTheWholeQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(Names, SheetWithALongName,
                          ::testing::Values(LongName{"oneWord", std::string(200, 'n')},
-                                           LongName{"words", [] {
+                                           LongName{"words",
+                                                    [] {
                                                       std::string s;
                                                       while (s.size() < 200) s += "mot ";
                                                       return s + "fin";

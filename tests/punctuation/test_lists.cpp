@@ -133,27 +133,27 @@ TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
   w.PBAnnuler->Push();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HostileName,
-    ::testing::Values(NameCase{"slash", "a/b", &Module1::LFnomcaractere},
-                      NameCase{"parentPath", "../x", &Module1::LFnompoint},
-                      NameCase{"dot", ".", &Module1::LFnomreserve}, NameCase{"dotDot", "..", &Module1::LFnomreserve},
-                      // The field holds 255 characters, the name 255 bytes:
-                      // 128 letters of two bytes each fit the one, not the other.
-                      NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
-                      NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
-                      NameCase{"empty", "", &Module1::LFnomvide},
-                      NameCase{"leadingDot", ".der", &Module1::LFnompoint},
-                      NameCase{"default", "Default", &Module1::LFnomreserve},
-                      NameCase{"defaut", "Défaut", &Module1::LFnomreserve},
-                      NameCase{"builtIn", "Liste par défaut", &Module1::LFnomreserve},
-                      NameCase{"builtInOtherCase", "liste PAR DÉFAUT", &Module1::LFnomreserve},
-                      NameCase{"inUse", "Existante", &Module1::LFnomutilise},
-                      NameCase{"inUseOtherCase", "existante", &Module1::LFnomutilise},
-                      NameCase{"folder", "Dossier", &Module1::LFnomnonliste},
-                      NameCase{"fifoOtherCase", "tube", &Module1::LFnomnonliste},
-                      NameCase{"absolutePath", "/tmp/x", &Module1::LFnomcaractere}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, HostileName,
+                         ::testing::Values(NameCase{"slash", "a/b", &Module1::LFnomcaractere},
+                                           NameCase{"parentPath", "../x", &Module1::LFnompoint},
+                                           NameCase{"dot", ".", &Module1::LFnomreserve},
+                                           NameCase{"dotDot", "..", &Module1::LFnomreserve},
+                                           // The field holds 255 characters, the name 255 bytes:
+                                           // 128 letters of two bytes each fit the one, not the other.
+                                           NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
+                                           NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
+                                           NameCase{"empty", "", &Module1::LFnomvide},
+                                           NameCase{"leadingDot", ".der", &Module1::LFnompoint},
+                                           NameCase{"default", "Default", &Module1::LFnomreserve},
+                                           NameCase{"defaut", "Défaut", &Module1::LFnomreserve},
+                                           NameCase{"builtIn", "Liste par défaut", &Module1::LFnomreserve},
+                                           NameCase{"builtInOtherCase", "liste PAR DÉFAUT", &Module1::LFnomreserve},
+                                           NameCase{"inUse", "Existante", &Module1::LFnomutilise},
+                                           NameCase{"inUseOtherCase", "existante", &Module1::LFnomutilise},
+                                           NameCase{"folder", "Dossier", &Module1::LFnomnonliste},
+                                           NameCase{"fifoOtherCase", "tube", &Module1::LFnomnonliste},
+                                           NameCase{"absolutePath", "/tmp/x", &Module1::LFnomcaractere}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct Corrupt {
   const char* what;
@@ -192,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptList,
 // Switching from list A, with an added row not saved, to list B.
 struct SwitchCase {
   int answer;
-  const char* shown;     // the list shown after the answer
+  const char* shown;  // the list shown after the answer
   bool unsaved;
   const char* der;
-  Codes fileA;           // list A's file afterwards
+  Codes fileA;  // list A's file afterwards
   bool saveAsState;
 };
 
@@ -259,10 +259,14 @@ enum class Refusal { None, Duplicate, NotACode, OutOfRange };
 
 fw::String RefusalText(Refusal r) {
   switch (r) {
-    case Refusal::Duplicate: return Module1::LFrangeerefusee() + Module1::LFrangeedouble();
-    case Refusal::NotACode: return Module1::LFrangeerefusee() + Module1::LFrangeepascode();
-    case Refusal::OutOfRange: return Module1::LFrangeerefusee() + Module1::LFrangeehorslimites();
-    case Refusal::None: break;
+    case Refusal::Duplicate:
+      return Module1::LFrangeerefusee() + Module1::LFrangeedouble();
+    case Refusal::NotACode:
+      return Module1::LFrangeerefusee() + Module1::LFrangeepascode();
+    case Refusal::OutOfRange:
+      return Module1::LFrangeerefusee() + Module1::LFrangeehorslimites();
+    case Refusal::None:
+      break;
   }
   return {};
 }
@@ -310,20 +314,20 @@ TEST_P(RowEditing, ValiderKeepsTheRowOrSaysWhy) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RowEditing,
-    ::testing::Values(RowCase{"character", "a", 0, Refusal::None, 70, "     97"},
-                      RowCase{"code", "97", 1, Refusal::None, 70, "     97"},
-                      RowCase{"codeWithZeros", "00097", 1, Refusal::None, 70, "     97"},
-                      RowCase{"lastCodePoint", "1114111", 1, Refusal::None, 70, "1114111"},
-                      RowCase{"duplicate", ",", 0, Refusal::Duplicate, 69, ""},  // the comma's row is selected
-                      RowCase{"duplicateByCode", "0044", 1, Refusal::Duplicate, 69, ""},
-                      RowCase{"twoCharacters", "ab", 0, Refusal::NotACode, 69, ""},
-                      RowCase{"surrogate", "55296", 1, Refusal::OutOfRange, 69, ""},
-                      RowCase{"pastTheLast", "1114112", 1, Refusal::OutOfRange, 69, ""},
-                      RowCase{"lettersInTheCode", "97a", 1, Refusal::NotACode, 69, ""},
-                      RowCase{"negative", "-5", 1, Refusal::NotACode, 69, ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, RowEditing,
+                         ::testing::Values(RowCase{"character", "a", 0, Refusal::None, 70, "     97"},
+                                           RowCase{"code", "97", 1, Refusal::None, 70, "     97"},
+                                           RowCase{"codeWithZeros", "00097", 1, Refusal::None, 70, "     97"},
+                                           RowCase{"lastCodePoint", "1114111", 1, Refusal::None, 70, "1114111"},
+                                           RowCase{"duplicate", ",", 0, Refusal::Duplicate, 69,
+                                                   ""},  // the comma's row is selected
+                                           RowCase{"duplicateByCode", "0044", 1, Refusal::Duplicate, 69, ""},
+                                           RowCase{"twoCharacters", "ab", 0, Refusal::NotACode, 69, ""},
+                                           RowCase{"surrogate", "55296", 1, Refusal::OutOfRange, 69, ""},
+                                           RowCase{"pastTheLast", "1114112", 1, Refusal::OutOfRange, 69, ""},
+                                           RowCase{"lettersInTheCode", "97a", 1, Refusal::NotACode, 69, ""},
+                                           RowCase{"negative", "-5", 1, Refusal::NotACode, 69, ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Nothing typed: Valider stays off, as there is nothing to keep or refuse.
 TEST_F(ListsTest, AnEmptyNewRowCannotBeValidated) {
@@ -471,7 +475,7 @@ TEST_P(ListSaveOverFifo, IsRefusedAndKeepsTheChanges) {
   if (throughLink) std::filesystem::create_symlink(fifo, file);
   fw::testing::TakeMessages();
 
-  ::alarm(20);  // a blocked open ends the test program instead of hanging it
+  ::alarm(20);                            // a blocked open ends the test program instead of hanging it
   Choose(w.PopupMenu1->ListCount() - 3);  // "Enregistrer"
   ::alarm(0);
   const auto messages = fw::testing::TakeMessages();
@@ -533,18 +537,20 @@ TEST_P(SelectedRowShown, IsInView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectedRowShown,
-    ::testing::Values(FoundRow{"code of the last row", 0, [](FponctuationWindow& w) { w.TextField3->SetText("65374"); }, 68},
-                      FoundRow{"character of the last row", 0,
-                               [](FponctuationWindow& w) { w.TextField2->SetText("\xEF\xBD\x9E"); }, 68},
-                      FoundRow{"code of the first row", 60, [](FponctuationWindow& w) { w.TextField3->SetText("33"); }, 0},
-                      FoundRow{"a duplicate of the first row", 60, [](FponctuationWindow& w) {
-                                 w.BBPlus->Push();
-                                 const int last = w.Listbox1->ListCount() - 1;
-                                 w.Listbox1->SetCell(last, 0, "!");
-                                 w.Listbox1_CellTextChange(last, 0);
-                                 w.PBValider->Push();
-                               },
-                               0}));
+    ::testing::Values(
+        FoundRow{"code of the last row", 0, [](FponctuationWindow& w) { w.TextField3->SetText("65374"); }, 68},
+        FoundRow{"character of the last row", 0, [](FponctuationWindow& w) { w.TextField2->SetText("\xEF\xBD\x9E"); },
+                 68},
+        FoundRow{"code of the first row", 60, [](FponctuationWindow& w) { w.TextField3->SetText("33"); }, 0},
+        FoundRow{"a duplicate of the first row", 60,
+                 [](FponctuationWindow& w) {
+                   w.BBPlus->Push();
+                   const int last = w.Listbox1->ListCount() - 1;
+                   w.Listbox1->SetCell(last, 0, "!");
+                   w.Listbox1_CellTextChange(last, 0);
+                   w.PBValider->Push();
+                 },
+                 0}));
 
 }  // namespace
 
@@ -566,12 +572,15 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
     // A sheet has no title of its own: its title bar shows none of the
     // layout's placeholder.
     EXPECT_EQ(s.Title(), "");
-    seen.push_back({s.Label1->Text(), s.PBenregistrer->Enabled(), s.PBenregistrer->Default(),
-                    s.PBenregistrersous->Default(), s.Width(),
-                    {s.PBnepasenregistrer->Left(), s.PBAnnuler->Left(), s.PBenregistrersous->Left(),
-                     s.PBenregistrer->Left()},
-                    {s.PBnepasenregistrer->Width(), s.PBAnnuler->Width(), s.PBenregistrersous->Width(),
-                     s.PBenregistrer->Width()}});
+    seen.push_back(
+        {s.Label1->Text(),
+         s.PBenregistrer->Enabled(),
+         s.PBenregistrer->Default(),
+         s.PBenregistrersous->Default(),
+         s.Width(),
+         {s.PBnepasenregistrer->Left(), s.PBAnnuler->Left(), s.PBenregistrersous->Left(), s.PBenregistrer->Left()},
+         {s.PBnepasenregistrer->Width(), s.PBAnnuler->Width(), s.PBenregistrersous->Width(),
+          s.PBenregistrer->Width()}});
     s.PBAnnuler->Push();
   });
   TypeRow("a");
@@ -582,7 +591,9 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
   TypeRow("a");
   w.Creernouvelleliste();  // saved list with changes
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].label, "Voulez-vous enregistrer les modifications de la liste \"Liste par d\xC3\xA9" "faut\" ?");
+  EXPECT_EQ(seen[0].label,
+            "Voulez-vous enregistrer les modifications de la liste \"Liste par d\xC3\xA9"
+            "faut\" ?");
   EXPECT_FALSE(seen[0].saveEnabled);
   EXPECT_TRUE(seen[0].saveAsDefault);
   EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
@@ -628,15 +639,13 @@ TEST_P(StartupList, IsSelectedInBothPopupsAndInForce) {
   App().fermerfponctuation();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartupList,
-                         ::testing::Values(StartCase{true, false, "Deux", "Trois", "Deux"},
-                                           StartCase{false, true, "Deux", "Trois", "Trois"},
-                                           StartCase{true, true, "Deux", "Trois", "Trois"},
-                                           StartCase{true, false, "Disparue", "", ""},
-                                           // the built-in list, as files keep it
-                                           StartCase{true, false, "", "Trois", ""},
-                                           StartCase{false, true, "Deux", "", ""},
-                                           StartCase{false, false, "Deux", "Trois", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupList,
+    ::testing::Values(StartCase{true, false, "Deux", "Trois", "Deux"}, StartCase{false, true, "Deux", "Trois", "Trois"},
+                      StartCase{true, true, "Deux", "Trois", "Trois"}, StartCase{true, false, "Disparue", "", ""},
+                      // the built-in list, as files keep it
+                      StartCase{true, false, "", "Trois", ""}, StartCase{false, true, "Deux", "", ""},
+                      StartCase{false, false, "Deux", "Trois", ""}));
 
 TEST_F(ListsTest, AStartupListThatIsRefusedLeavesTheBuiltInSetInForce) {
   WriteRaw("Abimee", std::string("\0\0\0", 3));

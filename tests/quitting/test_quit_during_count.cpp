@@ -29,8 +29,8 @@ HelperRun RunHelper() {
   // A configuration folder and runtime folder of its own, the offscreen
   // platform, at most two minutes.
   const std::string command = "env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_CONFIG_HOME='" + dir +
-                              "' XDG_RUNTIME_DIR='" + dir + "' HOME='" + dir + "' timeout 120 '" +
-                              QUIT_HELPER + "' 2>&1";
+                              "' XDG_RUNTIME_DIR='" + dir + "' HOME='" + dir + "' timeout 120 '" + QUIT_HELPER +
+                              "' 2>&1";
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) run.output.append(buffer, n);

@@ -33,8 +33,7 @@ TEST_F(Module1Test, TableHoldsTheRequiredConstantsOnce) {
 
   std::map<std::string, std::string> table;
   for (const Module1::TextEntry& t : all) {
-    EXPECT_TRUE(table.emplace(std::string(t.name), std::string(t.builtInText)).second)
-        << "duplicate name " << t.name;
+    EXPECT_TRUE(table.emplace(std::string(t.name), std::string(t.builtInText)).second) << "duplicate name " << t.name;
   }
   for (const ExpectedText& e : AllExpectedTexts()) {
     auto it = table.find(e.name);
@@ -74,13 +73,11 @@ TEST_F(Module1Test, EveryCallAsksAgain) {
 }
 
 TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
-
   const fw::String cliquer = Module1::LFcliquer();
   EXPECT_EQ(cliquer.find_first_not_of(' '), 19u);
   EXPECT_EQ(cliquer.substr(19, 6), "----->");
 
-  for (const fw::String& s : {Module1::LFlechoixdelefenetre(), Module1::LHtextfield2Fponct(),
-                              Module1::LFBBplus()}) {
+  for (const fw::String& s : {Module1::LFlechoixdelefenetre(), Module1::LHtextfield2Fponct(), Module1::LFBBplus()}) {
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s.back(), '\r') << s;
   }
@@ -100,10 +97,25 @@ TEST_F(Module1Test, SpacesAndCarriageReturnsAreKept) {
 // sentence. No text of the table may hold one.
 TEST_F(Module1Test, NoKnownSlip) {
   const char* const slips[] = {
-      "Valirder", "ASCCI", "differents", "Differents", "caract\xC3\xA9res", "le fen\xC3\xAAtre",
-      "etre ", "presse-papier ", "Selection", "Mac OS", "Mini", "), se fait", "  ASC", "Fichier d'Aide",
+      "Valirder",
+      "ASCCI",
+      "differents",
+      "Differents",
+      "caract\xC3\xA9res",
+      "le fen\xC3\xAAtre",
+      "etre ",
+      "presse-papier ",
+      "Selection",
+      "Mac OS",
+      "Mini",
+      "), se fait",
+      "  ASC",
+      "Fichier d'Aide",
       // Capitals without their accent; a menu that does not exist.
-      "Edition", "A l'", "menu/", "Click",
+      "Edition",
+      "A l'",
+      "menu/",
+      "Click",
   };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
     for (const char* slip : slips)
@@ -137,27 +149,28 @@ TEST_P(CapitalTest, BeginsWithItsCapital) {
   EXPECT_EQ(GetParam().accessor().rfind(GetParam().start, 0), 0u) << GetParam().accessor();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CapitalTest,
-    ::testing::Values(
-        // The punctuation window's title, also the heading of its section of
-        // the preferences.
-        CapitalCase{"PunctuationWindowTitle", &Module1::LPonctuation, "P"},
-        // The command rows of the list popup and the delete question's button.
-        CapitalCase{"NewListRow", &Module1::LFnouvelleliste, "N"},
-        CapitalCase{"SaveRow", &Module1::LFenregistrer, "E"},
-        CapitalCase{"SaveAsRow", &Module1::LFenregistrersous, "E"},
-        CapitalCase{"DeleteRow", &Module1::LFsupprimer, "S"},
-        // The menu beside "\xC3\x80 propos de Tessarune".
-        CapitalCase{"EditMenu", &Module1::Edition, "\xC3\x89" "dition"},
-        CapitalCase{"AboutItem", &Module1::LMapropos, "\xC3\x80 propos"},
-        // The preferences' labels before each group of choices.
-        CapitalCase{"AtOpeningWindow", &Module1::LFalouvertureafficher, " \xC3\x80 l'ouverture"},
-        CapitalCase{"AtOpeningColour", &Module1::LFalouverturecouleur, " \xC3\x80 l'ouverture"},
-        CapitalCase{"AtOpeningHelpTags", &Module1::LFalouverture, " \xC3\x80 l'ouverture"},
-        CapitalCase{"AtOpeningList", &Module1::LFalouvertureliste, " \xC3\x80 l'ouverture"},
-        CapitalCase{"AtOpeningReplaceAdd", &Module1::LFlorsdun, "\xC3\x80 l'ouverture"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, CapitalTest,
+                         ::testing::Values(
+                             // The punctuation window's title, also the heading of its section of
+                             // the preferences.
+                             CapitalCase{"PunctuationWindowTitle", &Module1::LPonctuation, "P"},
+                             // The command rows of the list popup and the delete question's button.
+                             CapitalCase{"NewListRow", &Module1::LFnouvelleliste, "N"},
+                             CapitalCase{"SaveRow", &Module1::LFenregistrer, "E"},
+                             CapitalCase{"SaveAsRow", &Module1::LFenregistrersous, "E"},
+                             CapitalCase{"DeleteRow", &Module1::LFsupprimer, "S"},
+                             // The menu beside "\xC3\x80 propos de Tessarune".
+                             CapitalCase{"EditMenu", &Module1::Edition,
+                                         "\xC3\x89"
+                                         "dition"},
+                             CapitalCase{"AboutItem", &Module1::LMapropos, "\xC3\x80 propos"},
+                             // The preferences' labels before each group of choices.
+                             CapitalCase{"AtOpeningWindow", &Module1::LFalouvertureafficher, " \xC3\x80 l'ouverture"},
+                             CapitalCase{"AtOpeningColour", &Module1::LFalouverturecouleur, " \xC3\x80 l'ouverture"},
+                             CapitalCase{"AtOpeningHelpTags", &Module1::LFalouverture, " \xC3\x80 l'ouverture"},
+                             CapitalCase{"AtOpeningList", &Module1::LFalouvertureliste, " \xC3\x80 l'ouverture"},
+                             CapitalCase{"AtOpeningReplaceAdd", &Module1::LFlorsdun, "\xC3\x80 l'ouverture"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The preferences name the menu whose check mark they set at the opening.
 TEST_F(Module1Test, ReplaceAddPreferenceNamesTheRealMenu) {
@@ -191,7 +204,9 @@ TEST_F(Module1Test, NumbersAreGroupedAsTheProgramGroupsThem) {
 
 // Names and headings that must not be empty where they are shown.
 TEST_F(Module1Test, BuiltInListAndCumulativeColumnHaveVisibleNames) {
-  EXPECT_EQ(Module1::LFdefaut(), "Liste par d\xC3\xA9" "faut");
+  EXPECT_EQ(Module1::LFdefaut(),
+            "Liste par d\xC3\xA9"
+            "faut");
   EXPECT_EQ(Module1::cump(), "% cumul\xC3\xA9");
 }
 

@@ -13,15 +13,24 @@ namespace {
 
 bool IsKind(const fw::Control* c, Kind k) {
   switch (k) {
-    case Kind::Label: return dynamic_cast<const fw::Label*>(c) != nullptr;
-    case Kind::TextField: return dynamic_cast<const fw::TextField*>(c) != nullptr;
-    case Kind::CheckBox: return dynamic_cast<const fw::CheckBox*>(c) != nullptr;
-    case Kind::PushButton: return dynamic_cast<const fw::PushButton*>(c) != nullptr;
-    case Kind::BevelButton: return dynamic_cast<const fw::BevelButton*>(c) != nullptr;
-    case Kind::Canvas: return dynamic_cast<const fw::Canvas*>(c) != nullptr;
-    case Kind::ListBox: return dynamic_cast<const fw::ListBox*>(c) != nullptr;
-    case Kind::ProgressBar: return dynamic_cast<const fw::ProgressBar*>(c) != nullptr;
-    case Kind::PopupMenu: return dynamic_cast<const fw::PopupMenu*>(c) != nullptr;
+    case Kind::Label:
+      return dynamic_cast<const fw::Label*>(c) != nullptr;
+    case Kind::TextField:
+      return dynamic_cast<const fw::TextField*>(c) != nullptr;
+    case Kind::CheckBox:
+      return dynamic_cast<const fw::CheckBox*>(c) != nullptr;
+    case Kind::PushButton:
+      return dynamic_cast<const fw::PushButton*>(c) != nullptr;
+    case Kind::BevelButton:
+      return dynamic_cast<const fw::BevelButton*>(c) != nullptr;
+    case Kind::Canvas:
+      return dynamic_cast<const fw::Canvas*>(c) != nullptr;
+    case Kind::ListBox:
+      return dynamic_cast<const fw::ListBox*>(c) != nullptr;
+    case Kind::ProgressBar:
+      return dynamic_cast<const fw::ProgressBar*>(c) != nullptr;
+    case Kind::PopupMenu:
+      return dynamic_cast<const fw::PopupMenu*>(c) != nullptr;
   }
   return false;
 }

@@ -17,8 +17,8 @@ struct Row {
   const char* locks;   // sides kept: "LTRB"
   int tab;
   bool visible;
-  double textSize;     // -1: not checked
-  const char* text;    // text or caption; nullptr: not checked
+  double textSize;   // -1: not checked
+  const char* text;  // text or caption; nullptr: not checked
 };
 
 // Checks every row against the window's control of that name, and that the

@@ -33,21 +33,26 @@ struct WindowCase {
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 const WindowCase kWindows[] = {
-    {"FPR", []() -> fw::Window& { return FPR(); },
+    {"FPR",
+     []() -> fw::Window& { return FPR(); },
      {"CBponctuation", "CBinvisibles", "BevelButton1", "LBcaracteres", "CBneplus", "textfield2", "TextField3",
       "BBeffacer", "BevelButton2"}},
     {"fnano", []() -> fw::Window& { return fnano(); }, {"CBponctuation", "CBinvisibles", "BevelButton1"}},
-    {"Fponctuation", []() -> fw::Window& { return Fponctuation(); },
+    {"Fponctuation",
+     []() -> fw::Window& { return Fponctuation(); },
      {"PopupMenu1", "BBPlus", "BBMoins", "Listbox1", "TextField2", "TextField3"}},
-    {"fPreferences", []() -> fw::Window& { return fPreferences(); },
+    {"fPreferences",
+     []() -> fw::Window& { return fPreferences(); },
      {"RBstandard", "RBnano", "RBnoir", "RBgris", "RBafficherHT", "RBcacherHT", "RBremplacer", "RBajouter",
       "RBdonnerlechoix", "RButiliseeendernier", "RBchoisirlisteponct", "PopupMenu1", "PushButton1"}},
-    {"Fimpression", []() -> fw::Window& { return Fimpression(); },
+    {"Fimpression",
+     []() -> fw::Window& { return Fimpression(); },
      {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "PushButton2", "PushButton1"}},
     {"fapropos", []() -> fw::Window& { return fapropos(); }, {}},
     {"favertissement", []() -> fw::Window& { return favertissement(); }, {"PushButton1", "pbremplacer", "pbajouter"}},
     // Asked about the built-in list, which cannot be saved under its name.
-    {"Fenregistrer", []() -> fw::Window& { return Fenregistrer(); },
+    {"Fenregistrer",
+     []() -> fw::Window& { return Fenregistrer(); },
      {"PBnepasenregistrer", "PBAnnuler", "PBenregistrersous"}},
 };
 
@@ -56,9 +61,7 @@ bool IsDecoration(const fw::Control& c) {
          dynamic_cast<const fw::GroupBox*>(&c) || dynamic_cast<const fw::Separator*>(&c);
 }
 
-bool IsOperable(const fw::Control& c) {
-  return !IsDecoration(c) && !dynamic_cast<const fw::ProgressBar*>(&c);
-}
+bool IsOperable(const fw::Control& c) { return !IsDecoration(c) && !dynamic_cast<const fw::ProgressBar*>(&c); }
 
 std::string Describe(const fw::Rect& r) {
   // Appended piece by piece: gcc 12 at -O3 warns (-Wrestrict) on a literal
@@ -101,8 +104,8 @@ TEST_P(EveryWindow, EveryTextFitsItsControl) {
   const fw::Window& w = GetParam().window();
   for (const auto& c : w.Controls()) {
     const fw::TextRoom room = fw::TextRoomOf(*c);
-    EXPECT_TRUE(room.Fits()) << c->Name() << " needs " << room.neededWidth << " x " << room.neededHeight
-                             << " and has " << room.roomWidth << " x " << room.roomHeight;
+    EXPECT_TRUE(room.Fits()) << c->Name() << " needs " << room.neededWidth << " x " << room.neededHeight << " and has "
+                             << room.roomWidth << " x " << room.roomHeight;
   }
 }
 

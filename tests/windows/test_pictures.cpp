@@ -18,9 +18,9 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"icone64.png", &icone64, 64, 64},         {"Loupegris.png", &Loupegris, 15, 16},
-    {"Loupenoir2.png", &loupenoir2, 15, 16},   {"pointgris.png", &pointgris, 6, 6},
-    {"pointnoir 2.tiff", &pointnoir2, 6, 6},   {"bleu1.png", &bleu1, 186, 132},
+    {"icone64.png", &icone64, 64, 64},       {"Loupegris.png", &Loupegris, 15, 16},
+    {"Loupenoir2.png", &loupenoir2, 15, 16}, {"pointgris.png", &pointgris, 6, 6},
+    {"pointnoir 2.tiff", &pointnoir2, 6, 6}, {"bleu1.png", &bleu1, 186, 132},
     {"bleu2.png", &bleu2, 360, 226},
 };
 
