@@ -71,6 +71,11 @@ for case in "${cases[@]}"; do
     if ! $seen_separator && [[ "$part" == -- ]]; then
       seen_separator=true
     elif $seen_separator; then
+      # The retry of a wall-clock check writes to a log of this test's own:
+      # the build's log lists the retries of the real runs only.
+      if ((${#command[@]})) && [[ "${command[-1]}" == */timing_retry.sh ]]; then
+        part=$work/wall_clock_retries.log
+      fi
       command+=("$part")
     else
       environment+=("$part")
