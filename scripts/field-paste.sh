@@ -76,21 +76,7 @@ for try in $(seq "$tries"); do
   read -r ready <&"${OWNER[0]}"
   [ "$ready" = ready ] || { echo "try $try: the owner did not take PRIMARY"; exit 1; }
 
-  if [ -n "$limit" ]; then
-    (ulimit -v "$limit"; exec "$app") >"$work/app$try.log" 2>&1 &
-  else
-    "$app" >"$work/app$try.log" 2>&1 &
-  fi
-  app_pid=$!
-  pids+=("$app_pid")
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --pid "$app_pid" --onlyvisible --name "Sans titre" 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || { echo "try $try: the program showed no window"; exit 1; }
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  sleep 0.5
+  start_program "$work/app$try.log"
   x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
   y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
   "$source_program" "$window" $((x + 180)) $((y + 300)) whole "$work/short" >/dev/null 2>&1 ||

@@ -27,6 +27,28 @@ cleanup() {
   rm -rf "$work"
 }
 
+# Starts "$app" for try $try, under the address-space limit $limit (KB)
+# when set, its output in the file named; once its main window shows and is
+# activated, app_pid and window name them. Stops the script when no window
+# shows within 20 s.
+start_program() {
+  if [ -n "$limit" ]; then
+    (ulimit -v "$limit"; exec "$app") >"$1" 2>&1 &
+  else
+    "$app" >"$1" 2>&1 &
+  fi
+  app_pid=$!
+  pids+=("$app_pid")
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$app_pid" --onlyvisible --name "Sans titre" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "try $try: the program showed no window"; exit 1; }
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.5
+}
+
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
 # The processor time a process has used, in ticks.
