@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -257,6 +258,11 @@ OtherProgram::~OtherProgram() {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
   }
+}
+
+std::string DisplayName() {
+  const char* d = std::getenv("DISPLAY");
+  return d ? d : "";
 }
 
 }  // namespace desktop

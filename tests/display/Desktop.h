@@ -77,4 +77,7 @@ class OtherProgram {
   WindowId id_ = 0;
 };
 
+// The display the test runs on ($DISPLAY), for the programs it starts.
+std::string DisplayName();
+
 }  // namespace desktop

@@ -27,11 +27,6 @@ namespace {
 
 using selectionowner::Owner;
 
-std::string Display() {
-  const char* d = std::getenv("DISPLAY");
-  return d ? d : "";
-}
-
 class ClipboardIntake : public AppTest {
  protected:
   void SetUp() override {
@@ -66,7 +61,7 @@ std::int64_t CodePoints(const std::string& s) {
 // the end. How long the loop may wait is measured by
 // test_x11_clipboard_timing.
 TEST_F(ClipboardIntake, ASlowOwnersTextArrivesWhileTheWindowsAnswer) {
-  Owner owner(Display(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
+  Owner owner(desktop::DisplayName(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   EXPECT_FALSE(App().PeutRecevoir());
@@ -92,7 +87,7 @@ TEST_F(ClipboardIntake, TheOwnersBytesAreCountedAsSent) {
                                        "a\xE2\x82"
                                        "b\0",
                                        8));
-  Owner owner(Display(), {"--file", file});
+  Owner owner(desktop::DisplayName(), {"--file", file});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(IntakeEnds());
@@ -110,7 +105,7 @@ TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
   ShowSomeResults();
   const fw::String title = FPR().Title();
   const fw::String totals = FPR().STinfosr->Text();
-  Owner owner(Display(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
+  Owner owner(desktop::DisplayName(), {"--size", "100000", "--chunk", "10", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000));
@@ -150,7 +145,7 @@ TEST_P(ClipboardOwnerStops, ToldWhyAndTheResultsKept) {
   ShowSomeResults();
   const fw::String title = FPR().Title();
   fw::detail::SetSelectionLimits(GetParam().limits);
-  Owner owner(Display(), GetParam().args);
+  Owner owner(desktop::DisplayName(), GetParam().args);
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(IntakeEnds());
@@ -225,7 +220,7 @@ class FieldPaste : public ClipboardIntake {
 // what was selected when the paste was asked.
 TEST_F(FieldPaste, TextGoesWhereTheSelectionWas) {
   const TempDir dir;
-  Owner owner(Display(), {"--file", OneCharacterFile(dir), "--chunk", "1", "--delay-ms", "200"});
+  Owner owner(desktop::DisplayName(), {"--file", OneCharacterFile(dir), "--chunk", "1", "--delay-ms", "200"});
   ASSERT_TRUE(owner.Ready());
   userkeys::Press("Ctrl+V");
   EXPECT_EQ(Field().Text(), "xyz") << "the text cannot have arrived yet";
@@ -254,7 +249,7 @@ TEST_P(FieldPasteGivenUp, InsertsNothingAndSaysWhy) {
   const TempDir dir;
   std::vector<std::string> args{"--file", OneCharacterFile(dir)};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  Owner owner(Display(), args);
+  Owner owner(desktop::DisplayName(), args);
   ASSERT_TRUE(owner.Ready());
   fw::testing::TakeMessages();
   userkeys::Press("Ctrl+V");

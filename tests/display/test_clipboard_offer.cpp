@@ -60,11 +60,6 @@ bool AnswersAtOnce(const char* what, const std::function<void()>& action) {
 
 bool TextAvailable() { return fw::Clipboard().TextAvailable(); }
 
-std::string Display() {
-  const char* d = std::getenv("DISPLAY");
-  return d ? d : "";
-}
-
 // Characters (code points) of a UTF-8 text, and its first `n` of them.
 std::size_t CodePoints(const std::string& s) {
   std::size_t n = 0;
@@ -320,7 +315,7 @@ TEST_P(ClipboardPaste, OtherProgramsTextIsPasted) {
 // boundary, before it is inserted: the field never holds the megabytes
 // offered.
 TEST_P(ClipboardPaste, LongTextIsCutToTheFieldsLimit) {
-  selectionowner::Owner owner(Display(), LongTextOwner(GetParam().selection));
+  selectionowner::Owner owner(desktop::DisplayName(), LongTextOwner(GetParam().selection));
   ASSERT_TRUE(owner.Ready());
   if (GetParam().FromClipboard()) {
     ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only
@@ -370,8 +365,8 @@ TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
   constexpr std::uint64_t kHuge = 300'000'000, kLimit = std::uint64_t(4) << 30;
   DropText("abc");  // the search field takes input once there are results
   fw::TextField& field = *FPR().textfield2;
-  selectionowner::Owner owner(
-      Display(), {"--selection", "PRIMARY", "--size", std::to_string(kHuge), "--chunk", std::to_string(8u << 20)});
+  selectionowner::Owner owner(desktop::DisplayName(), {"--selection", "PRIMARY", "--size", std::to_string(kHuge),
+                                                       "--chunk", std::to_string(8u << 20)});
   ASSERT_TRUE(owner.Ready());
   ASSERT_LT(AddressSpaceInUse(), kLimit / 2) << "the limit would leave no room to show anything";
   const AddressSpaceLimit limit(kLimit);
@@ -468,7 +463,7 @@ TEST_P(CellPaste, LongTextIsCutToTheCellsLimit) {
   list_->SetCellMaxLength(kLimit);
   list_->EditCell(0, 0);  // a new editor, which takes the maximum
   ASSERT_TRUE(list_->Editing());
-  selectionowner::Owner owner(Display(), LongTextOwner(GetParam().selection));
+  selectionowner::Owner owner(desktop::DisplayName(), LongTextOwner(GetParam().selection));
   ASSERT_TRUE(owner.Ready());
   if (GetParam().FromClipboard()) {
     ASSERT_TRUE(WaitOffer(true));  // the menus follow the clipboard only

@@ -26,11 +26,6 @@
 
 namespace {
 
-std::string Display() {
-  const char* d = std::getenv("DISPLAY");
-  return d ? d : "";
-}
-
 // The text of a cell of a list as the accessibility bus carries it.
 std::string CellHeard(const fw::ListBox& list, int row, int column) {
   QWidget* w = list.widget();
@@ -65,7 +60,7 @@ TEST_F(NumbersShown, CountsAndPercentagesReadTheFrenchWay) {
   const TempDir dir;
   const std::string file = dir / "text";
   TempDir::WriteFile(file, text);
-  selectionowner::Owner owner(Display(), {"--file", file});
+  selectionowner::Owner owner(desktop::DisplayName(), {"--file", file});
   ASSERT_TRUE(owner.Ready());
   App()._fichierCompterlecontenudup_Action();
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return App().PeutRecevoir(); }, 20000));

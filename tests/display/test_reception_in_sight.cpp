@@ -35,11 +35,6 @@ namespace {
 
 using selectionowner::Owner;
 
-std::string Display() {
-  const char* d = std::getenv("DISPLAY");
-  return d ? d : "";
-}
-
 class Reception : public AppTest {
  protected:
   void SetUp() override {
@@ -114,7 +109,7 @@ TEST_P(ReceptionAtStart, ShownFromTheStartAboveTheWelcomePanels) {
   ShowWelcomePanels();
   std::vector<std::string> args{"--file", Letters(2000)};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  Owner owner(Display(), args);
+  Owner owner(desktop::DisplayName(), args);
   ASSERT_TRUE(owner.Ready());
   CountTheClipboard();
   ExpectReceptionShown("at once");
@@ -198,7 +193,7 @@ TEST_P(ListChange, KeepsTheReceptionInSight) {
 
   // Seconds between two pieces: nothing but the reception's own display
   // can show it again after the rerun.
-  Owner owner(Display(), {"--file", Letters(1000), "--chunk", "10", "--delay-ms", "3000"});
+  Owner owner(desktop::DisplayName(), {"--file", Letters(1000), "--chunk", "10", "--delay-ms", "3000"});
   ASSERT_TRUE(owner.Ready());
   CountTheClipboard();
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Visible(); }, 5000));
@@ -245,7 +240,7 @@ TEST_P(EscapeWhileReceiving, GoesToTheMenuOrDialogAlone) {
     ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().textfield2->HasFocus(); }, 2000));
   }
   const std::size_t size = 3000;
-  Owner owner(Display(), {"--file", Letters(size), "--chunk", "20", "--delay-ms", "20"});
+  Owner owner(desktop::DisplayName(), {"--file", Letters(size), "--chunk", "20", "--delay-ms", "20"});
   ASSERT_TRUE(owner.Ready());
   CountTheClipboard();
   ASSERT_TRUE(fw::ProcessEventsUntil([] { return FPR().ProgressBar1->Value() > 0; }, 5000));
