@@ -64,14 +64,28 @@ start_display() {
   env "${private_home[@]}" Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp \
     3>"$work/fd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  local number
-  if ! read -r -t 20 number <"$work/fd"; then
-    if kill -0 "$xvfb_pid" 2>/dev/null; then
+  local number="" read_status=0
+  read -r -t 20 number <"$work/fd" || read_status=$?
+  if [[ -z "$number" ]]; then
+    if ((read_status > 128)); then
       echo "on_display.sh: Xvfb gave no display number within 20 s; its output:" >&2
     else
-      local status=0
-      wait "$xvfb_pid" || status=$?
-      echo "on_display.sh: Xvfb ended with exit status $status before it listened; its output:" >&2
+      # The server closed the pipe with no number: it is ending. An ended
+      # server not yet waited for still answers kill -0 (a zombie), so its
+      # state is read instead: gone or a zombie, it has ended.
+      local state="running"
+      for _ in $(seq 200); do
+        state=$(ps -o stat= -p "$xvfb_pid" 2>/dev/null || true)
+        [[ -z "$state" || "$state" == Z* ]] && break
+        sleep 0.1
+      done
+      if [[ -z "$state" || "$state" == Z* ]]; then
+        local status=0
+        wait "$xvfb_pid" || status=$?
+        echo "on_display.sh: Xvfb ended with exit status $status before it listened; its output:" >&2
+      else
+        echo "on_display.sh: Xvfb closed its display pipe without a number; its output:" >&2
+      fi
     fi
     sed 's/^/  /' "$work/xvfb.log" >&2
     return 1
