@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Testing.h"
+#include "tests/support/WallClock.h"
 
 namespace {
 
@@ -22,5 +23,8 @@ int main(int argc, char** argv) {
   fw::testing::Enable();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SeamReset);
-  return RUN_ALL_TESTS();
+  // A wall-clock program's run that failed on its time limits alone says so
+  // by its exit status; in any other program no time limit is set.
+  wall_clock::WatchTimeLimits();
+  return wall_clock::ExitStatus(RUN_ALL_TESTS());
 }
