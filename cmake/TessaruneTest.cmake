@@ -4,9 +4,10 @@
 # hold wall-clock checks only (how long the event loop waits, how long a
 # slice lasts; their test suites are named "...WallClock"): they run alone,
 # so that other tests running beside them cannot stretch what they measure,
-# and a test that fails is run once more (tests/support/timing_retry.sh,
-# which writes each retry to Testing/wall_clock_retries.log for
-# scripts/test.sh to print). A TIMING program has no shuffled run: a
+# and a run that failed on its time limits alone (EXPECT_TIME_BELOW of
+# tests/support/WallClock.h; a crash or any other failure is final) is run
+# once more (tests/support/timing_retry.sh, which writes each retry to
+# Testing/wall_clock_retries.log for scripts/test.sh to print). A TIMING program has no shuffled run: a
 # shuffled run is never retried. DISPLAY programs (GUI implied) run each test
 # on a private X server with a window manager (tests/support/on_display.sh),
 # for what only a window manager shows, one at a time (RESOURCE_LOCK).
@@ -37,6 +38,8 @@ function(tessarune_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE tessarune_test_main)
+  elseif(T_TIMING)
+    target_link_libraries(${T_NAME} PRIVATE tessarune_wall_clock_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
@@ -47,7 +50,8 @@ function(tessarune_add_test)
       message(FATAL_ERROR "${T_NAME}: a TIMING program runs without a display")
     endif()
     # A wait measured once on a shared machine can be stretched by the host:
-    # a failing run is run once more (a regression fails both).
+    # a run too slow and otherwise right is run once more (a regression fails
+    # both).
     list(APPEND launcher ${CMAKE_SOURCE_DIR}/tests/support/timing_retry.sh
          ${CMAKE_BINARY_DIR}/Testing/wall_clock_retries.log)
   endif()
