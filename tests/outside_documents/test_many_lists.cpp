@@ -1,41 +1,38 @@
-// A preferences folder that holds thousands of punctuation lists (a copied
-// or synced folder): the program, started as a user starts it, is ready
-// without a wait the user notices, and so is its punctuation window, while
-// both popups offer every list. The lists are files written before the
-// program starts, as they are on a user's disk.
+// A preferences folder that holds thousands of punctuation lists: the
+// program, started as a user starts it, is ready without a wait the user
+// notices, and so is its punctuation window. Only the times are measured
+// here, in a run that may be repeated when too slow; that both popups then
+// offer every list is checked in test_outside_documents.cpp, once.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
-#include "counting/ListFile.h"
+#include "ManyLists.h"
+#include "tests/support/WallClock.h"
 
 namespace {
 
-constexpr int kLists = 10'000;
+using many_lists::kLists;
+
 // Generous: without any list the program is ready in well under a second;
 // a popup refilled at each row took minutes for this many lists.
 constexpr qint64 kStartMs = 5'000;
 constexpr qint64 kWindowMs = 2'000;
+// A program that says nothing for this long is stuck, not slow.
+constexpr int kStuckMs = 120'000;
 
 class ManyListsWallClock : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    const QString lists = Path("config/Tessarune32 prefs/ponctuation");
-    for (const QString& sub : {Path("runtime"), Path("files"), lists}) ASSERT_TRUE(QDir().mkpath(sub));
+    for (const char* sub : {"runtime", "config", "files"}) ASSERT_TRUE(QDir(dir_.path()).mkpath(sub));
     QFile::setPermissions(Path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const std::string bytes = SerializeListFile({U'.', U',', U'!'});
-    for (int i = 0; i < kLists; ++i) {
-      QFile f(QDir(lists).filePath(QStringLiteral("Liste %1").arg(i, 5, 10, QChar(u'0'))));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-    }
+    many_lists::WriteLists(Path("config"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LC_ALL", "C.UTF-8");
@@ -58,21 +55,24 @@ class ManyListsWallClock : public ::testing::Test {
     user_.waitForBytesWritten(5000);
   }
 
-  // The next line of the program's output that starts with `start`, within `ms`.
-  bool Line(const std::string& start, qint64 ms, std::string* line = nullptr) {
+  // Waits for the program's next line that starts with `start`, and says
+  // why none came: a program that ended (a crash above all) or went silent
+  // fails the test as any wrong result does, never as a slow run.
+  ::testing::AssertionResult Line(const std::string& start) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) {
+    while (clock.elapsed() < kStuckMs) {
       while (user_.canReadLine()) {
-        const std::string l = user_.readLine().trimmed().toStdString();
-        if (l.rfind(start, 0) == 0) {
-          if (line) *line = l;
-          return true;
-        }
+        if (user_.readLine().trimmed().toStdString().rfind(start, 0) == 0) return ::testing::AssertionSuccess();
       }
-      if (!user_.waitForReadyRead(20) && user_.state() == QProcess::NotRunning) return false;
+      if (!user_.waitForReadyRead(20) && user_.state() == QProcess::NotRunning) {
+        const bool crashed = user_.exitStatus() == QProcess::CrashExit;
+        return ::testing::AssertionFailure()
+               << "the program ended before \"" << start
+               << "\": " << (crashed ? "killed by a signal" : "exit status " + std::to_string(user_.exitCode()));
+      }
     }
-    return false;
+    return ::testing::AssertionFailure() << "no \"" << start << "\" within " << kStuckMs << " ms";
   }
 
   QTemporaryDir dir_;
@@ -83,21 +83,22 @@ TEST_F(ManyListsWallClock, TheProgramAndItsPunctuationWindowOpenAtOnce) {
   QElapsedTimer clock;
   clock.start();
   user_.start(OUTSIDE_USER, {});
-  ASSERT_TRUE(Line("ready", kStartMs)) << "not ready within " << kStartMs << " ms with " << kLists << " lists";
-  std::printf("ready after %lld ms with %d lists\n", static_cast<long long>(clock.elapsed()), kLists);
+  ASSERT_TRUE(Line("ready"));
+  const qint64 readyMs = clock.elapsed();
+  std::printf("ready after %lld ms with %d lists\n", static_cast<long long>(readyMs), kLists);
 
   clock.restart();
   Send("punctuation");
-  ASSERT_TRUE(Line("punctuation shown", kWindowMs)) << "punctuation window not up within " << kWindowMs << " ms";
-  std::printf("punctuation window up after %lld ms\n", static_cast<long long>(clock.elapsed()));
+  ASSERT_TRUE(Line("punctuation shown"));
+  const qint64 windowMs = clock.elapsed();
+  std::printf("punctuation window up after %lld ms\n", static_cast<long long>(windowMs));
 
-  // Every list is offered (the built-in list first), and the punctuation
-  // window's popup adds its separator and its two commands for the
-  // built-in list.
-  Send("popups");
-  std::string popups;
-  ASSERT_TRUE(Line("popups ", 30'000, &popups));
-  EXPECT_EQ(popups, "popups ponctuation=" + std::to_string(kLists + 4) + "|preferences=" + std::to_string(kLists + 1));
+  // Still running, and answering: a crash after the window came up is no
+  // slow start either.
+  Send("state");
+  ASSERT_TRUE(Line("state "));
+  EXPECT_TIME_BELOW(readyMs, kStartMs) << "not ready in time with " << kLists << " lists";
+  EXPECT_TIME_BELOW(windowMs, kWindowMs) << "punctuation window not up in time";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "ManyLists.h"
 #include "OutsideUser.h"
 #include "counting/Archive.h"
 #include "counting/ListFile.h"
@@ -416,5 +417,27 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               "\"" + kLongName + "\""}),
     [](const ::testing::TestParamInfo<NameBox>& info) { return std::string(info.param.name); });
+
+// Thousands of punctuation lists in the preferences folder: both popups
+// offer every one (how soon the program and its punctuation window are up
+// with them is measured in test_many_lists.cpp).
+class ManyLists : public OutsideDocuments {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    many_lists::WriteLists(Path("config"));
+    if (HasFatalFailure()) return;
+    OutsideDocuments::SetUp();
+  }
+};
+
+TEST_F(ManyLists, BothPopupsOfferEveryList) {
+  Send("punctuation");
+  ASSERT_TRUE(Line("punctuation shown"));
+  Send("popups");
+  std::string popups;
+  ASSERT_TRUE(Line("popups ", &popups));
+  EXPECT_EQ(popups, many_lists::EveryListOffered());
+}
 
 }  // namespace
