@@ -6,16 +6,35 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "CountingFixture.h"
 #include "framework/StallProbe.h"
+#include "tests/support/WallClock.h"
 
 namespace {
 
 using namespace counting_tests;
 
 class CountingWallClock : public CountingFixture {};
+
+// The loop's turns during a long task. The work done without a turn, in the
+// processor time of the loop's thread, which other processes on the machine
+// do not lengthen: 20 to 85 ms here, on a quiet machine and beside busy
+// loops (the statistics step's own share); a rerun that never yields holds
+// the loop for 370 to 740 ms. On the clock, a wait included, it stays below
+// what a person notices as a frozen window. (A count of these 30 MB that
+// never yields takes about 60 ms, which no bound tells from the statistics
+// step: that the count gives the loop its turns is checked, without a clock,
+// in CountingThreadTest.cpp.)
+void ExpectTurns(const fw::StallProbe& probe) {
+  std::printf("longest gap: %.1f ms of work, %.1f ms on the clock; %ld turns\n", probe.LongestBusyGapMs(),
+              probe.LongestGapMs(), probe.Ticks());
+  EXPECT_IN_TIME(probe.Ticks() >= 5);
+  EXPECT_TIME_BELOW(probe.LongestBusyGapMs(), 150.0);
+  EXPECT_TIME_BELOW(probe.LongestGapMs(), 1000.0);
+}
 
 TEST_F(CountingWallClock, LongCountKeepsTheEventLoopTurning) {
   fw::SetTimeSliceMs(2);
@@ -26,8 +45,7 @@ TEST_F(CountingWallClock, LongCountKeepsTheEventLoopTurning) {
   Wait();
   probe.Stop();
   // Measuring, counting and the statistics step all give the loop its turns.
-  EXPECT_GE(probe.Ticks(), 5);
-  EXPECT_LT(probe.LongestGapMs(), 50.0);
+  ExpectTurns(probe);
 }
 
 // A rerun asked by an include box fills a table of every code without
@@ -45,8 +63,7 @@ TEST_F(CountingWallClock, ARerunOfManyRowsKeepsTheEventLoopTurning) {
   probe.Stop();
   EXPECT_GT(t1.l, 60000);
   EXPECT_EQ(FPR().LBcaracteres->ListCount(), t1.l);
-  EXPECT_GE(probe.Ticks(), 5);
-  EXPECT_LT(probe.LongestGapMs(), 50.0);
+  ExpectTurns(probe);
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits, std::uint64_t keep) {
       [&](fw::detail::SelectionText got) {
         f.outcome = got.outcome;
         f.longestStallMs = probe.LongestGapMs();  // before the copy below
+        f.longestBusyMs = probe.LongestBusyGapMs();
         f.text = std::string(got.text.View());
         ++f.doneCalls;
         loop.quit();
@@ -205,7 +206,10 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits, std::uint64_t keep) {
   if (f.doneCalls == 0) loop.exec();
   f.seconds = double(clock.elapsed()) / 1000;
   probe.Stop();
-  if (f.doneCalls == 0) f.longestStallMs = probe.LongestGapMs();
+  if (f.doneCalls == 0) {
+    f.longestStallMs = probe.LongestGapMs();
+    f.longestBusyMs = probe.LongestBusyGapMs();
+  }
   // Nothing more comes after done.
   QEventLoop settle;
   QTimer::singleShot(50, &settle, &QEventLoop::quit);

@@ -43,7 +43,8 @@ struct Fetched {
   int progressCalls = 0;
   int doneCalls = 0;
   double seconds = 0;
-  double longestStallMs = 0;
+  double longestStallMs = 0;  // on the clock
+  double longestBusyMs = 0;   // in the processor time of the loop's thread
 };
 
 // Reads the clipboard with `limits`, keeping at most `keep` bytes (0: all),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/Text.h"
+#include "tests/support/WallClock.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(TextFunctionsWallClock, LenOnHundredMegabytes) {
   const double mixedRate = measure(mixed, n);
   std::printf("Len: %.2f GB/s on ASCII text, %.2f GB/s with an accented letter per 100 bytes\n", asciiRate, mixedRate);
 #ifdef NDEBUG
-  EXPECT_GT(asciiRate, 0.5);  // generous: several GB/s are expected
+  // Generous: several GB/s are expected. As a time: 100 MiB at 0.5 GB/s.
+  EXPECT_TIME_BELOW(double(kSize) / asciiRate / 1e9, double(kSize) / 0.5e9) << asciiRate << " GB/s";
 #endif
 }
 

@@ -12,15 +12,30 @@
 #include "framework/StallProbe.h"
 #include "framework/detail/X11Selection.h"
 #include "tests/framework_core/X11Transfer.h"
+#include "tests/support/WallClock.h"
 
 namespace {
 
 using namespace x11transfer;
 
-// The figure each measurement gave, in the test's output and its XML record.
-void Report(double longestStallMs) {
-  std::printf("longest event-loop stall: %.1f ms\n", longestStallMs);
+// A wait of the event loop on the owner lasts what the owner takes: the
+// slow owner's whole text (1.5 s), the quiet limit for one that never
+// answers (5 s). The bound lies far below those and far above what a loaded
+// machine adds.
+constexpr double kStallMs = 1000;
+// The work done without a turn of the loop, in the processor time of its
+// thread: a copy of more than one read (kPieceBytes) at a time shows;
+// other processes on the machine do not lengthen it.
+constexpr double kBusyMs = 100;
+
+// The figures each measurement gave, in the test's output and its XML
+// record, and their bounds.
+void ExpectNoStall(double longestStallMs, double longestBusyMs, const char* what) {
+  std::printf("longest event-loop stall: %.1f ms, of which work: %.1f ms\n", longestStallMs, longestBusyMs);
   ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longestStallMs));
+  ::testing::Test::RecordProperty("longest_busy_ms", std::to_string(longestBusyMs));
+  EXPECT_TIME_BELOW(longestStallMs, kStallMs) << what;
+  EXPECT_TIME_BELOW(longestBusyMs, kBusyMs) << what;
 }
 using fw::TransferOutcome;
 
@@ -34,8 +49,7 @@ TEST_F(X11SelectionWallClock, ASlowOwnerNeverStallsTheEventLoop) {
   const Fetched f = Fetch();
   EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text, Pattern(300));
-  Report(f.longestStallMs);
-  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
+  ExpectNoStall(f.longestStallMs, f.longestBusyMs, "the event loop waited on the owner");
 }
 
 // A large text in pieces of 4 MiB, each read whole: a turn of the event
@@ -48,8 +62,7 @@ TEST_F(X11SelectionWallClock, ALargeTextNeverStallsTheEventLoop) {
   EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.text.size(), size);
   std::printf("64 MiB taken in %.2f s\n", f.seconds);
-  Report(f.longestStallMs);
-  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the transfer";
+  ExpectNoStall(f.longestStallMs, f.longestBusyMs, "the event loop waited on the transfer");
 }
 
 // The real limit: an owner that never answers is given up after 5 s, and the
@@ -60,9 +73,8 @@ TEST_F(X11SelectionWallClock, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds)
   const Fetched f = Fetch();
   EXPECT_EQ(f.outcome, TransferOutcome::Stopped);
   EXPECT_GE(f.seconds, 4.9);
-  EXPECT_LE(f.seconds, 7.0);
-  Report(f.longestStallMs);
-  EXPECT_LT(f.longestStallMs, 100) << "the event loop waited on the owner";
+  EXPECT_TIME_BELOW(f.seconds, 7.0);
+  ExpectNoStall(f.longestStallMs, f.longestBusyMs, "the event loop waited on the owner");
 }
 
 // The clipboard of the layer: the toolkit's transfer would wait for the
@@ -85,8 +97,7 @@ TEST_F(X11SelectionWallClock, TheClipboardNeverStallsTheEventLoop) {
   probe.Stop();
   EXPECT_EQ(done, 1);
   EXPECT_EQ(std::string(got.text.View()), Pattern(300));
-  Report(probe.LongestGapMs());
-  EXPECT_LT(probe.LongestGapMs(), 100) << "the event loop waited on the owner";
+  ExpectNoStall(probe.LongestGapMs(), probe.LongestBusyGapMs(), "the event loop waited on the owner");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ListBoxFixture.h"
+#include "tests/support/WallClock.h"
 
 namespace fw::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(ListBoxWallClock, FillsSortsAndScrollsAFullTableQuickly) {
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::cout << "[ timing   ] fill, sort, rank and scroll of " << kFullTableRows << " rows: " << ms << " ms\n";
   RecordProperty("fill_sort_scroll_ms", int(ms));
-  EXPECT_LT(ms, 1000.0);
+  EXPECT_TIME_BELOW(ms, 1000.0);
   EXPECT_EQ(lb->ListCount(), kFullTableRows);
 }
 
