@@ -24,7 +24,9 @@ class BodyThread : public fw::Thread {
   }
 };
 
-inline bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// Runs the event loop until `done`: a wait for a sign, whose limit only
+// keeps a broken run from holding the test up.
+inline bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 60'000) {
   QElapsedTimer timer;
   timer.start();
   while (!done() && timer.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

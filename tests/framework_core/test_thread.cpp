@@ -70,18 +70,40 @@ TEST_F(ThreadTest, RunStartsFromTheEventLoopAndEnds) {
 TEST_F(ThreadTest, RunIsRefusedWhileARunIsInProgress) {
   BodyThread t;
   bool refusedInside = false;
+  bool release = false;
   bool ended = false;
   t.body = [&] {
     refusedInside = !t.Run();
-    BusyYield(30);
+    while (!release) fw::Yield();
   };
   t.RunEnded = [&] { ended = true; };
   ASSERT_TRUE(t.Run());
   EXPECT_FALSE(t.Run());  // scheduled, not started yet
   ASSERT_TRUE(SpinUntil([&] { return refusedInside; }));
   EXPECT_FALSE(t.Run());  // suspended between two slices
+  release = true;
   ASSERT_TRUE(SpinUntil([&] { return ended; }));
   EXPECT_TRUE(refusedInside);
+}
+
+// A timer of the event loop ticks while a run yields: the run goes on only
+// once it has seen the timer tick.
+TEST_F(ThreadTest, TimersRunBetweenSlices) {
+  BodyThread t;
+  int ticks = 0;
+  int ticksSeenByBody = 0;
+  bool ended = false;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(5);
+  t.body = [&] {
+    while (ticks < 3) fw::Yield();
+    ticksSeenByBody = ticks;
+  };
+  t.RunEnded = [&] { ended = true; };
+  ASSERT_TRUE(t.Run());
+  ASSERT_TRUE(SpinUntil([&] { return ended; })) << "the timer never ticked while the run yielded";
+  EXPECT_GE(ticksSeenByBody, 3);
 }
 
 TEST_F(ThreadTest, YieldOutsideAThreadDoesNothing) {
@@ -137,17 +159,24 @@ TEST_F(ThreadTest, AModalLoopKeepsResumingTheThread) {
   };
   t.RunEnded = [&] { ended = true; };
   ASSERT_TRUE(t.Run());
-  // A handler of the main loop opens a modal loop, as a dialog would, while
-  // the thread is suspended.
-  QTimer::singleShot(20, [&] {
-    EXPECT_FALSE(fw::InThread());
-    stepsBeforeModal = steps;
+  ASSERT_TRUE(SpinUntil([&] { return steps > 0; }));
+  // The main loop opens a modal loop, as a dialog would, while the thread is
+  // suspended; it is closed once the thread has gone on inside it (or, with
+  // the thread held, after a wait no run needs).
+  EXPECT_FALSE(fw::InThread());
+  stepsBeforeModal = steps;
+  {
     QEventLoop modal;
-    QTimer::singleShot(150, &modal, &QEventLoop::quit);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (steps > stepsBeforeModal + 3) modal.quit();
+    });
+    watch.start(1);
+    QTimer::singleShot(30'000, &modal, &QEventLoop::quit);
     modal.exec();
-    stepsAfterModal = steps;
-    stop = true;
-  });
+  }
+  stepsAfterModal = steps;
+  stop = true;
   ASSERT_TRUE(SpinUntil([&] { return ended; }));
   EXPECT_GT(stepsAfterModal, stepsBeforeModal);
 }
@@ -156,6 +185,7 @@ TEST_F(ThreadTest, AModalLoopOpenedByTheThreadIsNotLeftMidway) {
   fw::SetTimeSliceMs(0);
   BodyThread t;
   bool modalOpen = false;
+  QEventLoop* modal = nullptr;  // the thread's modal loop, while open
   int handlerRunsInsideModal = 0;
   int switchesSeen = 0;
   bool ended = false;
@@ -168,15 +198,19 @@ TEST_F(ThreadTest, AModalLoopOpenedByTheThreadIsNotLeftMidway) {
     }
     ++handlerRunsInsideModal;
     for (int i = 0; i < 10000; ++i) fw::Yield();  // as a search handler does
+    // Closed once its handler has run in it a few times.
+    if (handlerRunsInsideModal == 3 && modal) modal->quit();
   });
   handler.start(1);
   t.body = [&] {
     BusyYield(10);
-    QEventLoop modal;
-    QTimer::singleShot(80, &modal, &QEventLoop::quit);
+    QEventLoop loop;
+    modal = &loop;
+    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);  // the handler never ran: no run needs this long
     modalOpen = true;
-    modal.exec();
+    loop.exec();
     modalOpen = false;
+    modal = nullptr;
     BusyYield(10);
   };
   t.RunEnded = [&] { ended = true; };
@@ -218,17 +252,23 @@ TEST_F(ThreadTest, ABusyCursorSwitchedOffByTheThreadNeverShows) {
   BodyThread t;
   bool ended = false;
   bool cursorSeen = false;
+  int looks = 0;  // by the event loop, between the run's slices
   t.body = [&] {
     fw::AutomaticBusyCursor(false);
-    BusyYield(50);
+    while (looks < 5) fw::Yield();
     fw::AutomaticBusyCursor(true);
   };
   t.RunEnded = [&] { ended = true; };
   QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] { cursorSeen |= QGuiApplication::overrideCursor() != nullptr; });
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (!t.Running()) return;
+    ++looks;
+    cursorSeen |= QGuiApplication::overrideCursor() != nullptr;
+  });
   probe.start(1);
   ASSERT_TRUE(t.Run());
   ASSERT_TRUE(SpinUntil([&] { return ended; }));
+  EXPECT_GE(looks, 5);
   EXPECT_FALSE(cursorSeen);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -237,9 +277,10 @@ TEST_F(ThreadTest, DestroyingASuspendedThreadDropsItsRun) {
   auto t = std::make_unique<BodyThread>();
   bool started = false;
   bool finished = false;
+  const bool release = false;  // never: the run is held until destroyed
   t->body = [&] {
     started = true;
-    BusyYield(10000);
+    while (!release) fw::Yield();
     finished = true;
   };
   ASSERT_TRUE(t->Run());
@@ -269,6 +310,7 @@ TEST_F(ThreadTest, ARunSuspendedInACatchBlockFindsItsExceptionAgain) {
   fw::SetTimeSliceMs(0);
   BodyThread t;
   bool inCatch = false;
+  bool release = false;
   bool ended = false;
   std::string seenAfterYield;
   std::string rethrown;
@@ -278,7 +320,7 @@ TEST_F(ThreadTest, ARunSuspendedInACatchBlockFindsItsExceptionAgain) {
         throw std::runtime_error("run");
       } catch (...) {
         inCatch = true;
-        BusyYield(30);
+        while (!release) fw::Yield();
         seenAfterYield = What(std::current_exception());
         throw;
       }
@@ -295,6 +337,7 @@ TEST_F(ThreadTest, ARunSuspendedInACatchBlockFindsItsExceptionAgain) {
     throw std::logic_error("main");
   } catch (...) {
     mainBefore = What(std::current_exception());
+    release = true;
     ASSERT_TRUE(SpinUntil([&] { return ended; }));  // the run's slices run from in here
     mainAfter = What(std::current_exception());
   }
@@ -311,30 +354,34 @@ TEST_F(ThreadTest, AnExceptionInFlightOnARunStaysWithTheRun) {
   fw::SetTimeSliceMs(0);
   struct YieldsWhenDestroyed {
     int* uncaughtInside;
+    bool* destroying;
+    const bool* release;
     ~YieldsWhenDestroyed() {
-      BusyYield(30);
+      *destroying = true;
+      while (!*release) fw::Yield();
       *uncaughtInside = std::uncaught_exceptions();
     }
   };
   BodyThread t;
-  bool unwinding = false;
+  bool destroying = false;
+  bool release = false;
   bool ended = false;
   int uncaughtInside = -1;
-  int uncaughtSeenByMain = 0;
   t.body = [&] {
     try {
-      YieldsWhenDestroyed guard{&uncaughtInside};
-      unwinding = true;
+      YieldsWhenDestroyed guard{&uncaughtInside, &destroying, &release};
       throw std::runtime_error("unwinding");
     } catch (const std::exception&) {
     }
   };
   t.RunEnded = [&] { ended = true; };
   ASSERT_TRUE(t.Run());
-  ASSERT_TRUE(SpinUntil([&] {
-    if (unwinding) uncaughtSeenByMain = std::max(uncaughtSeenByMain, std::uncaught_exceptions());
-    return ended;
-  }));
+  // The run is suspended in the middle of its unwinding.
+  ASSERT_TRUE(SpinUntil([&] { return destroying; }));
+  QCoreApplication::processEvents();
+  const int uncaughtSeenByMain = std::uncaught_exceptions();
+  release = true;
+  ASSERT_TRUE(SpinUntil([&] { return ended; }));
   EXPECT_EQ(uncaughtSeenByMain, 0);
   EXPECT_EQ(uncaughtInside, 1);
 }
