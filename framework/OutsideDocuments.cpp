@@ -27,6 +27,7 @@ constexpr int kRetryMs = 50;
 struct Queue {
   Application* app = nullptr;  // null until the program has opened
   std::deque<FolderItem> waiting;
+  long received = 0;
   QTimer* retry = nullptr;
   bool opening = false;  // a document is being opened (it may run a nested loop)
 } g_queue;
@@ -66,6 +67,7 @@ void OpenWaiting() {
 }  // namespace
 
 void ReceiveOutsideDocuments(const std::vector<FolderItem>& documents) {
+  g_queue.received += long(documents.size());
   g_queue.waiting.insert(g_queue.waiting.end(), documents.begin(), documents.end());
   OpenWaiting();
 }
@@ -84,5 +86,8 @@ void StopOutsideDocuments() {
   delete g_queue.retry;
   g_queue = Queue{};
 }
+
+long OutsideDocumentsReceived() { return g_queue.received; }
+int OutsideDocumentsWaiting() { return int(g_queue.waiting.size()); }
 
 }  // namespace fw::detail

@@ -23,7 +23,9 @@
 #include "framework/detail/QtText.h"
 #include "framework/detail/MimeText.h"
 #include "framework/detail/Run.h"
+#include "framework/detail/OutsideDocuments.h"
 #include "framework/detail/Seams.h"
+#include "framework/detail/TextFieldPaste.h"
 #include "framework/detail/Toolkit.h"
 #include "framework/detail/WindowImpl.h"
 
@@ -199,6 +201,9 @@ void SetModalHandler(std::function<void(Window&)> handler) { State().modalHandle
 std::vector<String> TakeOpenedDocuments() { return TakeAll(State().opened); }
 std::vector<int> TakeScriptsRun() { return TakeAll(State().scripts); }
 long TextFetches() { return detail::TextFetches(); }
+int PastesWaiting() { return detail::PastesWaiting(); }
+long OutsideDocumentsReceived() { return detail::OutsideDocumentsReceived(); }
+int OutsideDocumentsWaiting() { return detail::OutsideDocumentsWaiting(); }
 
 bool DropUtf8Text(Window& window, int x, int y, std::size_t bytes, const std::function<void(char*)>& fill) {
   QWidget* area = window.impl().content;

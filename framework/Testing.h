@@ -71,6 +71,14 @@ std::vector<String> TakeOpenedDocuments();
 std::vector<int> TakeScriptsRun();
 // Texts fetched from the clipboard or from a drag so far.
 long TextFetches();
+// Pastes into a text field asked and still waiting for another program's
+// text (none once the text is inserted or the paste given up).
+int PastesWaiting();
+// Documents handed to the program from outside (a later start of the
+// program) so far, and those of them still waiting for the program to be
+// free.
+long OutsideDocumentsReceived();
+int OutsideDocumentsWaiting();
 // Drops text on a window at (x, y) of its client area as the system delivers
 // a drag from another program: a drag enter and a drop through Qt, the text
 // offered as UTF-8 bytes in a buffer of `bytes` bytes that fill writes (the

@@ -32,13 +32,19 @@ namespace {
 
 constexpr const char* kPendingName = "tessarune_pending_paste";
 
+int g_waiting = 0;  // PendingPaste objects alive
+
 // A paste waiting for its text: a child of the field, so that the transfer is
 // given up with the field.
 class PendingPaste final : public QObject {
  public:
   PendingPaste(QLineEdit* edit, int start, int length) : QObject(edit), start_(start), length_(length) {
     setObjectName(QString::fromLatin1(kPendingName));
+    ++g_waiting;
   }
+  ~PendingPaste() override { --g_waiting; }
+  PendingPaste(const PendingPaste&) = delete;
+  PendingPaste& operator=(const PendingPaste&) = delete;
 
   void Start(QLineEdit* edit, Selection selection) {
     auto done = [this, edit](ClipboardText got) {
@@ -150,5 +156,7 @@ void PasteInto(QLineEdit* edit) {
 }
 
 void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteEvents(edit)); }
+
+int PastesWaiting() { return g_waiting; }
 
 }  // namespace fw::detail

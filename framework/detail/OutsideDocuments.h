@@ -20,5 +20,8 @@ void ReceiveOutsideDocuments(const std::vector<FolderItem>& documents);
 void StartOutsideDocuments(Application& app);
 // The run is over: what waits is dropped.
 void StopOutsideDocuments();
+// Documents received so far, and those still waiting.
+long OutsideDocumentsReceived();
+int OutsideDocumentsWaiting();
 
 }  // namespace fw::detail

@@ -23,4 +23,7 @@ void PasteInto(QLineEdit* edit);
 // pasted by the toolkit.
 void UseLayerPaste(QLineEdit* edit);
 
+// Pastes asked and still waiting for their text.
+int PastesWaiting();
+
 }  // namespace fw::detail
