@@ -101,17 +101,27 @@ class OutsideDocuments : public ::testing::Test {
     return f.fileName();
   }
 
+  // The documents the first program has received from second starts so far
+  // (-1 when it does not say).
+  long Received() {
+    const std::string state = State();
+    const std::size_t at = state.find("|received=");
+    return at == std::string::npos ? -1 : std::stol(state.substr(at + 10));
+  }
+
   // A second start of the real program with this document: it hands it over
-  // and exits 0.
+  // and exits 0, and the first program has received the document (and done
+  // at once what it does with one: opened it, or left it waiting, and come
+  // forward).
   void HandOver(const QString& document) {
+    const long before = Received();
     QProcess second;
     second.setProcessEnvironment(Environment());
     second.start(TESSARUNE_PROGRAM, {document});
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    // Time for the first program to do what it would with the document.
-    QThread::msleep(300);
+    ASSERT_TRUE(WaitForState("|received=" + std::to_string(before + 1) + "|")) << State();
   }
 
   // "zzz" counted, the save dialog open, and other.vlk (q x5) handed over by

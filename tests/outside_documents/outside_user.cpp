@@ -41,9 +41,11 @@
 //                   width its text has, whether the text lies inside the box,
 //                   and the text as read (zero-width spaces left out, line
 //                   breaks as "|")
-//   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
-//                   with a modal window up, "modal=<class>:<title>", with a
-//                   menu open, "popup=<class>:<title>")
+//   state           prints "state title=...|counting=0/1|modal=-|popup=-|
+//                   received=N|queued=N" (or, with a modal window up,
+//                   "modal=<class>:<title>", with a menu open,
+//                   "popup=<class>:<title>"): the documents handed over so
+//                   far, and those of them waiting for the program to be free
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -213,7 +215,9 @@ void Run(const std::string& line) {
         "|popup=" +
         (menu    ? "QMenu:" + menu->title().remove(u'&').toStdString()
          : popup ? "other"
-                 : "-"));
+                 : "-") +
+        "|received=" + std::to_string(fw::testing::OutsideDocumentsReceived()) +
+        "|queued=" + std::to_string(fw::testing::OutsideDocumentsWaiting()));
   }
 }
 

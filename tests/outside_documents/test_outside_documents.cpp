@@ -125,6 +125,7 @@ TEST_P(OutsideDocumentsWait, DocumentOpensOnceTheProgramIsFree) {
   HandOver(Archive("other.vlk", 'q', 5));
   const std::string during = State();
   EXPECT_EQ(during.find("other"), std::string::npos) << during;
+  EXPECT_NE(during.find("|queued=1"), std::string::npos) << "the document does not wait: " << during;
   ASSERT_NE(during.find(b.held), std::string::npos) << "freed before the hand-over, try again: " << during;
   b.release(*this);
   EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
@@ -216,16 +217,12 @@ TEST_F(OutsideDocuments, AStartThatGaveUpIsToldAndItsDocumentIsNotOpened) {
   EXPECT_EQ(said.find("does not answer"), std::string::npos) << said;
 
   // The stopped program reads the abandoned start's message as soon as it
-  // goes on; a second is ample for it to open the document, if it did.
-  QDeadlineTimer deadline(1000);
-  while (!deadline.hasExpired()) {
-    const std::string state = State();
-    ASSERT_EQ(state.find("other"), std::string::npos) << state;
-    QThread::msleep(20);
-  }
-  // A later start is served as usual.
+  // goes on, before a later start's. That one is served as usual, and its
+  // document is the only one received.
   HandOver(Archive("third.vlk", 'r', 2));
   EXPECT_TRUE(WaitForState("title= third|counting=0|modal=-")) << State();
+  const std::string after = State();
+  EXPECT_NE(after.find("|received=1|"), std::string::npos) << "the abandoned start's document was taken: " << after;
 }
 
 // Quitting while a document waits drops it; the program ends with code 0.

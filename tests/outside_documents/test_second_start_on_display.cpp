@@ -70,15 +70,25 @@ class QuestionInFront : public OutsideDocuments, public ::testing::WithParamInte
   }
 };
 
-// Until the window is the top one of the stacking, at most ms.
-bool TopWithin(WindowId id, int ms) {
+// Until `done` holds, at most ms.
+bool Within(const std::function<bool()>& done, int ms) {
   QDeadlineTimer deadline(ms);
   while (!deadline.hasExpired()) {
-    const auto stacking = desktop::Stacking();
-    if (!stacking.empty() && stacking.back() == id) return true;
+    if (done()) return true;
     QThread::msleep(50);
   }
-  return false;
+  return done();
+}
+
+// Until the window is the top one of the stacking and the active one, at
+// most ms.
+bool InFrontWithin(WindowId id, int ms) {
+  return Within(
+      [id] {
+        const auto stacking = desktop::Stacking();
+        return !stacking.empty() && stacking.back() == id && desktop::ActiveWindow() == id;
+      },
+      ms);
 }
 
 TEST_P(QuestionInFront, ASecondStartBringsTheQuestionForward) {
@@ -90,17 +100,28 @@ TEST_P(QuestionInFront, ASecondStartBringsTheQuestionForward) {
   ASSERT_TRUE(WaitForState(q.held)) << State();
   const Ids ids = ReadIds();
   ASSERT_NE(ids.waiting, 0u);
-  ASSERT_TRUE(TopWithin(ids.waiting, 10000)) << "the question never came up: " << Listing(ids);
+  ASSERT_TRUE(InFrontWithin(ids.waiting, 30000)) << "the question never came up: " << Listing(ids);
+  // The user goes to another program: the question goes behind its window.
+  const desktop::OtherProgram elsewhere(0, 0);
+  ASSERT_NE(elsewhere.Id(), 0u);
+  desktop::ActivateByUser(elsewhere.Id());
+  ASSERT_TRUE(InFrontWithin(elsewhere.Id(), 30000)) << Listing(ids);
 
   HandOver(Archive("other.vlk", 'q', 5));
   if (HasFatalFailure()) return;
-  // The hand-over brought the program forward; give the window manager time
-  // to stack what it was asked to.
-  QThread::msleep(500);
-  EXPECT_TRUE(TopWithin(ids.waiting, 3000)) << "the question is not in front: " << Listing(ids);
+  // The program has come forward (the window manager made one of its
+  // windows active, the sign that it has done what it was asked), and the
+  // one in front is the question.
+  EXPECT_TRUE(
+      Within([&elsewhere] { return desktop::ActiveWindow() != 0 && desktop::ActiveWindow() != elsewhere.Id(); }, 30000))
+      << "the program did not come forward: " << Listing(ids);
+  EXPECT_TRUE(InFrontWithin(ids.waiting, 30000)) << "the question is not in front: " << Listing(ids);
   EXPECT_TRUE(desktop::Above(ids.waiting, ids.standard)) << Listing(ids);
   EXPECT_TRUE(desktop::Above(ids.waiting, ids.punctuation)) << Listing(ids);
-  EXPECT_EQ(State().find("other"), std::string::npos) << "opened before the question was answered";
+  EXPECT_TRUE(desktop::Above(ids.waiting, elsewhere.Id())) << Listing(ids);
+  const std::string during = State();
+  EXPECT_EQ(during.find("other"), std::string::npos) << "opened before the question was answered";
+  EXPECT_NE(during.find("|queued=1"), std::string::npos) << "the document does not wait: " << during;
 
   q.answer(*this);
   EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-")) << State();
