@@ -253,12 +253,25 @@ TEST_P(FieldPasteGivenUp, InsertsNothingAndSaysWhy) {
   ASSERT_TRUE(owner.Ready());
   fw::testing::TakeMessages();
   userkeys::Press("Ctrl+V");
+  ASSERT_EQ(fw::testing::PastesWaiting(), 1) << "the paste was not asked";
   if (GetParam().escape) userkeys::Press("Escape");
-  desktop::Settle(1500);  // past the owner's last piece and past its quiet limit
+  // The paste is over: given up, or its text inserted.
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return fw::testing::PastesWaiting() == 0; }, 60000))
+      << "the paste still waits";
+  std::vector<fw::String> told = fw::testing::TakeMessages();
+  if (GetParam().message && told.empty()) {
+    ASSERT_TRUE(fw::ProcessEventsUntil(
+        [&told] {
+          told = fw::testing::TakeMessages();
+          return !told.empty();
+        },
+        60000))
+        << "the user was never told";
+  }
   EXPECT_EQ(Field().Text(), "xyz");
-  const std::vector<fw::String> told =
+  const std::vector<fw::String> want =
       GetParam().message ? std::vector<fw::String>{GetParam().message()} : std::vector<fw::String>{};
-  EXPECT_EQ(fw::testing::TakeMessages(), told);
+  EXPECT_EQ(told, want);
 }
 
 fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {

@@ -39,11 +39,12 @@
 namespace {
 
 // An owner that hangs held each of these for 5 to 30 s (the toolkit asks it
-// up to three times, 5 s each). The bound is far below that and far above
-// what the program takes on a loaded machine (a few milliseconds, a menu
-// window made for the occasion a few tens): it is never retried, and the
-// time is printed for whoever reads the log.
-constexpr double kAnswerMs = 1000;
+// up to three times, 5 s each). The bound is below that and far above what
+// the program takes even on a loaded machine (a few milliseconds, a menu
+// window made for the occasion a few tens; under load, up to a second and
+// more): it is never retried, and the time is printed for whoever reads the
+// log.
+constexpr double kAnswerMs = 4000;
 
 double Milliseconds(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
@@ -59,6 +60,16 @@ bool AnswersAtOnce(const char* what, const std::function<void()>& action) {
 }
 
 bool TextAvailable() { return fw::Clipboard().TextAvailable(); }
+
+// A paste from an owner that hangs: after the events the paste raised, it
+// still waits for the text (it did not end in a give-up while the program
+// was held), and nothing has been inserted meanwhile (`text` is what the
+// control holds).
+void ExpectWaitingWithNothingInserted(const std::function<std::string()>& text) {
+  fw::ProcessEvents();
+  EXPECT_EQ(fw::testing::PastesWaiting(), 1) << "the paste did not wait for the owner's text";
+  EXPECT_EQ(text(), "");
+}
 
 // Characters (code points) of a UTF-8 text, and its first `n` of them.
 std::size_t CodePoints(const std::string& s) {
@@ -296,8 +307,7 @@ TEST_P(ClipboardPaste, HungOwnerHoldsNoPaste) {
   bool taken = false;
   EXPECT_TRUE(AnswersAtOnce(GetParam().name, [&] { taken = GetParam().paste(); }));
   EXPECT_TRUE(taken) << "the paste could not be asked";
-  desktop::Settle(100);
-  EXPECT_EQ(Field().Text(), "");
+  ExpectWaitingWithNothingInserted([] { return Field().Text(); });
 }
 
 // Another program's text arrives in the field, as the user would type it.
@@ -442,8 +452,7 @@ TEST_P(CellPaste, HungOwnerHoldsNoPaste) {
   bool taken = false;
   EXPECT_TRUE(AnswersAtOnce(GetParam().name, [&] { taken = GetParam().paste(); }));
   EXPECT_TRUE(taken) << "the paste could not be asked";
-  desktop::Settle(100);
-  EXPECT_EQ(list_->Cell(0, 0), "");
+  ExpectWaitingWithNothingInserted([this] { return list_->Cell(0, 0); });
 }
 
 TEST_P(CellPaste, OtherProgramsTextIsPasted) {
