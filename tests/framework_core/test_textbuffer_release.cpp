@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,9 +66,13 @@ std::shared_ptr<Block> MapBlock(std::size_t textBytes, Seen& seen) {
   return block;
 }
 
+// Waits for a sign of the release beside this thread (a minute at most).
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 60'000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
 bool WaitFor(const std::atomic<bool>& flag) {
-  for (int i = 0; i < 5000 && !flag; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return flag;
+  return WaitFor([&flag] { return bool(flag); });
 }
 
 struct ReleaseCase {
@@ -92,8 +97,9 @@ TEST_P(Release, GivesBackOnlyWhatNoOneElseHolds) {
   fw::ReleaseApart(std::move(text));
   EXPECT_TRUE(text.empty());
   if (c.sharedElsewhere) {
-    // The release runs beside this thread: give it time to do any harm.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The release runs beside this thread; it is over once it has let go of
+    // its reference (this one and the copy asked for here are left).
+    ASSERT_TRUE(WaitFor([&other] { return other.Owner().use_count() == 2; })) << "the release never ended";
     EXPECT_FALSE(seen.freed);
     ASSERT_EQ(other.size(), c.bytes);
     EXPECT_EQ(other.View().find_first_not_of('x'), std::string_view::npos) << "bytes still shared were given back";

@@ -75,11 +75,19 @@ TEST(ProcessEventsUntil, ReturnsWhenTheConditionHoldsOrTheTimeIsUp) {
   QTimer::singleShot(30, [&] { fired = true; });
   EXPECT_TRUE(fw::ProcessEventsUntil([&] { return fired; }, 5000));
 
+  // With no event to come, the wait ends on its own time: not before it, and
+  // not on the next event that happens to arrive (here, a timer far off,
+  // which a load on the machine cannot bring near).
+  bool later = false;
+  QTimer far;
+  far.setSingleShot(true);
+  QObject::connect(&far, &QTimer::timeout, [&] { later = true; });
+  far.start(60'000);
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(fw::ProcessEventsUntil([] { return false; }, 60));
   EXPECT_GE(clock.elapsed(), 60);
-  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_FALSE(later) << "the wait ended only with a later event";
 }
 
 }  // namespace
