@@ -13,17 +13,25 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARUNE_WERROR
   -DTESSARUNE_BUILD_TESTS=ON -DTESSARUNE_BUILD_BENCH=ON -DTESSARUNE_UNITY_BUILD=ON
 cmake --build build-tests
 export QT_QPA_PLATFORM=offscreen
-# Wall-clock checks that failed once and ran again (tests/support/
-# timing_retry.sh) are listed after the tests, pass or fail: CTest shows no
-# output of a test that passes.
+# What the run saw is kept: every test's output, passed or not, in
+# build-tests/Testing/results.xml (JUnit), and CTest's own
+# build-tests/Testing/Temporary/LastTest.log. Wall-clock checks that were too
+# slow once and ran again (tests/support/timing_retry.sh) and tests that
+# skipped are listed after the tests: CTest counts either as a pass and shows
+# no output of a test that passes.
 retries=build-tests/Testing/wall_clock_retries.log
-rm -f "$retries"
+results=build-tests/Testing/results.xml
+rm -f "$retries" "$results"
 status=0
-ctest --test-dir build-tests --output-on-failure -j "$(nproc)" || status=$?
+ctest --test-dir build-tests --output-on-failure -j "$(nproc)" \
+  --output-junit "$PWD/$results" --test-output-size-passed 10000000 --test-output-size-failed 10000000 ||
+  status=$?
 if [[ -s "$retries" ]]; then
   echo "Wall-clock checks run a second time:"
   sed 's/^/  RETRY /' "$retries"
 else
   echo "No wall-clock check was run a second time."
 fi
+bash tests/support/skipped_tests.sh "$results" || status=$?
+echo "Every test's output: $results"
 exit "$status"

@@ -11,7 +11,7 @@
 # told that CTest runs it: only a program started by hand may skip.
 set -euo pipefail
 ctest=${1:-ctest}
-json=$("$ctest" --show-only=json-v1)
+json=$("$(dirname "$0")/list_tests.sh" "$ctest")
 # The test programs' own tests are those given a toolkit platform.
 problems=$(jq -r '
   def prop($n): [.properties[]? | select(.name == $n) | .value][0];

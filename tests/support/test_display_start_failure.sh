@@ -3,14 +3,15 @@
 # A test that needs a private X server and cannot start one fails, and says
 # why in its output: a skip would leave CTest exiting 0 with nothing tested.
 # Each case runs one test exactly as CTest holds it (its command and its
-# environment, read from `ctest --show-only=json-v1`) with Xvfb broken: an
-# Xvfb that exits at once with a message, or none on PATH at all. Only a test
-# program started by hand, outside CTest, may skip, and it says so. The
+# environment, read from `ctest --show-only=json-v1`, list_tests.sh) with
+# Xvfb broken: an Xvfb that exits at once with a message, or none on PATH at
+# all. Only a test program started by hand, outside CTest, may skip, and it
+# says so; a wall-clock check is not run again, as a slow run would be. The
 # scripts that need a display start it the same way, and say why it failed.
 set -uo pipefail
 ctest=${1:-ctest}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-json=$("$ctest" --show-only=json-v1) || { echo "FAIL: cannot list the tests"; exit 1; }
+json=$("$(dirname "$0")/list_tests.sh" "$ctest") || { echo "FAIL: cannot list the tests"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -88,6 +89,7 @@ for case in "${cases[@]}"; do
     command=("$program_path" "$filter")
     environment=("LC_ALL=C.UTF-8")
   fi
+  rm -f "$work/wall_clock_retries.log"
   case "$path" in
     fake) run_path="$work/fake:$PATH" ;;
     no_xvfb) run_path="$work/no_xvfb" ;;
@@ -103,6 +105,7 @@ for case in "${cases[@]}"; do
     problems+=("it exited $status")
   fi
   ((status != 124)) || problems+=("it ran out of time")
+  [[ ! -s "$work/wall_clock_retries.log" ]] || problems+=("it was run again, as a slow run is")
   tr '\n' ' ' <<<"$output" | grep -qE "$want" || problems+=("its output does not say: $want")
   if ((${#problems[@]})); then
     echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
