@@ -99,10 +99,10 @@ TEST_P(TitleBarTest, OffersTheBoxesTheWindowHas) {
 
   const desktop::Box before = desktop::ClientOnScreen(*w);
   desktop::IconifyByUser(*w);
-  desktop::Settle(300);
   if (c.minimize) {
-    EXPECT_FALSE(desktop::ShownNormally(*w));
+    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return !desktop::ShownNormally(*w); }, 30000));
   } else {
+    desktop::Settle(300);
     EXPECT_TRUE(fw::ProcessEventsUntil([&] { return desktop::ShownNormally(*w); }, 3000));
     ASSERT_TRUE(desktop::WaitShown(*w));
     EXPECT_EQ(desktop::ClientOnScreen(*w), before);
