@@ -5,6 +5,7 @@
 // the source told that the drop is over only once the text is taken; file
 // lists, whose source may be hung or offer a list of gigabytes.
 #include <gtest/gtest.h>
+#include <QLineEdit>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "framework/detail/X11Selection.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
 #include "tests/support/AppSession.h"
@@ -52,16 +54,11 @@ struct SourceRun {
 // `whileArriving`, when given, runs from the event loop at each turn while
 // the text is arriving. With `moveMs`, the source moves the drag over the
 // window for that long before it drops it.
-SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
-                                 std::size_t chunk = 65536, const std::string& forms = "mime",
-                                 const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
-  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
-  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
-  EXPECT_TRUE(desktop::WaitShown(form));
-  const desktop::Box client = desktop::ClientOnScreen(form);
-  const int x = client.x + zone.Left() + zone.Width() / 2;
-  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
-
+// The same onto the point (x, y) of the screen, over `form`; the count is
+// waited for only when `counted`.
+SourceRun DragOnto(fw::Window& form, int x, int y, const std::string& mode, const std::string& bytes,
+                   std::size_t chunk = 65536, const std::string& forms = "mime",
+                   const std::function<void()>& whileArriving = nullptr, long moveMs = 0, bool counted = true) {
   TempDir dir;
   const std::string offered = dir / "offered", printed = dir / "printed";
   TempDir::WriteFile(offered, bytes);
@@ -105,9 +102,23 @@ SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::
   run.exitStatus = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(TempDir::ReadFile(printed));
   for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
-  EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  if (counted) {
+    EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  }
   desktop::Settle(50);
   return run;
+}
+
+SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
+                                 std::size_t chunk = 65536, const std::string& forms = "mime",
+                                 const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
+  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
+  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
+  EXPECT_TRUE(desktop::WaitShown(form));
+  const desktop::Box client = desktop::ClientOnScreen(form);
+  const int x = client.x + zone.Left() + zone.Width() / 2;
+  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
+  return DragOnto(form, x, y, mode, bytes, chunk, forms, whileArriving, moveMs);
 }
 
 // "a", then "é" (two bytes, one character) up to `size` bytes, then "b" when
@@ -584,6 +595,62 @@ INSTANTIATE_TEST_SUITE_P(Sources, LongFileList,
                          ::testing::Values(LongListCase{"AnnouncedPast2GiB", "huge", Addresses(4096), 1 << 20},
                                            LongListCase{"InOnePropertyPastTheBound", "whole",
                                                         Addresses(fw::detail::kFileListBytes + 1), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text dragged onto the editor of a row being added in the punctuation
+// window: the editor takes no drop. The toolkit would read the text itself,
+// with the event loop stopped for as long as the source takes (a source that
+// never answers held the windows 10 s) and with no bound on its size. The
+// source hears the drop refused under the pointer; the row stays empty, its
+// editor open, and the windows stay live.
+struct CellDropCase {
+  const char* name;
+  const char* mode;  // as the source serves the text (see xdnd_source)
+};
+
+void PrintTo(const CellDropCase& c, std::ostream* os) { *os << c.name; }
+
+class CellEditorDrop : public AppTest, public ::testing::WithParamInterface<CellDropCase> {
+ protected:
+  void TearDown() override {
+    FponctuationWindow& p = Fponctuation();
+    if (p.PBAnnuler->Enabled()) p.PBAnnuler_Action();
+    App().fermerfponctuation();
+    AppTest::TearDown();
+  }
+};
+
+TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
+  App().OuvrirFponctuation();
+  FponctuationWindow& p = Fponctuation();
+  ASSERT_TRUE(desktop::WaitShown(p));
+  ASSERT_TRUE(userkeys::ShowActive(p));
+  p.BBPlus_Action();  // a new row, its character cell being typed
+  fw::ListBox& list = *p.Listbox1;
+  ASSERT_TRUE(list.Editing());
+  const int row = list.ListCount() - 1;
+  const auto* editor = list.widget()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  const QPoint at = editor->mapToGlobal(editor->rect().center());
+
+  fw::StallProbe probe;
+  probe.Start();
+  const SourceRun run = DragOnto(p, at.x(), at.y(), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
+  probe.Stop();
+  std::printf("longest stall: %.1f ms\n", probe.LongestGapMs());
+  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
+  EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
+  EXPECT_TRUE(list.Editing());
+  EXPECT_EQ(list.Cell(row, 0), "");
+  EXPECT_EQ(editor->text().toStdString(), "");
+  EXPECT_FALSE(p.PBValider->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, CellEditorDrop,
+                         ::testing::Values(CellDropCase{"TextSent", "whole"}, CellDropCase{"NeverAnswers", "silent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
