@@ -19,6 +19,8 @@ namespace {
 constexpr QRgb kListBackground = 0xFFFFFF;
 constexpr QRgb kGridColor = 0xA0A0A0;
 constexpr int kTextInset = 3;
+// The narrowest a cell's text is drawn, against its font's own width.
+constexpr qreal kNarrowest = 0.6;
 
 }  // namespace
 
@@ -48,6 +50,34 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& ind
 }  // namespace fw::detail
 
 namespace fw {
+
+ListBox::Impl::FittedText ListBox::Impl::FitCellText(const QFontMetrics& fm, int row, int column, int width) const {
+  const int room = std::max(0, width - 2 * detail::kTextInset);
+  QString full = detail::ToQ(lb.Cell(row, column));
+  // Blanks around a text only pad it (numbers for sorting): a text that
+  // does not fit drops them before it is shortened.
+  if (fm.horizontalAdvance(full) > room) {
+    qsizetype first = 0, end = full.size();
+    while (first < end && full[first] == u' ') ++first;
+    while (end > first && full[end - 1] == u' ') --end;
+    full = full.mid(first, end - first);
+  }
+  // A text still too wide is drawn narrower, so that a long number shows
+  // every digit; past the narrowest it is shortened.
+  FittedText fitted;
+  fitted.text = fm.elidedText(full, Qt::ElideRight, int(room / detail::kNarrowest));
+  const int natural = fm.horizontalAdvance(fitted.text);
+  fitted.scale = natural > room ? qreal(room) / natural : 1.0;
+  fitted.width = std::min(natural, room);
+  return fitted;
+}
+
+String ListBox::ShownCellText(int row, int column) const {
+  if (column < 0 || column >= impl_->header->count()) return {};
+  const Impl::FittedText fitted =
+      impl_->FitCellText(QFontMetrics(impl_->view->font()), row, column, impl_->view->columnWidth(column));
+  return detail::FromQ(fitted.text);
+}
 
 void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real, bool selected) {
   const int w = cell.width(), h = cell.height();
@@ -85,18 +115,9 @@ void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int colum
   const bool editing = editor && editIndex.row() == row && editIndex.column() == column;
   if (real && !editing) {
     const QFontMetrics fm(font);
-    const int room = std::max(0, w - 2 * detail::kTextInset);
-    QString full = detail::ToQ(lb.Cell(row, column));
-    // Blanks around a text only pad it (numbers for sorting): a text that
-    // does not fit drops them before it is shortened.
-    if (fm.horizontalAdvance(full) > room) {
-      qsizetype first = 0, end = full.size();
-      while (first < end && full[first] == u' ') ++first;
-      while (end > first && full[end - 1] == u' ') --end;
-      full = full.mid(first, end - first);
-    }
-    const QString text = fm.elidedText(full, Qt::ElideRight, room);
-    const int tw = fm.horizontalAdvance(text);
+    const FittedText fitted = FitCellText(fm, row, column, w);
+    const QString& text = fitted.text;
+    const int tw = fitted.width;
     int x = detail::kTextInset;
     switch (lb.ColumnAlignment(column)) {
       case Align::Center:
@@ -120,7 +141,9 @@ void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int colum
     if (!textHandled && !text.isEmpty()) {
       p.setPen(detail::ToQColor(g.ForeColor()));
       p.setFont(font);
-      p.drawText(QPoint(x, y), text);
+      p.translate(x, 0);
+      p.scale(fitted.scale, 1);
+      p.drawText(QPoint(0, y), text);
     }
   }
   p.restore();
