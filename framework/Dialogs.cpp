@@ -16,6 +16,7 @@
 #include "framework/Application.h"
 #include "framework/Window.h"
 #include "framework/detail/BoxText.h"
+#include "framework/detail/DialogFields.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/Seams.h"
 
@@ -128,6 +129,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
                                                  ExistingFolder(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!options.ActionButtonCaption.empty())
@@ -144,6 +146,7 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDirectory(ExistingFolder(SpecialFolder::Documents().Path()));

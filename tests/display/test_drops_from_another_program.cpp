@@ -5,7 +5,10 @@
 // the source told that the drop is over only once the text is taken; file
 // lists, whose source may be hung or offer a list of gigabytes.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
+#include "framework/Dialogs.h"
 #include "framework/StallProbe.h"
 #include "framework/Testing.h"
 #include "framework/detail/X11Selection.h"
@@ -54,23 +58,17 @@ struct SourceRun {
 // `whileArriving`, when given, runs from the event loop at each turn while
 // the text is arriving. With `moveMs`, the source moves the drag over the
 // window for that long before it drops it.
-// The same onto the point (x, y) of the screen, over `form`; the count is
-// waited for only when `counted`.
-SourceRun DragOnto(fw::Window& form, int x, int y, const std::string& mode, const std::string& bytes,
+// The same onto the point (x, y) of the screen, over the top-level window
+// `target`; the count is waited for only when `counted`.
+SourceRun DragOnto(desktop::WindowId target, int x, int y, const std::string& mode, const std::string& bytes,
                    std::size_t chunk = 65536, const std::string& forms = "mime",
                    const std::function<void()>& whileArriving = nullptr, long moveMs = 0, bool counted = true) {
   TempDir dir;
   const std::string offered = dir / "offered", printed = dir / "printed";
   TempDir::WriteFile(offered, bytes);
-  const std::vector<std::string> args = {XDND_SOURCE,
-                                         std::to_string(desktop::IdOf(form)),
-                                         std::to_string(x),
-                                         std::to_string(y),
-                                         mode,
-                                         offered,
-                                         std::to_string(chunk),
-                                         forms,
-                                         std::to_string(moveMs)};
+  const std::vector<std::string> args = {
+      XDND_SOURCE, std::to_string(target), std::to_string(x), std::to_string(y), mode, offered, std::to_string(chunk),
+      forms,       std::to_string(moveMs)};
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (!std::freopen(printed.c_str(), "w", stdout)) ::_exit(1);
@@ -118,7 +116,7 @@ SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::
   const desktop::Box client = desktop::ClientOnScreen(form);
   const int x = client.x + zone.Left() + zone.Width() / 2;
   const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
-  return DragOnto(form, x, y, mode, bytes, chunk, forms, whileArriving, moveMs);
+  return DragOnto(desktop::IdOf(form), x, y, mode, bytes, chunk, forms, whileArriving, moveMs);
 }
 
 // "a", then "é" (two bytes, one character) up to `size` bytes, then "b" when
@@ -636,7 +634,8 @@ TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
 
   fw::StallProbe probe;
   probe.Start();
-  const SourceRun run = DragOnto(p, at.x(), at.y(), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
+  const SourceRun run =
+      DragOnto(desktop::IdOf(p), at.x(), at.y(), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
   probe.Stop();
   std::printf("longest stall: %.1f ms\n", probe.LongestGapMs());
   EXPECT_LT(probe.LongestGapMs(), 1000.0);
@@ -650,6 +649,60 @@ TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, CellEditorDrop,
+                         ::testing::Values(CellDropCase{"TextSent", "whole"}, CellDropCase{"NeverAnswers", "silent"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same onto the name field of the save dialog, the toolkit's own file
+// chooser: refused, the windows live, the name as it was.
+class DialogFieldDrop : public AppTest, public ::testing::WithParamInterface<CellDropCase> {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    fw::testing::UseRealFileDialogs(true);
+  }
+  void TearDown() override {
+    fw::testing::UseRealFileDialogs(false);
+    AppTest::TearDown();
+  }
+};
+
+TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
+  ASSERT_TRUE(desktop::WaitShown(FPR()));
+  SourceRun run;
+  double stall = -1;
+  std::string name = "<no dialog>";
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    driver.stop();
+    desktop::Settle(300);  // framed and placed by the window manager
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field) {
+      const QPoint at = field->mapToGlobal(field->rect().center());
+      fw::StallProbe probe;
+      probe.Start();
+      run = DragOnto(desktop::WindowId(dialog->window()->winId()), at.x(), at.y(), GetParam().mode, "xyz", 65536,
+                     "mime", nullptr, 0, false);
+      probe.Stop();
+      stall = probe.LongestGapMs();
+      name = field->text().toStdString();
+    }
+    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+  });
+  driver.start();
+  EXPECT_TRUE(fw::GetSaveFolderItem("archive", "nom", {}).IsNull());
+  std::printf("longest stall: %.1f ms\n", stall);
+  EXPECT_GE(stall, 0.0) << "the dialog was not seen";
+  EXPECT_LT(stall, 1000.0);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
+  EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
+  EXPECT_EQ(name, "nom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, DialogFieldDrop,
                          ::testing::Values(CellDropCase{"TextSent", "whole"}, CellDropCase{"NeverAnswers", "silent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
