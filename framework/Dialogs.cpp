@@ -10,12 +10,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <memory>
 
 #include "framework/Application.h"
 #include "framework/Window.h"
+#include "framework/detail/BoxText.h"
+#include "framework/detail/DialogFields.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/Seams.h"
 
@@ -72,27 +73,6 @@ QString ExistingFolder(const String& path) {
   return info.isDir() ? info.absoluteFilePath() : QDir::homePath();
 }
 
-// The text a message box shows. A word wider than the box can grow, which
-// the toolkit would cut at the box's edge (a list name or a path with no
-// space), gets a break after each character and wraps. The toolkit wraps a
-// box's text past half the screen's width, at most 500 pixels: a word wider
-// than that is made breakable.
-QString BoxText(const QMessageBox& box, const String& text) {
-  const QFontMetrics metrics(box.font());
-  const QScreen* screen = box.screen();
-  const int widest = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500);
-  String shown;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find_first_of(" \t\r\n", start), text.size());
-    const std::string_view word(text.data() + start, end - start);
-    shown += metrics.horizontalAdvance(detail::ToQ(word)) > widest ? BreakableAnywhere(word) : String(word);
-    if (end < text.size()) shown += text[end];
-    start = end + 1;
-  }
-  return detail::DisplayText(shown);
-}
-
 // A dialog run on the heap is deleted once done, unless its window took it
 // along when it was closed during the dialog.
 struct DeleteIfAlive {
@@ -115,8 +95,7 @@ void MsgBox(const String& text) {
   // while it is up (a quit asked for from outside).
   QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
                                               QMessageBox::Ok, DialogParent(nullptr));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(BoxText(*box, text));
+  detail::SetBoxText(*box, text);
   box->exec();
   delete box.data();
 }
@@ -129,8 +108,7 @@ bool MessageDialog(const String& text, const String& actionCaption, const String
   if (detail::TestMode()) return false;
   QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString(),
                                               QMessageBox::NoButton, DialogParent(parent));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(BoxText(*box, text));
+  detail::SetBoxText(*box, text);
   QPushButton* action = box->addButton(detail::CaptionText(actionCaption), QMessageBox::AcceptRole);
   QPushButton* cancel = box->addButton(detail::CaptionText(cancelCaption), QMessageBox::RejectRole);
   box->setDefaultButton(defaultButton == DefaultButton::Cancel ? cancel : action);
@@ -151,6 +129,7 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
                                                  ExistingFolder(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!options.ActionButtonCaption.empty())
@@ -167,6 +146,7 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
+  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDirectory(ExistingFolder(SpecialFolder::Documents().Path()));

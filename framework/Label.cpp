@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "framework/Controls.h"
+#include "framework/TextRoom.h"
 #include "framework/Window.h"
 #include "framework/detail/AccessibleNames.h"
 #include "framework/detail/QtText.h"
@@ -28,7 +29,14 @@ Label::Label(Window& w, Control* parent, String name, Rect r) : Control(w, paren
 
 void Label::SetText(const String& t) {
   text_ = t;
-  LabelOf(*this)->setText(detail::DisplayText(t));
+  QLabel* l = LabelOf(*this);
+  l->setText(detail::DisplayText(t));
+  // Assistive tools hear the text without the breaks that let it wrap.
+  if (GivenAccessibleName().empty()) {
+    const String heard = WithoutBreaks(t);
+    const QString name = heard.size() == t.size() ? QString() : detail::DisplayText(heard);
+    if (l->accessibleName() != name) l->setAccessibleName(name);
+  }
   detail::NameControlsByCaptionLabels(ParentWindow());  // it may caption a box
 }
 

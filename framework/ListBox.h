@@ -52,6 +52,10 @@ class ListBox : public Control {
   void RemoveRow(int row);
   void DeleteAllRows();
   const String& Cell(int row, int column) const;  // "" outside the rows
+  // The text the cell shows in its column: without the blanks that pad it
+  // when they do not fit, drawn narrower when it still does not, and
+  // shortened with an ellipsis only past the narrowest.
+  String ShownCellText(int row, int column) const;
   void SetCell(int row, int column, const String& text);
   // Reserves room for n rows (a hint before a large fill).
   void Reserve(int n);

@@ -6,28 +6,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QWindow>
 #include <algorithm>
 
 #include "framework/ListBoxLogic.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/QtValues.h"
-#include "framework/detail/TextFieldLimit.h"
-#include "framework/detail/TextFieldMenu.h"
-#include "framework/detail/TextFieldPaste.h"
 
 namespace fw::detail {
 
 namespace {
 
-// The list's own background, its grid lines and its selection highlight (the
-// view palette's highlight).
-constexpr QRgb kListBackground = 0xFFFFFF;
-constexpr QRgb kGridColor = 0xA0A0A0;
+// The selection highlight (the view palette's highlight).
 constexpr QRgb kSelectionColor = 0xB4D5FE;
-constexpr int kTextInset = 3;
 
 }  // namespace
 
@@ -85,61 +76,6 @@ void ListModel::HeadingsChanged(int columns) {
   if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
 }
 
-// ---- header ----
-
-void ListHeader::paintEvent(QPaintEvent* e) {
-  QHeaderView::paintEvent(e);
-  // The sort column's header is shaded as pressed (an arrow would take the
-  // room of its text in the narrow columns).
-  if (pressed < 0 || pressed >= count()) return;
-  QPainter p(viewport());
-  p.fillRect(QRect(sectionViewportPosition(pressed), 0, sectionSize(pressed), viewport()->height()),
-             QColor(0, 0, 0, 40));
-}
-
-// ---- delegate ----
-
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (d) d->PaintCell(*painter, option.rect, index.row(), index.column(), true, option.state & QStyle::State_Selected);
-}
-
-QSize CellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-  if (!d) return {};
-  return {d->view->columnWidth(index.column()), d->lb.RowHeight()};
-}
-
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  auto* e = new QLineEdit(parent);
-  e->setFrame(false);
-  LimitLength(e, d ? d->lb.CellMaxLength() : kDefaultMaxLength);
-  // Neither its menu nor its paste waits for the program that holds the
-  // clipboard.
-  UseTextFieldMenu(e);
-  UseLayerPaste(e);
-  if (d) d->EditorCreated(e, index);
-  return e;
-}
-
-void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* e = static_cast<QLineEdit*>(editor);
-  if (!d) return;
-  const QString t = FirstCharacters(ToQ(d->lb.Cell(index.row(), index.column())), LengthLimit(e));
-  if (e->text() != t) e->setText(t);
-}
-
-void CellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
-  // Nothing to do: every keystroke was written into the row as it was typed.
-}
-
-void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
-  editor->setGeometry(option.rect);
-}
-
-void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-  if (d) d->EditorDestroyed(editor, index);
-  QStyledItemDelegate::destroyEditor(editor, index);
-}
-
 // ---- view ----
 
 ListView::ListView() {
@@ -165,13 +101,6 @@ ListView::ListView() {
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-void ListView::EndEdit() {
-  if (!d || !d->editor) return;
-  QWidget* e = d->editor;
-  commitData(e);
-  closeEditor(e, QAbstractItemDelegate::NoHint);
 }
 
 void ListView::paintEvent(QPaintEvent* e) {
@@ -382,102 +311,6 @@ void ListBox::Impl::FontChanged() {
   view->updateGeometries();  // the heading row's height follows the font
 }
 
-void ListBox::Impl::PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real, bool selected) {
-  const int w = cell.width(), h = cell.height();
-  p.save();
-  p.translate(cell.topLeft());
-  p.setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
-
-  // The list's own background and grid lines; a background handler paints
-  // over them, and what it leaves unpainted stays visible.
-  p.fillRect(QRect(0, 0, w, h), QColor(detail::kListBackground));
-  auto gridPen = [](int style) {
-    return QPen(QColor(detail::kGridColor), 1, style == 3 ? Qt::SolidLine : Qt::DotLine);
-  };
-  if (lb.gridH_ == 2 || lb.gridH_ == 3) {
-    p.setPen(gridPen(lb.gridH_));
-    p.drawLine(0, h - 1, w - 1, h - 1);
-  }
-  if ((lb.gridV_ == 2 || lb.gridV_ == 3) && column > 0) {
-    p.setPen(gridPen(lb.gridV_));
-    p.drawLine(0, 0, 0, h - 1);
-  }
-
-  const QFont font = view->font();
-  const double textSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-  bool handled = false;
-  if (lb.CellBackgroundPaint) {
-    p.save();
-    Graphics g(p, w, h);
-    g.TextSize = textSize;
-    handled = lb.CellBackgroundPaint(g, row, column);
-    p.restore();
-  }
-  if (!handled && real && selected) p.fillRect(QRect(0, 0, w, h), view->palette().color(QPalette::Highlight));
-
-  const bool editing = editor && editIndex.row() == row && editIndex.column() == column;
-  if (real && !editing) {
-    const QFontMetrics fm(font);
-    const int room = std::max(0, w - 2 * detail::kTextInset);
-    QString full = detail::ToQ(lb.Cell(row, column));
-    // Blanks around a text only pad it (numbers for sorting): a text that
-    // does not fit drops them before it is shortened.
-    if (fm.horizontalAdvance(full) > room) {
-      qsizetype first = 0, end = full.size();
-      while (first < end && full[first] == u' ') ++first;
-      while (end > first && full[end - 1] == u' ') --end;
-      full = full.mid(first, end - first);
-    }
-    const QString text = fm.elidedText(full, Qt::ElideRight, room);
-    const int tw = fm.horizontalAdvance(text);
-    int x = detail::kTextInset;
-    switch (lb.ColumnAlignment(column)) {
-      case Align::Center:
-        x = (w - tw) / 2;
-        break;
-      case Align::Right:
-        x = w - detail::kTextInset - tw;
-        break;
-      default:
-        break;
-    }
-    const int y = (h - fm.height()) / 2 + fm.ascent();  // baseline, centred vertically
-    Graphics g(p, w, h);
-    g.TextSize = textSize;
-    bool textHandled = false;
-    if (lb.CellTextPaint) {
-      p.save();
-      textHandled = lb.CellTextPaint(g, row, column, x, y);
-      p.restore();
-    }
-    if (!textHandled && !text.isEmpty()) {
-      p.setPen(detail::ToQColor(g.ForeColor()));
-      p.setFont(font);
-      p.drawText(QPoint(x, y), text);
-    }
-  }
-  p.restore();
-}
-
-void ListBox::Impl::PaintEmptyRows(const QRect& dirty) {
-  const int vh = view->viewport()->height();
-  const int rh = lb.RowHeight();
-  const int columns = header->count();
-  if (rh <= 0 || columns <= 0) return;
-  int y = 0;
-  if (modelRows > 0) y = view->rowViewportPosition(modelRows - 1) + view->rowHeight(modelRows - 1);
-  if (y >= vh) return;
-  // Positions below the last row: indices from ListCount on, never selected.
-  const int first = std::max(modelRows, lb.ListCount());
-  QPainter p(view->viewport());
-  for (int k = 0; y < vh; ++k, y += rh) {
-    for (int c = 0; c < columns; ++c) {
-      const QRect cell(view->columnViewportPosition(c), y, view->columnWidth(c), rh);
-      if (cell.intersects(dirty)) PaintCell(p, cell, first + k, c, false, false);
-    }
-  }
-}
-
 void ListBox::Impl::UserClick(int row, int column, int x, int y) {
   // CellClick first: True means the handler took the click.
   if (lb.CellClick && lb.CellClick(row, column, x, y)) return;
@@ -538,44 +371,5 @@ void ListBox::Impl::KeyMove(int key) {
   lb.SetListIndex(next);
   view->scrollTo(model->index(next, 0));
 }
-
-void ListBox::Impl::EditorCreated(QLineEdit* e, const QModelIndex& index) {
-  e->setAlignment(detail::HorizontalAlignment(lb.ColumnAlignment(index.column())) | Qt::AlignVCenter);
-  editor = e;
-  editIndex = index;
-  // textEdited: only the user's typing, never a program write (setText).
-  QObject::connect(e, &QLineEdit::textEdited, guard.get(), [this](const QString& t) { Edited(t); });
-  // Clearing the focus of an inactive window sends the editor no focus-out;
-  // the window's focus object still changes, and that ends the editing too.
-  if (QWindow* top = view->window()->windowHandle()) {
-    editorFocusLink = QObject::connect(top, &QWindow::focusObjectChanged, e, [this, e](QObject* now) {
-      if (e->isActiveWindow()) return;  // the editor's focus-out does it
-      for (QObject* o = now; o; o = o->parent())
-        if (o == e) return;
-      if (editor == e) EndEdit();
-    });
-  }
-}
-
-void ListBox::Impl::EditorDestroyed(QWidget* e, const QModelIndex& index) {
-  if (editor != e) return;
-  QObject::disconnect(editorFocusLink);
-  editor = nullptr;
-  editIndex = QPersistentModelIndex();
-  if (index.isValid()) UpdateCell(index.row(), index.column());
-}
-
-void ListBox::Impl::Edited(const QString& text) {
-  if (!editIndex.isValid()) return;
-  const int row = editIndex.row(), column = editIndex.column();
-  if (std::size_t(row) >= lb.rows_.size()) return;
-  auto& cells = lb.rows_[std::size_t(row)];
-  if (cells.size() <= std::size_t(column)) cells.resize(std::size_t(column) + 1);
-  // Written as typed, so the handler reads the cell's new text.
-  cells[std::size_t(column)] = detail::FromQ(text);
-  if (lb.CellTextChange) lb.CellTextChange(row, column);
-}
-
-void ListBox::Impl::EndEdit() { view->EndEdit(); }
 
 }  // namespace fw

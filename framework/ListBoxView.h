@@ -14,6 +14,7 @@
 
 #include "framework/ListBox.h"
 
+class QFontMetrics;
 class QLineEdit;
 
 namespace fw::detail {
@@ -80,6 +81,14 @@ struct fw::ListBox::Impl {
   void ApplyHeader();
   void FontChanged();
 
+  // A cell's text as it is drawn in a column `width` pixels wide: the
+  // horizontal scale it is drawn at, and the width it takes there.
+  struct FittedText {
+    QString text;
+    qreal scale = 1;
+    int width = 0;
+  };
+  FittedText FitCellText(const QFontMetrics& fm, int row, int column, int width) const;
   // Painting: `real` is false for the empty positions below the last row.
   void PaintCell(QPainter& p, const QRect& cell, int row, int column, bool real, bool selected);
   void PaintEmptyRows(const QRect& dirty);

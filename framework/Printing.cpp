@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "framework/Window.h"
+#include "framework/detail/DialogFields.h"
 #include "framework/detail/QtText.h"
 #include "framework/detail/Seams.h"
 
@@ -70,6 +71,7 @@ std::unique_ptr<PrintJob> OpenPrinter(Window* parent) {
     return nullptr;  // nobody to answer the dialog
   } else {
     QPrintDialog dialog(&impl->printer, parent ? parent->widget() : nullptr);
+    detail::KeepOtherProgramsTextOut(&dialog);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
   if (!impl->Begin()) return nullptr;

@@ -164,20 +164,6 @@ String Chr(std::int32_t code) {
   return out;
 }
 
-String BreakableAnywhere(std::string_view s) {
-  String out;
-  const char* p = s.data();
-  const char* const end = p + s.size();
-  while (p < end) {
-    char32_t cp = 0;
-    const std::size_t n = std::max<std::size_t>(1, DecodeUtf8(p, end, cp));
-    out.append(p, n);
-    out += "\xE2\x80\x8B";  // U+200B ZERO WIDTH SPACE
-    p += n;
-  }
-  return out;
-}
-
 String CrToLf(std::string_view s) {
   String out;
   out.reserve(s.size());

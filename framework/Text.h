@@ -81,9 +81,4 @@ String Format(double value, std::string_view pattern);
 // need line feeds.
 String CrToLf(std::string_view s);
 
-// The text with a break allowed after each of its characters (a zero-width
-// space after each): a word wider than the room it is shown in, such as a
-// list name with no space, then wraps instead of being cut.
-String BreakableAnywhere(std::string_view s);
-
 }  // namespace fw

@@ -16,6 +16,18 @@ namespace fw {
 namespace {
 QLineEdit* EditOf(const Control& c) { return static_cast<QLineEdit*>(c.widget()); }
 QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+// Disabled, a field keeps its own background and draws its text halfway to
+// it: dimmed in any colour scheme. The toolkit's disabled colours are those
+// of its own light look (a light grey field on a dark window).
+void DimWhenDisabled(QWidget* w, Color text, Color back) {
+  const QColor t = detail::ToQColor(text), b = detail::ToQColor(back);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Disabled, QPalette::Base, b);
+  pal.setColor(QPalette::Disabled, QPalette::Text,
+               QColor((t.red() + b.red()) / 2, (t.green() + b.green()) / 2, (t.blue() + b.blue()) / 2));
+  w->setPalette(pal);
+}
 }  // namespace
 
 bool FocusedTextCanUndo() {
@@ -55,11 +67,13 @@ void TextField::SetText(const String& t) {
 void TextField::SetTextColor(Color c) {
   textColor_ = c;
   detail::SetPaletteColor(widget(), QPalette::Text, c);
+  DimWhenDisabled(widget(), textColor_, backColor_);
 }
 
 void TextField::SetBackColor(Color c) {
   backColor_ = c;
   detail::SetPaletteColor(widget(), QPalette::Base, c);
+  DimWhenDisabled(widget(), textColor_, backColor_);
 }
 
 void TextField::SetAlignment(Align a) {

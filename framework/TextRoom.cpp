@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "framework/Controls.h"
@@ -86,6 +87,25 @@ TextRoom TextRoomOf(const Control& c) {
   if (auto* p = dynamic_cast<const PushButton*>(&c)) return ButtonRoom(c, p->Caption());
   if (auto* b = dynamic_cast<const BevelButton*>(&c)) return ButtonRoom(c, b->Caption());
   return {0, 0, c.Width(), c.Height()};
+}
+
+namespace {
+constexpr char kBreak[] = "\xE2\x80\x8B";  // U+200B ZERO WIDTH SPACE
+}  // namespace
+
+String BreakableAnywhere(std::string_view s) {
+  const QString text = detail::ToQ(s);
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  String out;
+  for (qsizetype from = 0, to; (to = graphemes.toNextBoundary()) > 0; from = to)
+    out += detail::FromQ(text.mid(from, to - from)) + kBreak;
+  return out;
+}
+
+String WithoutBreaks(std::string_view s) {
+  String out(s);
+  for (std::size_t at; (at = out.find(kBreak)) != String::npos;) out.erase(at, sizeof kBreak - 1);
+  return out;
 }
 
 }  // namespace fw

@@ -3,7 +3,10 @@
 // its room is cut. Tests walk the windows with it.
 #pragma once
 
+#include <string_view>
+
 #include "framework/Control.h"
+#include "framework/Text.h"
 
 namespace fw {
 
@@ -20,5 +23,14 @@ struct TextRoom {
 // button or bevel button; a control without such a text (or with an empty
 // one) needs nothing.
 TextRoom TextRoomOf(const Control& c);
+
+// The text with a break allowed after each character as a reader sees it (a
+// zero-width space after each grapheme: a letter with its accents, an emoji
+// sequence, a flag): a word wider than the room it is shown in, such as a
+// list name with no space, then wraps instead of being cut. Assistive tools
+// are given the text without the breaks (WithoutBreaks).
+String BreakableAnywhere(std::string_view s);
+// The text without the breaks BreakableAnywhere put in.
+String WithoutBreaks(std::string_view s);
 
 }  // namespace fw

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -25,6 +28,7 @@
 #include "core/MenuBar1.h"
 #include "framework/Application.h"
 #include "framework/Clipboard.h"
+#include "framework/Dialogs.h"
 #include "framework/ListBox.h"
 #include "framework/Menu.h"
 #include "framework/Testing.h"
@@ -564,5 +568,38 @@ INSTANTIATE_TEST_SUITE_P(Fields, PrimaryPaste,
                                            MiddleClickCase{"selection_not_replaced", "ab", 0, 2, false, "a\u00E9b"},
                                            MiddleClickCase{"read_only", "ab", 0, 0, true, "ab"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The name field of the save dialog, the toolkit's own file chooser, pastes
+// the layer's way too: with a hung owner the paste keys answer at once, and
+// the name stays as it was.
+TEST_F(ClipboardOffer, HungOwnerHoldsNoPasteInTheSaveDialog) {
+  ASSERT_TRUE(owner_.Hang());
+  fw::testing::UseRealFileDialogs(true);
+  std::string name = "<no dialog>";
+  bool answered = false;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    driver.stop();
+    desktop::Settle(300);  // framed and placed by the window manager
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      field->setFocus();
+      field->setCursorPosition(int(field->text().size()));
+      answered = AnswersAtOnce("save dialog Ctrl+V", [] { userkeys::Press("Ctrl+V"); }) &&
+                 AnswersAtOnce("save dialog Shift+Insert", [] { userkeys::Press("Shift+Insert"); });
+      desktop::Settle(100);
+      name = field->text().toStdString();
+    }
+    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+  });
+  driver.start();
+  const bool chosen = !fw::GetSaveFolderItem("archive", "nom", {}).IsNull();
+  fw::testing::UseRealFileDialogs(false);
+  EXPECT_FALSE(chosen);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(name, "nom");
+}
 
 }  // namespace

@@ -5,6 +5,10 @@
 // the source told that the drop is over only once the text is taken; file
 // lists, whose source may be hung or offer a list of gigabytes.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,11 +23,13 @@
 #include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
+#include "framework/Dialogs.h"
 #include "framework/StallProbe.h"
 #include "framework/Testing.h"
 #include "framework/detail/X11Selection.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
+#include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
 #include "tests/support/AppSession.h"
@@ -52,28 +58,17 @@ struct SourceRun {
 // `whileArriving`, when given, runs from the event loop at each turn while
 // the text is arriving. With `moveMs`, the source moves the drag over the
 // window for that long before it drops it.
-SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
-                                 std::size_t chunk = 65536, const std::string& forms = "mime",
-                                 const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
-  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
-  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
-  EXPECT_TRUE(desktop::WaitShown(form));
-  const desktop::Box client = desktop::ClientOnScreen(form);
-  const int x = client.x + zone.Left() + zone.Width() / 2;
-  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
-
+// The same onto the point (x, y) of the screen, over the top-level window
+// `target`; the count is waited for only when `counted`.
+SourceRun DragOnto(desktop::WindowId target, int x, int y, const std::string& mode, const std::string& bytes,
+                   std::size_t chunk = 65536, const std::string& forms = "mime",
+                   const std::function<void()>& whileArriving = nullptr, long moveMs = 0, bool counted = true) {
   TempDir dir;
   const std::string offered = dir / "offered", printed = dir / "printed";
   TempDir::WriteFile(offered, bytes);
-  const std::vector<std::string> args = {XDND_SOURCE,
-                                         std::to_string(desktop::IdOf(form)),
-                                         std::to_string(x),
-                                         std::to_string(y),
-                                         mode,
-                                         offered,
-                                         std::to_string(chunk),
-                                         forms,
-                                         std::to_string(moveMs)};
+  const std::vector<std::string> args = {
+      XDND_SOURCE, std::to_string(target), std::to_string(x), std::to_string(y), mode, offered, std::to_string(chunk),
+      forms,       std::to_string(moveMs)};
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (!std::freopen(printed.c_str(), "w", stdout)) ::_exit(1);
@@ -105,9 +100,23 @@ SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::
   run.exitStatus = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream lines(TempDir::ReadFile(printed));
   for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
-  EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  if (counted) {
+    EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  }
   desktop::Settle(50);
   return run;
+}
+
+SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
+                                 std::size_t chunk = 65536, const std::string& forms = "mime",
+                                 const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
+  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
+  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
+  EXPECT_TRUE(desktop::WaitShown(form));
+  const desktop::Box client = desktop::ClientOnScreen(form);
+  const int x = client.x + zone.Left() + zone.Width() / 2;
+  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
+  return DragOnto(desktop::IdOf(form), x, y, mode, bytes, chunk, forms, whileArriving, moveMs);
 }
 
 // "a", then "é" (two bytes, one character) up to `size` bytes, then "b" when
@@ -584,6 +593,117 @@ INSTANTIATE_TEST_SUITE_P(Sources, LongFileList,
                          ::testing::Values(LongListCase{"AnnouncedPast2GiB", "huge", Addresses(4096), 1 << 20},
                                            LongListCase{"InOnePropertyPastTheBound", "whole",
                                                         Addresses(fw::detail::kFileListBytes + 1), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text dragged onto the editor of a row being added in the punctuation
+// window: the editor takes no drop. The toolkit would read the text itself,
+// with the event loop stopped for as long as the source takes (a source that
+// never answers held the windows 10 s) and with no bound on its size. The
+// source hears the drop refused under the pointer; the row stays empty, its
+// editor open, and the windows stay live.
+struct CellDropCase {
+  const char* name;
+  const char* mode;  // as the source serves the text (see xdnd_source)
+};
+
+void PrintTo(const CellDropCase& c, std::ostream* os) { *os << c.name; }
+
+class CellEditorDrop : public AppTest, public ::testing::WithParamInterface<CellDropCase> {
+ protected:
+  void TearDown() override {
+    FponctuationWindow& p = Fponctuation();
+    if (p.PBAnnuler->Enabled()) p.PBAnnuler_Action();
+    App().fermerfponctuation();
+    AppTest::TearDown();
+  }
+};
+
+TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
+  App().OuvrirFponctuation();
+  FponctuationWindow& p = Fponctuation();
+  ASSERT_TRUE(desktop::WaitShown(p));
+  ASSERT_TRUE(userkeys::ShowActive(p));
+  p.BBPlus_Action();  // a new row, its character cell being typed
+  fw::ListBox& list = *p.Listbox1;
+  ASSERT_TRUE(list.Editing());
+  const int row = list.ListCount() - 1;
+  const auto* editor = list.widget()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  const QPoint at = editor->mapToGlobal(editor->rect().center());
+
+  fw::StallProbe probe;
+  probe.Start();
+  const SourceRun run =
+      DragOnto(desktop::IdOf(p), at.x(), at.y(), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
+  probe.Stop();
+  std::printf("longest stall: %.1f ms\n", probe.LongestGapMs());
+  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
+  EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
+  EXPECT_TRUE(list.Editing());
+  EXPECT_EQ(list.Cell(row, 0), "");
+  EXPECT_EQ(editor->text().toStdString(), "");
+  EXPECT_FALSE(p.PBValider->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, CellEditorDrop,
+                         ::testing::Values(CellDropCase{"TextSent", "whole"}, CellDropCase{"NeverAnswers", "silent"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same onto the name field of the save dialog, the toolkit's own file
+// chooser: refused, the windows live, the name as it was.
+class DialogFieldDrop : public AppTest, public ::testing::WithParamInterface<CellDropCase> {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    fw::testing::UseRealFileDialogs(true);
+  }
+  void TearDown() override {
+    fw::testing::UseRealFileDialogs(false);
+    AppTest::TearDown();
+  }
+};
+
+TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
+  ASSERT_TRUE(desktop::WaitShown(FPR()));
+  SourceRun run;
+  double stall = -1;
+  std::string name = "<no dialog>";
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    driver.stop();
+    desktop::Settle(300);  // framed and placed by the window manager
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field) {
+      const QPoint at = field->mapToGlobal(field->rect().center());
+      fw::StallProbe probe;
+      probe.Start();
+      run = DragOnto(desktop::WindowId(dialog->window()->winId()), at.x(), at.y(), GetParam().mode, "xyz", 65536,
+                     "mime", nullptr, 0, false);
+      probe.Stop();
+      stall = probe.LongestGapMs();
+      name = field->text().toStdString();
+    }
+    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+  });
+  driver.start();
+  EXPECT_TRUE(fw::GetSaveFolderItem("archive", "nom", {}).IsNull());
+  std::printf("longest stall: %.1f ms\n", stall);
+  EXPECT_GE(stall, 0.0) << "the dialog was not seen";
+  EXPECT_LT(stall, 1000.0);
+  EXPECT_EQ(run.Line("status"), "status 0");
+  EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
+  EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
+  EXPECT_EQ(name, "nom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, DialogFieldDrop,
+                         ::testing::Values(CellDropCase{"TextSent", "whole"}, CellDropCase{"NeverAnswers", "silent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

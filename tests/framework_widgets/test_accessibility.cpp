@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -22,7 +24,9 @@
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/Picture.h"
+#include "framework/TextRoom.h"
 #include "framework/Window.h"
+#include "framework/detail/BoxText.h"
 
 namespace {
 
@@ -486,5 +490,92 @@ TEST(WindowIcon, AWindowWithoutItsOwnIconShowsTheProgramsIcon) {
   app.SetIcon(fw::Picture());
   EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
+
+// ---- a long name: wrapped on screen, heard whole ----
+
+// A name with no space, too wide for a message box: one character as a
+// reader sees it (a grapheme), many times over.
+struct LongName {
+  const char* name;
+  const char* grapheme;
+  int times;
+};
+
+void PrintTo(const LongName& n, std::ostream* os) { *os << n.name; }
+
+std::string Repeated(const LongName& n) {
+  std::string text;
+  for (int i = 0; i < n.times; ++i) text += n.grapheme;
+  return text;
+}
+
+const QChar kBreak(0x200B);
+
+// Every text an assistive tool can read in the box, its own and its parts'.
+void Heard(QAccessibleInterface* a, std::vector<QString>& texts) {
+  if (!a) return;
+  for (const auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+    if (!a->text(t).isEmpty()) texts.push_back(a->text(t));
+  if (QAccessibleTextInterface* text = a->textInterface()) texts.push_back(text->text(0, text->characterCount()));
+  for (int i = 0; i < a->childCount(); ++i) Heard(a->child(i), texts);
+}
+
+class LongNameShown : public ::testing::TestWithParam<LongName> {};
+
+// The breaks fall between the characters as a reader sees them: a letter
+// keeps its combining accent, an emoji sequence and a flag stay whole.
+TEST_P(LongNameShown, BreaksFallOnlyBetweenCharactersAsSeen) {
+  const QString broken = QString::fromStdString(fw::BreakableAnywhere(Repeated(GetParam())));
+  const QStringList pieces = broken.split(kBreak);
+  ASSERT_EQ(pieces.size(), GetParam().times + 1);  // a break after the last one too
+  for (qsizetype i = 0; i < pieces.size() - 1; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pieces[i].toStdString(), GetParam().grapheme);
+  }
+}
+
+// A message box wraps the long name within the screen, and assistive tools
+// read the box's text as it was given, without the breaks.
+TEST_P(LongNameShown, AMessageBoxWrapsItAndTellsItAsGiven) {
+  const std::string text = "La liste " + Repeated(GetParam()) + " existe d\xC3\xA9j\xC3\xA0.";
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessarune"), QString(), QMessageBox::Ok);
+  fw::detail::SetBoxText(box, text);
+  box.show();
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  const QString name = QString::fromStdString(Repeated(GetParam()));
+  EXPECT_LT(label->width(), QFontMetrics(label->font()).horizontalAdvance(name)) << "the name does not wrap";
+
+  std::vector<QString> texts;
+  Heard(QAccessible::queryAccessibleInterface(&box), texts);
+  bool told = false;
+  for (const QString& t : texts) {
+    EXPECT_FALSE(t.contains(kBreak)) << "heard: " << t.toStdString();
+    told = told || t == QString::fromStdString(text);
+  }
+  EXPECT_TRUE(told) << "the box's text is not heard as given";
+  box.hide();
+}
+
+// A label of the program's own (the save question names the list) the same.
+TEST_P(LongNameShown, ALabelTellsItAsGiven) {
+  fw::Window w{fw::WindowKind::Document};
+  auto* label = w.Add<fw::Label>("question", nullptr, fw::Rect{10, 10, 200, 200});
+  label->SetMultiLine(true);
+  const std::string text = Repeated(GetParam());
+  label->SetText(fw::BreakableAnywhere(text));
+  EXPECT_EQ(label->AccessibleName(), text);
+  label->SetText("Enregistrer ?");
+  EXPECT_EQ(label->AccessibleName(), "Enregistrer ?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongNameShown,
+                         ::testing::Values(LongName{"Plain", "a", 200}, LongName{"DecomposedAccent", "e\xCC\x81", 120},
+                                           LongName{"EmojiSequence",
+                                                    "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA9"
+                                                    "\xE2\x80\x8D\xF0\x9F\x91\xA7",
+                                                    60},
+                                           LongName{"Flags", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,10 +20,22 @@
 
 namespace {
 
-// How far the farthest pixel inside the control's border lies from its
-// background (the commonest colour there), the three channels' differences
-// added: the contrast of the text or sign.
-int Contrast(const fw::Control& c) {
+// The colours' distance: the three channels' differences added.
+int Distance(unsigned a, unsigned b) {
+  int distance = 0;
+  for (int shift : {0, 8, 16}) distance += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+  return distance;
+}
+
+// What the inside of a control (within its border) shows: its background,
+// the commonest colour there, and how far the farthest pixel lies from it,
+// the contrast of the text or sign.
+struct Look {
+  unsigned background = 0;
+  int contrast = 0;
+};
+
+Look LookOf(const fw::Control& c) {
   const std::vector<unsigned> pixels = userkeys::Looks(c);
   const int width = c.Width();
   const int height = int(pixels.size()) / std::max(width, 1);
@@ -33,18 +45,17 @@ int Contrast(const fw::Control& c) {
     for (int x = kBorder; x < width - kBorder; ++x) inner.push_back(pixels[std::size_t(y * width + x)] & 0xFFFFFF);
   std::map<unsigned, int> counts;
   for (unsigned p : inner) ++counts[p];
-  unsigned background = 0;
+  Look look;
   int most = 0;
   for (const auto& [colour, n] : counts)
-    if (n > most) background = colour, most = n;
-  int farthest = 0;
-  for (unsigned p : inner) {
-    int distance = 0;
-    for (int shift : {0, 8, 16}) distance += std::abs(int((p >> shift) & 0xFF) - int((background >> shift) & 0xFF));
-    farthest = std::max(farthest, distance);
-  }
-  return farthest;
+    if (n > most) look.background = colour, most = n;
+  for (unsigned p : inner) look.contrast = std::max(look.contrast, Distance(p, look.background));
+  return look;
 }
+
+// How far a disabled control's background may lie from its enabled one (a
+// button's shade lightens a little).
+constexpr int kSameLook = 60;
 
 struct LookCase {
   const char* name;
@@ -81,12 +92,16 @@ TEST_P(DisabledLook, IsDimmed) {
   if (c.text) static_cast<fw::TextField&>(control).SetText(c.text);
   control.SetEnabled(true);
   fw::ProcessEvents();
-  const int enabled = Contrast(control);
+  const Look enabled = LookOf(control);
   control.SetEnabled(false);
   fw::ProcessEvents();
-  const int disabled = Contrast(control);
-  EXPECT_GT(enabled, 0) << "nothing drawn";
-  EXPECT_LT(disabled, enabled) << "drawn as strongly disabled as enabled";
+  const Look disabled = LookOf(control);
+  EXPECT_GT(enabled.contrast, 0) << "nothing drawn";
+  EXPECT_LT(disabled.contrast, enabled.contrast) << "drawn as strongly disabled as enabled";
+  // Dimmed in its scheme, not turned into another one: a dark field stays
+  // dark on the black window.
+  EXPECT_LE(Distance(disabled.background, enabled.background), kSameLook)
+      << std::hex << "background #" << enabled.background << " turned #" << disabled.background << " once disabled";
 }
 
 fw::Control& Plus() { return *Fponctuation().BBPlus; }
@@ -94,6 +109,7 @@ fw::Control& Minus() { return *Fponctuation().BBMoins; }
 fw::Control& CharacterSearch() { return *FPR().textfield2; }
 fw::Control& ListTotal() { return *Fponctuation().labeltotal; }
 fw::Control& CodeField() { return *Fponctuation().TextField2; }
+fw::Control& CodeSearch() { return *FPR().TextField3; }
 
 INSTANTIATE_TEST_SUITE_P(, DisabledLook,
                          ::testing::Values(LookCase{"PlusNoir", true, Plus, nullptr},
@@ -102,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(, DisabledLook,
                                            LookCase{"MinusGris", false, Minus, nullptr},
                                            LookCase{"SearchFieldNoir", true, CharacterSearch, "abc"},
                                            LookCase{"SearchFieldGris", false, CharacterSearch, "abc"},
+                                           LookCase{"CodeSearchNoir", true, CodeSearch, "97"},
+                                           LookCase{"CodeSearchGris", false, CodeSearch, "97"},
                                            LookCase{"ListTotalNoir", true, ListTotal, nullptr},
                                            LookCase{"ListTotalGris", false, ListTotal, nullptr},
                                            LookCase{"CodeFieldNoir", true, CodeField, "abc"},
