@@ -211,6 +211,9 @@ void FponctuationWindow::Aspectenregistrerlistesous() {
   TextField1_TextChange();  // also when the field was empty already
   TextField1->SetVisible(true);
   TextField1->SetEnabled(true);
+  // The name is asked here, also when the command came from the main
+  // window's menu: this window comes in front with the keyboard in the field.
+  BringToFront();
   TextField1->SetFocus();
   PopupMenu1->SetWidth(29);
   PopupMenu1->SetLeft(176);

@@ -169,4 +169,25 @@ TEST_F(PunctuationOnDisplay, CommandChosenFromTheOpenedPopupRuns) {
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
 }
 
+// "Nouvelle liste ponctuation" chosen in the standard form's menu, the
+// punctuation window behind it: the punctuation window comes in front,
+// active, its name field holding the keyboard, and what is typed goes there.
+TEST_F(PunctuationOnDisplay, NewListFromTheStandardFormAsksInFront) {
+  auto& p = Fponctuation();
+  desktop::ActivateByUser(IdOf(FPR()));
+  ASSERT_TRUE(desktop::Above(IdOf(FPR()), IdOf(p)));
+  desktop::PressKeys("F10");
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return userkeys::OpenMenuTitle() == Module1::Fichier(); }, 5000));
+  ASSERT_TRUE(userkeys::ChooseInOpenMenu({Module1::LMnouvelleliste()}));
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return p.TextField1->Visible(); }, 5000));
+
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return desktop::ActiveWindow() == IdOf(p); }, 5000))
+      << "the active window is " << desktop::ActiveWindow() << ", the punctuation window " << IdOf(p);
+  EXPECT_TRUE(desktop::Above(IdOf(p), IdOf(FPR())));
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return p.TextField1->HasFocus(); }, 5000));
+  desktop::PressKeys("x");
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return p.TextField1->Text() == "x"; }, 5000))
+      << "the name field holds \"" << p.TextField1->Text() << "\"";
+}
+
 }  // namespace
