@@ -190,4 +190,35 @@ TEST_F(PunctuationOnDisplay, NewListFromTheStandardFormAsksInFront) {
       << "the name field holds \"" << p.TextField1->Text() << "\"";
 }
 
+// A name of 300 letters pasted from another program into the name field of a
+// new list: Valider refuses it with the reason, and no list is saved.
+TEST_F(PunctuationOnDisplay, LongNamePastedIsRefusedWithTheReason) {
+  const std::string name(300, 'a');
+  testsupport::ClipboardOwner owner;
+  ASSERT_TRUE(owner.Offer(name, "UTF8_STRING"));
+  auto& p = Fponctuation();
+  desktop::ActivateByUser(IdOf(p));
+  p.Creernouvelleliste();
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return p.TextField1->HasFocus(); }, 5000));
+
+  desktop::PressKeys("ctrl+v");
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !p.TextField1->Text().empty(); }, 10000));
+  desktop::PressKeys("Return");
+  std::vector<fw::String> messages;
+  const bool answered = fw::ProcessEventsUntil(
+      [&] {
+        for (const fw::String& m : fw::testing::TakeMessages()) messages.push_back(m);
+        return !messages.empty() || !p.enregistrerlistesousencours;
+      },
+      5000);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(messages, std::vector<fw::String>{Module1::LFnomrefuse() + Module1::LFnomtroplong()});
+  EXPECT_TRUE(p.enregistrerlistesousencours) << "the list was saved under \"" << p.nomlisteencours << "\"";
+  EXPECT_EQ(p.TextField1->Text(), name);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(ListsFolder())) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
 }  // namespace
