@@ -41,9 +41,10 @@
 //                   width its text has, whether the text lies inside the box,
 //                   and the text as read (zero-width spaces left out, line
 //                   breaks as "|")
-//   state           prints "state title=...|counting=0/1|modal=-|popup=-" (or,
-//                   with a modal window up, "modal=<class>:<title>", with a
-//                   menu open, "popup=<class>:<title>")
+//   state           prints "state title=...|counting=0/1|modal=-|popup=-|focus=-"
+//                   (or, with a modal window up, "modal=<class>:<title>",
+//                   with a menu open, "popup=<class>:<title>", with a widget
+//                   holding the keyboard, "focus=<class>")
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -213,7 +214,8 @@ void Run(const std::string& line) {
         "|popup=" +
         (menu    ? "QMenu:" + menu->title().remove(u'&').toStdString()
          : popup ? "other"
-                 : "-"));
+                 : "-") +
+        "|focus=" + (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-"));
   }
 }
 
