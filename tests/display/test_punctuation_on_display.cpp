@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/MenuBar1.h"
 #include "counting/ListFile.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
