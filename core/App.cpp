@@ -153,7 +153,9 @@ void AppClass::Nano() {
     fw::placement::KeepOnScreen(nano);
   }
   standard.SetVisible(false);
-  nano.SetVisible(true);
+  // The keyboard goes with the form shown, wherever the switch was chosen
+  // (the punctuation window's menu kept it otherwise).
+  nano.BringToFront();
   FenetreStandard().SetChecked(false);
   FenetreNano().SetChecked(true);
 }
@@ -171,7 +173,7 @@ void AppClass::Standard() {
   // was left (the "-" pressed from the keyboard), as the nano form holds none
   // when it comes forward: a Space would switch the form again, unseen.
   if (fromNano) standard.ClearFocus();
-  standard.SetVisible(true);
+  standard.BringToFront();
   nano.SetVisible(false);
   FenetreStandard().SetChecked(true);
   FenetreNano().SetChecked(false);

@@ -155,6 +155,10 @@ class GroupBox : public Control {
   String caption_;
 };
 
+// The rows after the first separator are the popup's commands: chosen from
+// the opened popup (a click, or Return there) they change the selected row
+// like any other; the keys and the wheel on the closed popup step only among
+// the rows before that separator, and stop at its first and last row.
 class PopupMenu : public Control {
  public:
   PopupMenu(Window& w, Control* parent, String name, Rect r);

@@ -85,7 +85,10 @@ bool OpenMenusFromKeyboard(QWidget* window) {
     RunEnablingPass();
     for (QAction* a : bar->actions()) {
       if (!a->isVisible() || a->isSeparator()) continue;
-      bar->setFocus(Qt::MenuBarFocusReason);
+      // Opened as a title letter opens it: the bar takes the keyboard only
+      // once Escape has closed the menu, and the Escape after that gives it
+      // back to the control that had it (a bar given the focus here kept it
+      // for good, and the window's controls got no key).
       bar->setActiveAction(a);  // opens its menu; the arrows go on from there
       return true;
     }

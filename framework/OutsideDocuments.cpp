@@ -3,12 +3,14 @@
 // dialog would write the new document's counts), and a busy program would
 // have to refuse it, and a question asked over an open menu would take the
 // Escape meant for the menu; so each one waits, in arrival order, until no
-// dialog, sheet, message box or pop-up menu is up, the event loop is back at
-// its top level and the application says it can take one. While some wait, the queue looks
+// dialog, sheet, message box or pop-up menu is up, no menu bar holds the
+// keyboard, the event loop is back at its top level and the application
+// says it can take one. While some wait, the queue looks
 // again every few milliseconds; an empty queue costs nothing.
 #include "framework/detail/OutsideDocuments.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 #include <deque>
@@ -32,12 +34,17 @@ struct Queue {
   bool opening = false;  // a document is being opened (it may run a nested loop)
 } g_queue;
 
+// A menu closed by Escape leaves its bar holding the keyboard, its title
+// lit: the next Escape, which leaves the bar, would dismiss a question asked
+// meanwhile.
+bool MenuBarHoldsKeyboard() { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }
+
 bool ProgramFree(const Application& app) {
   // The top level of the event loop only: a nested loop belongs to something
   // under way (a modal dialog, a drag). A menu of the bar or a right-click
   // menu runs in the top loop: it is asked for by itself.
   return !InThread() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget() &&
-         QThread::currentThread()->loopLevel() <= 1 && app.CanOpenDocuments();
+         !MenuBarHoldsKeyboard() && QThread::currentThread()->loopLevel() <= 1 && app.CanOpenDocuments();
 }
 
 void OpenWaiting() {

@@ -1,8 +1,12 @@
 // PopupMenu: rows and separators; Change whenever the selected row changes,
 // by the user or by code.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStringList>
+#include <QWheelEvent>
 
 #include "framework/Controls.h"
 #include "framework/detail/ControlImpl.h"
@@ -12,12 +16,55 @@
 namespace fw {
 
 namespace {
+
+// The rows after the first separator are commands, chosen from the opened
+// popup alone: the keys and the wheel on the closed popup step through the
+// rows before it, so that a user going from list to list never runs a
+// command on the way. The toolkit's steps (arrows, Home, End, the pages, a
+// typed letter, the wheel) skip disabled rows: the commands are disabled
+// while a step is taken on the closed popup, and enabled when it opens.
+class LayerCombo final : public QComboBox {
+ public:
+  void showPopup() override {
+    EnableCommands(true);
+    QComboBox::showPopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!view()->isVisible()) EnableCommands(false);
+    QComboBox::keyPressEvent(e);
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    if (!view()->isVisible()) EnableCommands(false);
+    QComboBox::wheelEvent(e);
+  }
+
+ private:
+  void EnableCommands(bool on) {
+    auto* rows = qobject_cast<QStandardItemModel*>(model());
+    if (!rows) return;
+    bool afterSeparator = false;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+      QStandardItem* item = rows->item(row);
+      if (!item) continue;
+      // The toolkit marks the separators it inserts so.
+      if (item->data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")) {
+        afterSeparator = true;
+      } else if (afterSeparator && item->isEnabled() != on) {
+        item->setEnabled(on);
+      }
+    }
+  }
+};
+
 QComboBox* ComboOf(const Control& c) { return static_cast<QComboBox*>(c.widget()); }
 const String kNoRow;
+
 }  // namespace
 
 PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
-    : Control(w, parent, std::move(name), r, new QComboBox) {
+    : Control(w, parent, std::move(name), r, new LayerCombo) {
   QComboBox* combo = ComboOf(*this);
   combo->setEditable(false);
   combo->setAcceptDrops(false);

@@ -6,7 +6,6 @@
 #include "core/CodeSearch.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "counting/ListFile.h"
 #include "framework/Placement.h"
 #include "framework/ScopedValue.h"
 #include "framework/TextRoom.h"
@@ -86,8 +85,9 @@ FponctuationWindow::FponctuationWindow() : fw::Window(fw::WindowKind::Document) 
                         LabelStyle{8, true});
 
   TextField1 = Put<fw::TextField>(*this, "TextField1", nullptr, {5, 13, 181, 19}, "LT", 16);
-  // A name has at most kListNameMaxBytes bytes, so never more characters.
-  TextField1->SetMaxLength(int(kListNameMaxBytes));
+  // No bound of its own: a name longer than a list's name may be, typed or
+  // pasted, stays whole until Valider refuses it with the reason. A field cut
+  // at the bound would have saved a pasted name cut short, without a word.
   TextField1->SetTextColor(fw::Color(0x000000));
   TextField1->SetBackColor(fw::Color(0xFFFFFF));
   TextField1->SetVisible(false);
@@ -211,6 +211,9 @@ void FponctuationWindow::Aspectenregistrerlistesous() {
   TextField1_TextChange();  // also when the field was empty already
   TextField1->SetVisible(true);
   TextField1->SetEnabled(true);
+  // The name is asked here, also when the command came from the main
+  // window's menu: this window comes in front with the keyboard in the field.
+  BringToFront();
   TextField1->SetFocus();
   PopupMenu1->SetWidth(29);
   PopupMenu1->SetLeft(176);

@@ -143,6 +143,7 @@ bool FponctuationWindow::MontreLesNoms() const {
 
 int FponctuationWindow::DemanderEnregistrement() {
   retourfenregistrer = 2;  // a sheet closed without an answer cancels
+  BringToFront();          // the sheet asks about this window's list
   Fenregistrer().ShowModalWithin(*this);
   return retourfenregistrer;
 }
@@ -259,6 +260,7 @@ void FponctuationWindow::Supprimer() {
   SelectionnerSousGarde(row);
   const fw::String name = listnames::Names()[std::size_t(row)];
   const fw::String question = Module1::LMsupprimerlalisteponctuation() + " \"" + listnames::Label(row) + "\" ?";
+  BringToFront();  // the list asked about is the one this window shows
   // Return keeps the list: only a click on "Supprimer" deletes its file.
   if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
     return;

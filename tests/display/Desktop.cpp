@@ -224,6 +224,16 @@ void ClickByUser(const QWidget& w, Button b) {
 
 void ClickByUser(const fw::Control& c, Button b) { ClickByUser(*c.widget(), b); }
 
+void WheelByUser(const fw::Control& c, int notches) {
+  if (notches == 0) return;
+  const QWidget& w = *c.widget();
+  const QPoint at = w.mapToGlobal(w.rect().center());
+  // X gives the wheel as buttons: 4 up, 5 down.
+  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click --repeat " +
+         std::to_string(std::abs(notches)) + " --delay 30 " + (notches > 0 ? "5" : "4"));
+  Settle();
+}
+
 OtherProgram::OtherProgram(int x, int y) {
   const std::string title = "other-program-" + std::to_string(::getpid());
   std::string geometry = "+";  // appended, not joined: gcc 12 at -O3 warns on "+" + string

@@ -62,6 +62,9 @@ void PressKeys(const std::string& keys);  // xdotool names: "ctrl+q"
 enum class Button { Left = 1, Middle = 2 };  // xdotool's numbers
 void ClickByUser(const fw::Control& c, Button b = Button::Left);
 void ClickByUser(const QWidget& w, Button b = Button::Left);
+// Notches of the mouse wheel with the pointer over the middle of a control:
+// positive turns down (toward the user), negative up.
+void WheelByUser(const fw::Control& c, int notches);
 
 // Another program's window (xmessage), there until destroyed.
 class OtherProgram {

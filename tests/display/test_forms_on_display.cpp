@@ -18,6 +18,8 @@
 #include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
+#include "tests/support/UserKeys.h"
+#include "texts/Module1.h"
 
 namespace {
 
@@ -120,6 +122,59 @@ INSTANTIATE_TEST_SUITE_P(, FormSwitchOnDisplay,
                                                       }},
                                            FormSwitch{"Keyboard", TabThenSpace}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A form chosen in the Fenêtre menu of the punctuation window, the menus
+// opened from the keyboard: the form shown is the active window, the
+// keyboard's, and no longer the punctuation window.
+struct FormChosen {
+  const char* name;
+  bool fromNano;  // the nano form shown before
+  fw::String (*item)();
+  fw::Window& (*shown)();
+};
+
+void PrintTo(const FormChosen& c, std::ostream* os) { *os << c.name; }
+
+class FormChosenInTheMenu : public FormsOnDisplay, public ::testing::WithParamInterface<FormChosen> {
+ protected:
+  void TearDown() override {
+    userkeys::CloseMenus();
+    App().fermerfponctuation();
+    FormsOnDisplay::TearDown();
+  }
+};
+
+TEST_P(FormChosenInTheMenu, TakesTheKeyboard) {
+  if (GetParam().fromNano) {
+    App().Nano();
+    ASSERT_TRUE(WaitShown(fnano()));
+  }
+  App().OuvrirFponctuation();
+  FponctuationWindow& p = Fponctuation();
+  ASSERT_TRUE(WaitShown(p));
+  desktop::ActivateByUser(IdOf(p));
+  ASSERT_EQ(desktop::ActiveWindow(), IdOf(p));
+  desktop::PressKeys("F10");
+  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !userkeys::OpenMenuTitle().empty(); }, 5000));
+  for (int i = 0; i < 8 && userkeys::OpenMenuTitle() != Module1::Fenetre(); ++i) {
+    const std::string before = userkeys::OpenMenuTitle();
+    desktop::PressKeys("Right");
+    fw::ProcessEventsUntil([&] { return userkeys::OpenMenuTitle() != before; }, 3000);
+  }
+  ASSERT_EQ(userkeys::OpenMenuTitle(), Module1::Fenetre());
+  ASSERT_TRUE(userkeys::ChooseInOpenMenu({GetParam().item()}));
+  fw::Window& shown = GetParam().shown();
+  ASSERT_TRUE(WaitShown(shown));
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return desktop::ActiveWindow() == IdOf(shown); }, 5000))
+      << "the active window is " << desktop::ActiveWindow() << ", the form shown " << IdOf(shown)
+      << ", the punctuation window " << IdOf(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FormChosenInTheMenu,
+    ::testing::Values(FormChosen{"Nano", false, &Module1::Nano, []() -> fw::Window& { return fnano(); }},
+                      FormChosen{"Standard", true, &Module1::Standard, []() -> fw::Window& { return FPR(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The nano form shown as at opening (no form on screen yet), moved by the
 // user, stays there through every replace/add question it is hidden and

@@ -23,6 +23,10 @@ struct DocumentCase {
   const char* close;
   const char* printSection;  // the id of the section on printing the results
   const char* escapeKey;     // the name of the key that gives up a text arriving
+  // The words of the program's message for a text that arrives too slowly.
+  const char* tooSlow;
+  // The words that would say a dragged file is refused under the pointer.
+  const char* refusedUnderThePointer;
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* os) { *os << c.name; }
@@ -79,6 +83,22 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
   EXPECT_NE(html.find(GetParam().escapeKey), std::string::npos) << "the key that gives a text up is not named";
 }
 
+// The help tells a text given up as the program tells it: a program too slow
+// is not said to have stopped sending (the French words are the messages'
+// own), and a file that is no archive is refused at the drop, not under the
+// pointer while it is dragged.
+TEST_P(HelpDocument, TellsWhatTheProgramDoesWithWhatArrives) {
+  const std::string html = Read(std::string(TESSARUNE_SOURCE_DATA_DIR) + "/Textes/" + GetParam().file);
+  ASSERT_FALSE(html.empty()) << GetParam().file;
+  EXPECT_NE(html.find(GetParam().tooSlow), std::string::npos) << "a text too slow is not told so";
+  for (const fw::String& message :
+       {Module1::LFpressepapierstroplent(), Module1::LFdepottroplent(), Module1::LFcollagetroplent()})
+    EXPECT_NE(message.find("arrive trop lentement pour être pris"), std::string::npos) << message;
+  EXPECT_NE(html.find("arrive trop lentement pour être pris"), std::string::npos)
+      << "the program's own words for a text too slow are not given";
+  EXPECT_EQ(html.find(GetParam().refusedUnderThePointer), std::string::npos);
+}
+
 // The section on printing names each column box of the print sheet as the
 // sheet shows it (without the blank that begins each caption), in quotation
 // marks, in the order of the sheet.
@@ -104,11 +124,12 @@ TEST_P(HelpDocument, NamesThePrintSheetsCaptionsAsTheSheetShowsThem) {
   sheet.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpDocument,
-                         ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr", "\xC2\xAB ",
-                                                        " \xC2\xBB", "imprimer", "Échap"},
-                                           DocumentCase{"English", "Tessarune Help.html", "en", "\xE2\x80\x9C",
-                                                        "\xE2\x80\x9D", "print", "Escape"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpDocument,
+    ::testing::Values(DocumentCase{"French", "Aide à Tessarune.html", "fr", "\xC2\xAB ", " \xC2\xBB", "imprimer",
+                                   "Échap", "arrive trop lentement pour être pris", "le pointeur montre le refus"},
+                      DocumentCase{"English", "Tessarune Help.html", "en", "\xE2\x80\x9C", "\xE2\x80\x9D", "print",
+                                   "Escape", "arrives too slowly to be taken", "the pointer shows the refusal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -41,11 +41,13 @@
 //                   width its text has, whether the text lies inside the box,
 //                   and the text as read (zero-width spaces left out, line
 //                   breaks as "|")
-//   state           prints "state title=...|counting=0/1|modal=-|popup=-|
+//   state           prints "state title=...|counting=0/1|modal=-|popup=-|focus=-|
 //                   received=N|queued=N" (or, with a modal window up,
 //                   "modal=<class>:<title>", with a menu open,
-//                   "popup=<class>:<title>"): the documents handed over so
-//                   far, and those of them waiting for the program to be free
+//                   "popup=<class>:<title>", with a widget holding the
+//                   keyboard, "focus=<class>"): then the documents handed
+//                   over so far, and those of them waiting for the program
+//                   to be free
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -216,6 +218,7 @@ void Run(const std::string& line) {
         (menu    ? "QMenu:" + menu->title().remove(u'&').toStdString()
          : popup ? "other"
                  : "-") +
+        "|focus=" + (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-") +
         "|received=" + std::to_string(fw::testing::OutsideDocumentsReceived()) +
         "|queued=" + std::to_string(fw::testing::OutsideDocumentsWaiting()));
   }

@@ -157,14 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                              ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive"));
                              t.Send("remplacer");
                            }},
-                      // A menu open, then Escape meant for it: the document opens once the
-                      // menu is closed.
+                      // A menu open, then Escape meant for it, which leaves the bar holding
+                      // the keyboard, and the Escape that leaves the bar: the document opens
+                      // once the bar has let the keyboard go.
                       Busy{"MenuOfTheBar", [](OutsideDocuments& t) { t.Send("menubar"); }, "|popup=QMenu:Fichier",
-                           [](OutsideDocuments& t) { t.Send("escape"); }},
+                           [](OutsideDocuments& t) {
+                             t.Send("escape");
+                             ASSERT_TRUE(t.WaitForState("|modal=-|popup=-|focus=QMenuBar")) << t.State();
+                             EXPECT_EQ(t.State().find("other"), std::string::npos)
+                                 << "opened while the bar held the keyboard";
+                             t.Send("escape");
+                           }},
                       Busy{"NanoRightClickMenu", [](OutsideDocuments& t) { t.Send("nanomenu"); },
                            "|popup=QMenu:", [](OutsideDocuments& t) { t.Send("escape"); }},
-                      // In ask mode the question waits for the menu too: the Escape meant
-                      // for the menu does not answer it.
+                      // In ask mode the question waits for the menu too: neither the Escape
+                      // meant for the menu nor the one that leaves its bar answers it.
                       Busy{"MenuOfTheBarInAskMode",
                            [](OutsideDocuments& t) {
                              t.Send("ask");
@@ -172,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            "|popup=QMenu:Fichier",
                            [](OutsideDocuments& t) {
+                             t.Send("escape");
+                             ASSERT_TRUE(t.WaitForState("|modal=-|popup=-|focus=QMenuBar")) << t.State();
                              t.Send("escape");
                              ASSERT_TRUE(t.WaitForState("|modal=QDialog:Ouverture d'archive|popup=-")) << t.State();
                              t.Send("remplacer");

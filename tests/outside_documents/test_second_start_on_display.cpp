@@ -2,12 +2,15 @@
 // waits for the user, on a display with a window manager: the program comes
 // forward with the question in front, above the windows it belongs to, and
 // the document handed over waits for the answer. The stacking is the X
-// server's, as the window manager left it.
+// server's, as the window manager left it. And a second start while the
+// menus are open from the keyboard: the document waits until the menu bar
+// has given the keyboard back.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <functional>
 #include <sstream>
@@ -138,5 +141,63 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "|modal=QDialog:", [](OutsideDocuments& t) { t.Send("press Annuler"); }}),
     [](const ::testing::TestParamInfo<Question>& info) { return std::string(info.param.name); });
+
+// The menus opened from the keyboard of the standard form, in ask mode with a
+// result shown, when another start hands over an archive.
+struct MenuKeys {
+  const char* name;
+  const char* open;  // xdotool's keys
+};
+
+void PrintTo(const MenuKeys& k, std::ostream* os) { *os << k.name; }
+
+class MenusFromTheKeyboard : public OutsideDocuments, public ::testing::WithParamInterface<MenuKeys> {
+ public:
+  void SetUp() override {
+    platform_ = "xcb";
+    OutsideDocuments::SetUp();
+  }
+};
+
+void Keys(const std::string& keys) {
+  QProcess::execute("xdotool", {"key", "--clearmodifiers", QString::fromStdString(keys)});
+}
+
+// Escape closes the menu, and a second Escape leaves the menu bar, which
+// held the keyboard until then: the replace/add question about the document
+// comes only then, and stays up for its answer; answered, the document opens.
+TEST_P(MenusFromTheKeyboard, DocumentWaitsUntilTheMenuBarLetsTheKeyboardGo) {
+  HandOver(Archive("first.vlk", 'z', 3));  // a result shown
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(WaitForState("title= first|counting=0")) << State();
+  Send("ask");
+  Send("ids");
+  std::string line;
+  ASSERT_TRUE(Line("ids ", &line));
+  WindowId standard = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "ids standard=%lu", &standard), 1);
+  QProcess::execute("wmctrl", {"-i", "-a", QString::number(standard)});
+  QDeadlineTimer active(10000);
+  while (desktop::ActiveWindow() != standard && !active.hasExpired()) QThread::msleep(50);
+  ASSERT_EQ(desktop::ActiveWindow(), standard);
+
+  Keys(GetParam().open);
+  ASSERT_TRUE(WaitForState("|popup=QMenu:Fichier", 10000)) << State();
+  HandOver(Archive("other.vlk", 'q', 5));
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(WaitForState("modal=-|popup=QMenu:Fichier", 5000)) << State();
+
+  Keys("Escape");  // closes the menu; the bar keeps the keyboard
+  ASSERT_TRUE(WaitForState("|popup=-", 5000)) << State();
+  Keys("Escape");  // leaves the menu bar
+  EXPECT_TRUE(WaitForState("|modal=QDialog:", 10000)) << "the question about the document is not up: " << State();
+  Send("remplacer");
+  EXPECT_TRUE(WaitForState("title= other|counting=0|modal=-", 10000)) << State();
+  EXPECT_EQ(State().find("focus=QMenuBar"), std::string::npos) << "the menu bar kept the keyboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenusFromTheKeyboard,
+                         ::testing::Values(MenuKeys{"F10", "F10"}, MenuKeys{"AltLetter", "alt+f"}),
+                         [](const ::testing::TestParamInfo<MenuKeys>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -138,9 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileName,
                                            NameCase{"parentPath", "../x", &Module1::LFnompoint},
                                            NameCase{"dot", ".", &Module1::LFnomreserve},
                                            NameCase{"dotDot", "..", &Module1::LFnomreserve},
-                                           // The field holds 255 characters, the name 255 bytes:
-                                           // 128 letters of two bytes each fit the one, not the other.
+                                           // A name has 255 bytes at most: 128 letters of two bytes
+                                           // each, or 300 of one, are refused whole, never cut.
                                            NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
+                                           NameCase{"tooManyLetters", Times("n", 300), &Module1::LFnomtroplong},
                                            NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
                                            NameCase{"empty", "", &Module1::LFnomvide},
                                            NameCase{"leadingDot", ".der", &Module1::LFnompoint},
