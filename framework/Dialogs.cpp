@@ -62,6 +62,8 @@ namespace {
 // exist (no Documents folder in the home folder), its nearest existing
 // parent; the toolkit would otherwise take the missing folder's name for a
 // file name typed in advance.
+// Checked with Qt 6.4.2 (Debian 12); guarded by OpenDialogStart.AMissingFolderStartsInItsNearestParent
+// (tests/framework_widgets/test_services.cpp).
 QString ExistingFolder(const String& path) {
   QFileInfo info(detail::ToQ(path));
   while (!info.filePath().isEmpty() && !info.isDir()) {
@@ -77,6 +79,8 @@ QString ExistingFolder(const String& path) {
 // space), gets a break after each character and wraps. The toolkit wraps a
 // box's text past half the screen's width, at most 500 pixels: a word wider
 // than that is made breakable.
+// Checked with Qt 6.4.2 (Debian 12); guarded by ListNameBox.ShowsTheNameWhole
+// (tests/outside_documents/test_outside_documents.cpp).
 QString BoxText(const QMessageBox& box, const String& text) {
   const QFontMetrics metrics(box.font());
   const QScreen* screen = box.screen();

@@ -307,6 +307,8 @@ void Window::ClearFocus() {
   // The client area itself holds the focus: Qt gives an activated window's
   // focus back to the widget that had it last, and with none to the first
   // control, which the window did not ask for.
+  // Checked with Qt 6.4.2 (Debian 12); guarded by Activation.NoControlTakesTheFocusUnlessGivenIt
+  // (tests/display/test_window_manager.cpp).
   impl_->content->setFocus(Qt::OtherFocusReason);
 }
 

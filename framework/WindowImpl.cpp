@@ -113,6 +113,9 @@ void Window::Impl::KeepPlace() {
   // placed as a new one (openbox centres it), and a window moved by the user,
   // or placed by the program where it already was, jumps. Setting the
   // native window's geometry, even unchanged, makes the place a requested one.
+  // Checked with Qt 6.4.2 (Debian 12); guarded by
+  // PlacedWhileHidden.ShownAtThePlaceSetEvenWhenUnchanged and
+  // HideShowTest.ComesBackWhereTheUserLeftIt (tests/display/test_window_manager.cpp).
   if (!top || top->isVisible() || !shownBefore) return;
   if (QWindow* native = top->windowHandle()) native->setGeometry(top->geometry());
 }
