@@ -55,6 +55,8 @@ QAccessibleInterface* BoxFactory(const QString& className, QObject* object) {
 
 // The toolkit wraps a box's text past half the screen's width, at most 500
 // pixels: a word wider than that is made breakable.
+// Checked with Qt 6.4.2 (Debian 12); guarded by ListNameBox.ShowsTheNameWhole
+// (tests/outside_documents/test_outside_documents.cpp).
 void SetBoxText(QMessageBox& box, const String& text) {
   // Factories installed later are asked first: this one before the toolkit's.
   static const bool installed = [] {

@@ -120,6 +120,8 @@ DragItem DragItemFromMime(const QMimeData& mime, bool atDrop) {
     // Reading what another program offers can wait on that program (the
     // toolkit's transfer stops the event loop meanwhile): a list or a text,
     // possibly gigabytes, is read once, at the drop, not at every move.
+    // Checked with Qt 6.4.2 (Debian 12); guarded by FileListDragged.HungSourceLeavesTheWindowsLive
+    // (tests/display/test_drops_from_another_program.cpp).
     item.FolderItemAvailable = mime.hasUrls();
     item.TextAvailable = OffersTextForm(mime);
     return item;

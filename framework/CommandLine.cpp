@@ -17,6 +17,8 @@ namespace {
 // starts (its general ones, its widgets' and the X11 platform's). They are
 // known before it starts, so that an unknown option is refused there, the
 // same way with a display or without one.
+// The list is the one of Qt 6.4.2 (Debian 12); guarded by CommandLine.ToolkitOptionsAreNotDocuments
+// and Refusals.AreTheSameWithoutADisplay (tests/commandline/test_command_line.cpp).
 struct ToolkitOption {
   const char* name;
   bool takesValue;

@@ -63,6 +63,8 @@ namespace {
 // exist (no Documents folder in the home folder), its nearest existing
 // parent; the toolkit would otherwise take the missing folder's name for a
 // file name typed in advance.
+// Checked with Qt 6.4.2 (Debian 12); guarded by OpenDialogStart.AMissingFolderStartsInItsNearestParent
+// (tests/framework_widgets/test_services.cpp).
 QString ExistingFolder(const String& path) {
   QFileInfo info(detail::ToQ(path));
   while (!info.filePath().isEmpty() && !info.isDir()) {

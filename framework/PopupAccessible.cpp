@@ -9,6 +9,12 @@
 // bridge sends no value text. So the shown row is also the popup's read-only
 // text, and a change of it is told as a change of that text (the removed
 // row's text, then the shown one's), whoever made it.
+//
+// Both checked with Qt 6.4.2 (Debian 12); guarded by
+// AccessibleNameChanges.APopupIsNamedByTheProgramAndValuedByItsRow and
+// AccessiblePopupText.TheShownRowIsItsText (tests/framework_widgets/
+// test_accessibility.cpp), and on a real bus by test_list_popups_on_bus
+// (tests/display/list_popups_on_bus.py).
 #include "framework/detail/PopupAccessible.h"
 
 #include <QAbstractItemView>

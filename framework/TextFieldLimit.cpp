@@ -3,6 +3,9 @@
 // may part the two units of one character; here the bound is in characters:
 // the toolkit's own bound is set to the units that many characters can take,
 // and a validator refuses an edit that would leave more characters.
+// Checked with Qt 6.4.2 (Debian 12); guarded by TextFieldPasteLimit.PasteIsCutToTheField
+// and TextFieldLimit.TypingStopsAtTheLimit
+// (tests/framework_widgets/test_text_field_limit.cpp).
 #include "framework/detail/TextFieldLimit.h"
 
 #include <QLineEdit>

@@ -5,6 +5,8 @@
 // is inserted when it has arrived. Every paste is cut to what the field holds
 // before it is inserted, and no more of another program's text is read than
 // the field can take: a text of any size costs the field's few bytes.
+// Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardPaste.HungOwnerHoldsNoPaste and
+// CellPaste.HungOwnerHoldsNoPaste (tests/display/test_clipboard_offer.cpp).
 #include "framework/detail/TextFieldPaste.h"
 #include "framework/detail/X11Display.h"
 

@@ -1,28 +1,20 @@
 // Windows: the four kinds on Qt top-level widgets, the client area in
-// screen coordinates, the lock emulation of the top controls, modal shows,
-// closing and the deferred destruction of closed windows.
+// screen coordinates, the lock emulation of the top controls, modal shows and
+// closing.
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QIcon>
-#include <QLayout>
-#include <QMouseEvent>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QResizeEvent>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <cstdio>
 
-#include "framework/Controls.h"
 #include "framework/ScopedValue.h"
 #include "framework/detail/AccessibleNames.h"
 #include "framework/detail/ControlImpl.h"
-#include "framework/detail/Drops.h"
 #include "framework/detail/MenuView.h"
 #include "framework/detail/PictureImpl.h"
 #include "framework/detail/QtText.h"
@@ -33,269 +25,6 @@
 #include "framework/detail/WindowImpl.h"
 
 namespace fw {
-
-namespace detail {
-
-namespace {
-
-// Deletes a closed window when control is back in the event loop.
-class Reaper : public QObject {
- public:
-  explicit Reaper(Window* w) : w_(w) {}
-  ~Reaper() override { delete w_; }
-
- private:
-  Window* w_;
-};
-
-constexpr int kTestModalTimeoutMs = 5000;
-
-}  // namespace
-
-ContentArea::ContentArea(Window& w) : owner(&w) {}
-
-void ContentArea::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  if (owner) owner->impl().ContentResized(e->size().width(), e->size().height());
-}
-
-void ContentArea::mousePressEvent(QMouseEvent* e) {
-  // A press on the bare client area (not one let through by a control).
-  if (owner && owner->MouseDown && e->button() == Qt::LeftButton) {
-    const QPoint p = e->position().toPoint();
-    if (!OnChildControl(this, p) && owner->MouseDown(p.x(), p.y())) {
-      e->accept();
-      return;
-    }
-  }
-  e->ignore();
-}
-
-void ContentArea::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
-
-void ContentArea::dragMoveEvent(QDragMoveEvent* e) {
-  // A drag over a control that is not a drop zone goes to the window's zone.
-  Canvas* zone = owner ? DropCanvasOf(*owner) : nullptr;
-  if (!zone) {
-    e->ignore();
-    return;
-  }
-  DragMoveTo(*zone, this, e);
-}
-
-void ContentArea::dropEvent(QDropEvent* e) {
-  Canvas* zone = owner ? DropCanvasOf(*owner) : nullptr;
-  if (!zone) {
-    e->ignore();
-    return;
-  }
-  DropOn(*zone, this, e);
-}
-
-Canvas* DropCanvasOf(const Window& w) {
-  for (const auto& c : w.Controls()) {
-    auto* canvas = dynamic_cast<Canvas*>(c.get());
-    if (canvas && (canvas->AcceptsText() || !canvas->AcceptedFileTypes().empty())) return canvas;
-  }
-  return nullptr;
-}
-
-namespace {
-
-// The controls in reading order, as a person scans the window: line by line
-// from the top, each line from the left. A control joins the line of the
-// control above it in this order when its vertical middle lies within that
-// control's height, so controls a few pixels apart on one row stay together.
-std::vector<Control*> InReadingOrder(std::vector<Control*> controls) {
-  std::stable_sort(controls.begin(), controls.end(),
-                   [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
-  std::vector<Control*> out;
-  out.reserve(controls.size());
-  std::size_t start = 0;
-  while (start < controls.size()) {
-    const Control* first = controls[start];
-    std::size_t end = start + 1;
-    while (end < controls.size()) {
-      const Control* c = controls[end];
-      const int middle = c->Top() + c->Height() / 2;
-      if (middle >= first->Top() + first->Height()) break;
-      ++end;
-    }
-    std::stable_sort(controls.begin() + std::ptrdiff_t(start), controls.begin() + std::ptrdiff_t(end),
-                     [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
-    out.insert(out.end(), controls.begin() + std::ptrdiff_t(start), controls.begin() + std::ptrdiff_t(end));
-    start = end;
-  }
-  return out;
-}
-
-}  // namespace
-
-bool FocusNextControl(Window& w, bool forward) {
-  std::vector<Control*> candidates;
-  for (const auto& c : w.Controls())
-    if (c->AcceptFocus() && c->widget()->isVisible() && c->widget()->isEnabled()) candidates.push_back(c.get());
-  const std::vector<Control*> order = InReadingOrder(std::move(candidates));
-  if (order.empty()) return false;
-  const QWidget* focus = QApplication::focusWidget();
-  int at = -1;
-  for (int i = 0; i < int(order.size()); ++i) {
-    QWidget* cw = order[std::size_t(i)]->widget();
-    if (focus && (focus == cw || cw->isAncestorOf(focus))) at = i;
-  }
-  const int n = int(order.size());
-  const int next = at < 0 ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
-  order[std::size_t(next)]->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  return true;
-}
-
-bool HandleButtonKey(Window& w, int key, bool isDialog) {
-  const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool isEscape = key == Qt::Key_Escape;
-  if (!isReturn && !isEscape) return false;
-  for (const auto& c : w.Controls()) {
-    auto* b = dynamic_cast<PushButton*>(c.get());
-    if (!b || !(isReturn ? b->Default() : b->Cancel())) continue;
-    if (!b->widget()->isVisible() || !b->widget()->isEnabled()) continue;
-    b->Push();
-    return true;
-  }
-  // A dialog answers these keys only through its buttons.
-  return isDialog;
-}
-
-}  // namespace detail
-
-// ---- Window::Impl ----
-
-int Window::Impl::ChromeTop() const {
-  if (!top) return 0;
-  QLayout* l = top->layout();
-  QWidget* bar = l ? l->menuBar() : nullptr;
-  if (!bar || bar->isWindow()) return 0;
-  if (bar->isHidden() && bar->testAttribute(Qt::WA_WState_ExplicitShowHide)) return 0;
-  // The same height as the layout gives it.
-  int h = bar->heightForWidth(std::max(width, bar->minimumWidth()));
-  if (h < 0) h = bar->sizeHint().height();
-  h = std::max(h, bar->minimumSizeHint().height());
-  return std::min(h, bar->maximumHeight());
-}
-
-void Window::Impl::FitTopLevel() {
-  if (!top) return;
-  Window& w = owner;
-  width = std::clamp(width, std::min(w.minW_, w.maxW_), w.maxW_);
-  height = std::clamp(height, std::min(w.minH_, w.maxH_), w.maxH_);
-  const int chrome = ChromeTop();
-  const ScopedValue guard(fitting, true);
-  if (!w.resizeable_) {
-    top->setFixedSize(width, height + chrome);
-  } else {
-    top->setMinimumSize(w.minW_, w.minH_ + chrome);
-    top->setMaximumSize(w.maxW_, w.maxH_ + chrome);
-    top->resize(width, height + chrome);
-  }
-  if (content && content->size() != QSize(width, height) && !top->isVisible()) content->resize(width, height);
-}
-
-void Window::Impl::ApplyFlags() {
-  if (!top || top->isVisible()) return;  // new flags would hide it
-  Window& w = owner;
-  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-  switch (w.kind_) {
-    case WindowKind::Document:
-      flags |= Qt::Window;
-      break;
-    case WindowKind::Floating:
-      // A tool window of the program: the window manager keeps it above the
-      // program's own windows (it is transient for the program's group), not
-      // above other programs' windows.
-      flags |= Qt::Tool;
-      break;
-    case WindowKind::MovableModal:
-    case WindowKind::Sheet:
-      flags |= Qt::Dialog;
-      break;
-  }
-  if (w.CloseButton) flags |= Qt::WindowCloseButtonHint;
-  if (w.MinimizeButton && w.kind_ == WindowKind::Document) flags |= Qt::WindowMinimizeButtonHint;
-  if (w.MaximizeButton && w.kind_ == WindowKind::Document && w.resizeable_) flags |= Qt::WindowMaximizeButtonHint;
-  if (top->windowFlags() != flags) top->setWindowFlags(flags);
-}
-
-void Window::Impl::InstallMenusIfNone() {
-  if (menusInstalled || owner.menuBar_) return;
-  // The floating and document windows without a bar offer the menus on a
-  // right click; dialogs do not.
-  if (owner.kind_ != WindowKind::Document && owner.kind_ != WindowKind::Floating) return;
-  menusInstalled = true;
-  detail::InstallContextMenu(top);
-}
-
-void Window::Impl::PrepareShow() {
-  ApplyFlags();
-  InstallMenusIfNone();
-  FitTopLevel();
-  KeepPlace();
-}
-
-void Window::Impl::KeepPlace() {
-  // Qt asks the window manager for a position only once the program has set
-  // one that differs from the last known; otherwise a window mapped again is
-  // placed as a new one (openbox centres it), and a window moved by the user,
-  // or placed by the program where it already was, jumps. Setting the
-  // native window's geometry, even unchanged, makes the place a requested one.
-  if (!top || top->isVisible() || !shownBefore) return;
-  if (QWindow* native = top->windowHandle()) native->setGeometry(top->geometry());
-}
-
-void Window::Impl::ContentResized(int w, int h) {
-  if (fitting || !top || !top->isVisible()) return;
-  if (w == width && h == height) return;
-  // The user (or the window system) resized the window.
-  width = w;
-  height = h;
-  detail::LayOutChildren(owner, nullptr);
-  if (owner.Resizing) owner.Resizing();
-}
-
-void Window::Impl::EndModalLoops() {
-  for (QEventLoop* loop : loops) loop->quit();
-}
-
-void Window::Impl::RunModal() {
-  ++modalDepth;
-  owner.SetVisible(true);
-  if (const auto& handler = detail::ModalHandler()) {
-    handler(owner);
-  } else if (top && top->isVisible() && !owner.closed_) {
-    QEventLoop loop;
-    loops.push_back(&loop);
-    if (detail::TestMode()) {
-      QTimer::singleShot(detail::kTestModalTimeoutMs, &loop, [&loop, this] {
-        std::fprintf(stderr, "warning: modal window \"%s\" left open with no test handler\n", owner.title_.c_str());
-        loop.quit();
-      });
-    }
-    loop.exec(QEventLoop::DialogExec);
-    loops.erase(std::find(loops.begin(), loops.end(), &loop));
-  }
-  --modalDepth;
-  if (modalDepth == 0 && destroyPending) {
-    destroyPending = false;
-    DestroyWhenIdle();
-  }
-}
-
-void Window::Impl::DestroyWhenIdle() {
-  if (modalDepth > 0) {
-    destroyPending = true;
-    return;
-  }
-  (new detail::Reaper(&owner))->deleteLater();
-}
-
-// ---- Window ----
 
 namespace {
 int g_windowsMade = 0;
@@ -578,6 +307,8 @@ void Window::ClearFocus() {
   // The client area itself holds the focus: Qt gives an activated window's
   // focus back to the widget that had it last, and with none to the first
   // control, which the window did not ask for.
+  // Checked with Qt 6.4.2 (Debian 12); guarded by Activation.NoControlTakesTheFocusUnlessGivenIt
+  // (tests/display/test_window_manager.cpp).
   impl_->content->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,9 @@
 // makes a tool window transient for its own hidden leader window, which
 // managers such as openbox ignore; the "always above" state would put it above
 // every program's windows instead.
+// Checked with Qt 6.4.2 (Debian 12) and openbox; guarded by
+// FloatingWindow.FloatsAboveTheProgramsWindowsOnly
+// (tests/display/test_window_manager.cpp).
 #include <QGuiApplication>
 #include <QWidget>
 

@@ -5,6 +5,8 @@
 // are asked once per new owner, and its answer is read from the event loop
 // when it comes, on a connection of our own (the toolkit's would make its
 // own waits ours).
+// Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardOffer.HungOwnerHoldsNoMenuNorShortcut
+// (tests/display/test_clipboard_offer.cpp).
 #include "framework/detail/X11ClipboardWatch.h"
 #include "framework/detail/X11Display.h"
 

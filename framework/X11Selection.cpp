@@ -6,6 +6,11 @@
 // own connection to the display the toolkit uses, whose socket the event loop
 // watches, and each reply is taken when it has arrived: the program never
 // waits on the other program.
+// Checked with Qt 6.4.2 (Debian 12); guarded by
+// X11Selection.TheClipboardTakesAnotherProgramsTextOverItsOwnTransfer
+// (tests/framework_core/test_x11_clipboard.cpp) and
+// LongFileList.IsRefusedWithAMessage/AnnouncedPast2GiB
+// (tests/display/test_drops_from_another_program.cpp).
 //
 // The steps of a transfer. Each awaits one answer, taken by one function:
 //

@@ -10,6 +10,9 @@ namespace fw::detail {
 
 // Qt's UTF-8 conversion takes a byte-order mark at the start for a mark and
 // drops it; here U+FEFF is a character of the text like any other.
+// Checked with Qt 6.4.2 (Debian 12); guarded by
+// ControlEvents.TextFieldKeepsALeadingZeroWidthNoBreakSpace
+// (tests/framework_widgets/test_control_events.cpp).
 inline QString ToQ(std::string_view s) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
   QString marks;

@@ -22,6 +22,8 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 // the program holds it. The toolkit's own word that it holds the selection
 // is checked with the X server, which answers at once: the toolkit can go
 // on believing it after another program took the selection.
+// Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardOffer.OwnTextIsKnownAtOnce
+// (tests/display/test_clipboard_offer.cpp).
 bool OtherProgramHoldsX11Selection(Selection selection);
 
 }  // namespace fw::detail
