@@ -10,8 +10,9 @@
 // The steps of a transfer. Each awaits one answer, taken by one function:
 //
 //   AskOwner      GetSelectionOwner                    OnOwner
-//                   none: SourceLeft; else the owner's window is watched,
-//                   and the first form asked for (AwaitNotice)
+//                   none: NotOffered (nothing is held); else the owner's
+//                   window is watched, and the first form asked for
+//                   (AwaitNotice)
 //   AwaitNotice   ConvertSelection of a form            OnNotice
 //                   refused: the next form; every form refused:
 //                   AskOwnerAgain; written: ReadFirst
@@ -29,10 +30,20 @@
 //                   AwaitPiece (the read asked for the next piece)
 //   AskOwnerAgain GetSelectionOwner                     OnOwnerAgain
 //                   the same owner: NotOffered; none or another: SourceLeft
+//   SkipPiece     GetProperty of no bytes, and delete   OnSkipped
+//                   (a reader that has all it keeps, draining the rest of
+//                   the owner's pieces) empty: over; else AwaitPiece
+//
+// A reader that keeps the first bytes only (KeepAtMost) is told Taken as
+// soon as it has them. The owner of a text sent in pieces waits for each
+// piece to be taken, and one left waiting (as xclip is) serves no one else:
+// the rest is drained, each piece's size asked and the piece deleted unread,
+// so that draining moves no text. Draining is quiet: it ends at the owner's
+// last piece, or at any limit below, telling nobody.
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
 // watched) while the text is still to come from it: SourceLeft; nothing from
-// the owner for quietMs: Stopped; under minBytesPerSecond on average past
+// the owner for quietMs: Stopped, or NoAnswer if it never answered at all; under minBytesPerSecond on average past
 // graceMs: TooSlow; more than the bound: TooLarge; the connection to the
 // display broken: Stopped; Cancel(): Cancelled. Each ends in Over.
 #include "framework/detail/X11Selection.h"
@@ -64,6 +75,7 @@ namespace fw::detail {
 namespace {
 
 SelectionLimits g_limits;
+int g_underWay = 0;  // transfers whose connection is open
 
 // The longest a turn of the event loop spends on the transfer.
 constexpr qint64 kTurnMs = 8;
@@ -106,9 +118,20 @@ constexpr const char* kForms[] = {"UTF8_STRING", "text/plain;charset=utf-8", "te
 }  // namespace
 
 void SetSelectionLimits(const SelectionLimits& limits) { g_limits = limits; }
+int SelectionTransfersUnderWay() { return g_underWay; }
 
 struct SelectionReader::Impl {
-  enum class Stage { AskOwner, AwaitNotice, ReadFirst, ReadWhole, AwaitPiece, ReadPiece, AskOwnerAgain, Over };
+  enum class Stage {
+    AskOwner,
+    AwaitNotice,
+    ReadFirst,
+    ReadWhole,
+    AwaitPiece,
+    ReadPiece,
+    SkipPiece,
+    AskOwnerAgain,
+    Over
+  };
   enum class Encoding { None, Utf8, Latin1 };
 
   std::string selectionName;
@@ -135,6 +158,9 @@ struct SelectionReader::Impl {
   std::uint64_t expected = 0;  // bytes announced, 0 when not said
   std::uint64_t bound = 0;
   std::uint64_t keep = 0;  // bytes kept at most, 0 for all
+  bool answered = false;   // the owner answered a request
+  bool draining = false;   // the kept bytes told; the rest is drained
+  bool orphaned = false;   // its reader is gone: it deletes itself once over
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -154,10 +180,18 @@ struct SelectionReader::Impl {
       notifier.release()->deleteLater();
     }
     watch.stop();
-    if (c) xcb_disconnect(c);
+    if (c) {
+      xcb_disconnect(c);
+      --g_underWay;
+    }
     c = nullptr;
     bytes.reset();
     stage = Stage::Over;
+    if (orphaned) {
+      orphaned = false;
+      // Close may run inside a member's own call: deleted from the loop.
+      QTimer::singleShot(0, QCoreApplication::instance(), [this] { delete this; });
+    }
   }
 
   // Ends the transfer and tells it from the next turn of the event loop, so
@@ -183,6 +217,7 @@ struct SelectionReader::Impl {
     const std::string display = ToolkitDisplayName();
     if (display.empty()) return Finish(TransferOutcome::NotOffered);
     c = xcb_connect(display.c_str(), nullptr);
+    ++g_underWay;
     if (xcb_connection_has_error(c)) return Finish(TransferOutcome::NotOffered);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (screen == nullptr) return Finish(TransferOutcome::NotOffered);
@@ -245,7 +280,8 @@ struct SelectionReader::Impl {
 
   void Watch() {
     if (stage == Stage::Over) return;
-    if (quiet.elapsed() >= limits.quietMs) return Finish(TransferOutcome::Stopped);
+    if (quiet.elapsed() >= limits.quietMs)
+      return Finish(answered ? TransferOutcome::Stopped : TransferOutcome::NoAnswer);
     const qint64 ms = started.elapsed();
     if (ms > limits.graceMs && received < limits.minBytesPerSecond * std::uint64_t(ms) / 1000)
       return Finish(TransferOutcome::TooSlow);
@@ -295,7 +331,10 @@ struct SelectionReader::Impl {
       if (pending == 0 && newValue && stage == Stage::AwaitPiece) {
         newValue = false;
         offset = 0;
-        Read(Stage::ReadPiece);
+        if (draining)
+          Skip();
+        else
+          Read(Stage::ReadPiece);
         took = true;
       }
       progressed = progressed || took;
@@ -326,6 +365,8 @@ struct SelectionReader::Impl {
         return OnRestOfWhole(*static_cast<const xcb_get_property_reply_t*>(raw));
       case Stage::ReadPiece:
         return OnPiece(*static_cast<const xcb_get_property_reply_t*>(raw));
+      case Stage::SkipPiece:
+        return OnSkipped(*static_cast<const xcb_get_property_reply_t*>(raw));
       case Stage::AwaitNotice:
       case Stage::AwaitPiece:
       case Stage::Over:
@@ -345,7 +386,8 @@ struct SelectionReader::Impl {
         // Events and replies are read off the socket together: the first
         // piece may be seen before the reply that announced an incremental
         // transfer has been taken.
-        const bool pieces = stage == Stage::ReadFirst || stage == Stage::AwaitPiece || stage == Stage::ReadPiece;
+        const bool pieces = stage == Stage::ReadFirst || stage == Stage::AwaitPiece || stage == Stage::ReadPiece ||
+                            stage == Stage::SkipPiece;
         if (!pieces || changed->window != window || changed->atom != property ||
             changed->state != XCB_PROPERTY_NEW_VALUE)
           return;
@@ -369,7 +411,8 @@ struct SelectionReader::Impl {
   }
 
   void OnOwner(const xcb_get_selection_owner_reply_t& reply) {
-    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);  // no program holds it
+    // Nothing copied, or its program has quit: the same to the X server.
+    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::NotOffered);
     owner = reply.owner;
     // Its window's end is told to this connection: an owner that closes
     // before sending is not waited for.
@@ -391,6 +434,7 @@ struct SelectionReader::Impl {
 
   void OnNotice(const xcb_selection_notify_event_t& notice) {
     quiet.start();
+    answered = true;
     if (notice.property == XCB_ATOM_NONE) return NextForm();  // refused: not offered in this form
     offset = 0;
     Read(Stage::ReadFirst);
@@ -466,6 +510,7 @@ struct SelectionReader::Impl {
     // since its owner waits for each piece to be taken (one that is left
     // waiting, as xclip is, serves no one else).
     if (Full() && more == Stage::ReadWhole) return Taken();
+    if (Full()) return Deliver(reply.bytes_after);
     if (reply.bytes_after != 0) {
       offset += std::uint32_t(n / 4);
       return Read(more);
@@ -498,6 +543,53 @@ struct SelectionReader::Impl {
     if (progress) progress(received, expected);
   }
 
+  // All that is kept has come from a text in pieces: told now, the rest
+  // drained. `unread` bytes of the piece are still in the property.
+  void Deliver(std::uint64_t unread) {
+    std::optional<TextBuffer> text = bytes->Release();
+    if (!text) return Finish(TransferOutcome::TooLarge);
+    bytes.reset();
+    const std::weak_ptr<int> guard = alive;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [guard, callback = std::move(done), text = std::move(*text)]() mutable {
+                         if (!guard.expired() && callback)
+                           callback(SelectionText{TransferOutcome::Taken, std::move(text)});
+                       });
+    done = nullptr;
+    progress = nullptr;
+    draining = true;
+    offset = 0;
+    if (unread != 0) {
+      received += unread;
+      xcb_delete_property(c, window, property);  // asks for the next piece
+      xcb_flush(c);
+    }
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    stage = Stage::AwaitPiece;
+  }
+
+  // The size of the piece announced, then the piece deleted unread.
+  void Skip() {
+    stage = Stage::SkipPiece;
+    pending = xcb_get_property(c, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0).sequence;
+    xcb_delete_property(c, window, property);
+    xcb_flush(c);
+  }
+
+  void OnSkipped(const xcb_get_property_reply_t& reply) {
+    if (reply.type == XCB_ATOM_NONE) {  // already deleted after an earlier notice
+      stage = Stage::AwaitPiece;
+      return;
+    }
+    quiet.start();
+    if (reply.bytes_after == 0) return Finish(TransferOutcome::Taken);  // the empty last piece
+    received += reply.bytes_after;
+    // Drained bytes count: an owner that never ends is not drained for ever.
+    if (received > bound) return Finish(TransferOutcome::TooLarge);
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    stage = Stage::AwaitPiece;
+  }
+
   void Taken() {
     std::optional<TextBuffer> text = bytes ? bytes->Release() : TextBuffer();
     if (!text) return Finish(TransferOutcome::TooLarge);
@@ -516,14 +608,21 @@ SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Prog
   impl_->Begin();
 }
 
-SelectionReader::~SelectionReader() = default;
+// A reader that drains the rest of an owner's pieces lives on until the
+// owner is done with it.
+SelectionReader::~SelectionReader() {
+  if (impl_->draining && impl_->stage != Impl::Stage::Over) {
+    impl_->orphaned = true;
+    impl_.release();
+  }
+}
 
 void SelectionReader::KeepAtMost(std::uint64_t bytes) { impl_->keep = bytes; }
 
 void SelectionReader::Cancel() {
-  if (impl_->stage != Impl::Stage::Over) impl_->Finish(TransferOutcome::Cancelled);
+  if (Running()) impl_->Finish(TransferOutcome::Cancelled);
 }
 
-bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over; }
+bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over && !impl_->draining; }
 
 }  // namespace fw::detail
