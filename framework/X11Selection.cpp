@@ -30,16 +30,21 @@
 //                   AwaitPiece (the read asked for the next piece)
 //   AskOwnerAgain GetSelectionOwner                     OnOwnerAgain
 //                   the same owner: NotOffered; none or another: SourceLeft
-//   SkipPiece     GetProperty of no bytes, and delete   OnSkipped
+//   SkipPiece     GetProperty of no bytes               OnSkipped
 //                   (a reader that has all it keeps, draining the rest of
-//                   the owner's pieces) empty: over; else AwaitPiece
+//                   the owner's pieces) empty: over; else AwaitDrain
+//   AwaitDrain    the drain's pace                      a timer
+//                   the piece deleted unread: AwaitPiece
 //
 // A reader that keeps the first bytes only (KeepAtMost) is told Taken as
 // soon as it has them. The owner of a text sent in pieces waits for each
 // piece to be taken, and one left waiting (as xclip is) serves no one else:
 // the rest is drained, each piece's size asked and the piece deleted unread,
-// so that draining moves no text. Draining is quiet: it ends at the owner's
-// last piece, or at any limit below, telling nobody.
+// so that draining moves no text, at a pace that leaves the X server free
+// most of the time (it copies each piece the owner writes). Ending the
+// transfer early instead (the requestor window destroyed) leaves xclip
+// waiting for good. Draining is quiet: it ends at the owner's last piece,
+// or at any limit below, telling nobody.
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
 // watched) while the text is still to come from it: SourceLeft; nothing from
@@ -79,6 +84,10 @@ int g_underWay = 0;  // transfers whose connection is open
 
 // The longest a turn of the event loop spends on the transfer.
 constexpr qint64 kTurnMs = 8;
+
+// The pace at which the rest of a text is drained once what is kept has
+// come: far below what the X server can copy.
+constexpr std::uint64_t kDrainBytesPerSecond = std::uint64_t(32) << 20;
 
 // What the system can still give the program, in bytes: the memory
 // available with the swap left, and the room under an address-space or data
@@ -129,6 +138,7 @@ struct SelectionReader::Impl {
     AwaitPiece,
     ReadPiece,
     SkipPiece,
+    AwaitDrain,
     AskOwnerAgain,
     Over
   };
@@ -161,6 +171,7 @@ struct SelectionReader::Impl {
   bool answered = false;   // the owner answered a request
   bool draining = false;   // the kept bytes told; the rest is drained
   bool orphaned = false;   // its reader is gone: it deletes itself once over
+  qint64 drainDueMs = 0;   // since `started`: when the next piece may be asked for
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -272,7 +283,13 @@ struct SelectionReader::Impl {
 
   void Read(Stage step) {
     stage = step;
-    pending = xcb_get_property(c, true, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
+    // No more is asked for than is kept.
+    std::uint32_t units = kPieceUnits;
+    if (keep) {
+      const std::uint64_t wanted = keep - std::min(keep, bytes ? bytes->size() : 0);
+      units = std::uint32_t(std::min<std::uint64_t>(units, (wanted + 3) / 4));
+    }
+    pending = xcb_get_property(c, true, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, units).sequence;
     xcb_flush(c);
   }
 
@@ -369,6 +386,7 @@ struct SelectionReader::Impl {
         return OnSkipped(*static_cast<const xcb_get_property_reply_t*>(raw));
       case Stage::AwaitNotice:
       case Stage::AwaitPiece:
+      case Stage::AwaitDrain:
       case Stage::Over:
         return;
     }
@@ -568,11 +586,10 @@ struct SelectionReader::Impl {
     stage = Stage::AwaitPiece;
   }
 
-  // The size of the piece announced, then the piece deleted unread.
+  // The size of the piece announced, asked without its bytes.
   void Skip() {
     stage = Stage::SkipPiece;
     pending = xcb_get_property(c, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0).sequence;
-    xcb_delete_property(c, window, property);
     xcb_flush(c);
   }
 
@@ -582,12 +599,31 @@ struct SelectionReader::Impl {
       return;
     }
     quiet.start();
-    if (reply.bytes_after == 0) return Finish(TransferOutcome::Taken);  // the empty last piece
+    if (reply.bytes_after == 0) {  // the empty last piece, deleted as the protocol asks
+      xcb_delete_property(c, window, property);
+      xcb_flush(c);
+      return Finish(TransferOutcome::Taken);
+    }
     received += reply.bytes_after;
     // Drained bytes count: an owner that never ends is not drained for ever.
     if (received > bound) return Finish(TransferOutcome::TooLarge);
     if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
-    stage = Stage::AwaitPiece;
+    // The X server copies every piece the owner writes and serves no one
+    // else meanwhile (the windows' repaints wait for it): the next piece is
+    // asked for no faster than kDrainBytesPerSecond, so that the server is
+    // free most of the time.
+    stage = Stage::AwaitDrain;
+    const qint64 now = started.elapsed();
+    const qint64 due = std::max(drainDueMs, now);
+    drainDueMs = due + qint64(reply.bytes_after * 1000 / kDrainBytesPerSecond);
+    QTimer::singleShot(int(due - now), &context, [this] {
+      if (stage != Stage::AwaitDrain) return;
+      stage = Stage::AwaitPiece;
+      quiet.start();
+      xcb_delete_property(c, window, property);  // asks for the next piece
+      xcb_flush(c);
+      QueuePump();
+    });
   }
 
   void Taken() {

@@ -22,8 +22,9 @@
 # every 5 ms, as a person's eyes do), how long the program used
 # the processor after the click (up to 30 s; "never" at rest), the longest
 # time its event loop took to answer a _NET_WM_PING sent every 20 ms (until
-# the field showed its characters, from then while the rest is drained
-# until the program is at rest, and while the keys are pressed), and its
+# the field showed its characters, from then until the owner's transfer is
+# over, as its --ends tells, and the program at rest, and while the keys are
+# pressed), and its
 # peak resident memory (VmHWM); then the minimum, median and maximum of
 # every try.
 set -euo pipefail
@@ -68,7 +69,7 @@ settle() {
   rested=never
 }
 printf 'abc' >"$work/short"
-for figure in stall drain keys chars peak pasted shown; do : >"$work/$figure"; done
+for figure in stall drain keys chars peak pasted shown drained; do : >"$work/$figure"; done
 lived=0
 
 for try in $(seq "$tries"); do
@@ -76,7 +77,8 @@ for try in $(seq "$tries"); do
   export XDG_CONFIG_HOME="$work/config$try" XDG_RUNTIME_DIR="$work/run$try" HOME="$work/home$try"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
-  coproc OWNER { exec "$owner" --selection PRIMARY --size "$size" --chunk "$piece"; }
+  owner_log=$work/owner$try.log
+  coproc OWNER { exec "$owner" --selection PRIMARY --size "$size" --chunk "$piece" --ends "$owner_log"; }
   owner_pid=$OWNER_PID
   pids+=("$owner_pid")
   read -r ready <&"${OWNER[0]}"
@@ -117,10 +119,14 @@ for try in $(seq "$tries"); do
   grep -q ready "$seen" || { echo "try $try: the field could not be watched"; exit 1; }
   clicked=$(now)
   xdotool click 2
-  # Until the field shows its characters (at most 30 s), then the drain of
-  # the rest until the program is at rest.
+  # Until the field shows its characters (at most 30 s), then the rest of
+  # the text until the owner says its transfer is over (at most 120 s) and
+  # the program is at rest.
   for _ in $(seq 600); do grep -q changed "$seen" && break; sleep 0.05; done
   ping drain
+  drained=""
+  for _ in $(seq 2400); do grep -qE '^(over|ended)' "$owner_log" 2>/dev/null && break; sleep 0.05; done
+  grep -qE '^(over|ended)' "$owner_log" 2>/dev/null && drained=$(elapsed "$clicked" "$(now)")
   settle "$app_pid" 30
   kill "$watch_pid" 2>/dev/null || true
   wait "$watch_pid" 2>/dev/null || true
@@ -163,7 +169,9 @@ for try in $(seq "$tries"); do
   [ -n "$chars" ] && echo "$chars" >>"$work/chars"
   [ "$pasted" != never ] && echo "$pasted" >>"$work/pasted"
   [ -n "$shown" ] && echo "$shown" >>"$work/shown"
+  [ -n "$drained" ] && echo "$drained" >>"$work/drained"
   echo "try $try: $outcome; the field holds ${chars:--} characters, shown ${shown:-never (within the wait)} s after the click;" \
+       "the owner's transfer over ${drained:-never (within the wait)} s after the click ($(tail -1 "$owner_log" 2>/dev/null));" \
        "at rest again (1 s nearly without the processor) ${pasted} s after the click;" \
        "longest event-loop stall ${stall:-?} ms until the field showed its characters, ${drain:-?} ms from then until at rest," \
        "${keys:-?} ms while the keys were pressed; peak memory ${peak} GB"
@@ -175,8 +183,9 @@ echo "PRIMARY of $size bytes in pieces of $piece bytes middle-clicked into the s
 echo "  lived: $lived of $tries"
 echo "  characters in the field: $(summary <"$work/chars")"
 echo "  field showing its characters after the click (s): $(summary <"$work/shown")"
+echo "  the owner's transfer over after the click (s): $(summary <"$work/drained")"
 echo "  at rest again after the click (s): $(summary <"$work/pasted")"
 echo "  longest event-loop stall (ms), until the field showed its characters: $(summary <"$work/stall")"
-echo "  longest event-loop stall (ms), from then until at rest (the drain): $(summary <"$work/drain")"
+echo "  longest event-loop stall (ms), from then until the owner's transfer was over and the program at rest: $(summary <"$work/drain")"
 echo "  longest event-loop stall (ms), while the keys were pressed: $(summary <"$work/keys")"
 echo "  peak memory (GB): $(summary <"$work/peak")"

@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, FieldPasteUnheld,
 
 // A paste is immediate: the field has its characters as soon as the owner's
 // first piece holds them, whatever the owner does with the rest (too slow,
-// another type, no end); the rest is drained within the reader's bounds,
-// and a paste that got its characters is no failure.
+// another type, no end); the rest is drained quietly, and a paste that got
+// its characters is no failure.
 struct Prompt {
   const char* name;
   std::vector<std::string> args;  // the owner's
@@ -316,7 +316,7 @@ TEST_P(FieldPasteImmediate, TheFieldHasItsCharactersAtOnce) {
   // many seconds later.
   EXPECT_TRUE(fw::ProcessEventsUntil([&] { return Field().Text() == expected; }, 3000))
       << "the field holds \"" << Field().Text() << "\"";
-  // The rest drained or dropped, quietly.
+  // The transfer over, quietly.
   EXPECT_TRUE(fw::ProcessEventsUntil([] { return fw::detail::SelectionTransfersUnderWay() == 0; }, 20000))
       << "the owner is still being read";
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});

@@ -79,9 +79,9 @@ void PrintTo(const Kept& k, std::ostream* os) { *os << k.name; }
 
 class X11SelectionKept : public X11Selection, public ::testing::WithParamInterface<Kept> {};
 
-// Runs the event loop until no transfer talks to an owner any more (the
-// rest of a text in pieces drained), at most `ms`.
-bool DrainsEnd(int ms) {
+// Runs the event loop until no transfer talks to an owner any more, at
+// most `ms`.
+bool TransfersEnd(int ms) {
   QElapsedTimer clock;
   clock.start();
   while (fw::detail::SelectionTransfersUnderWay() != 0 && clock.elapsed() < ms) {
@@ -105,7 +105,7 @@ TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
   if (k.chunk == 0) {
     EXPECT_LE(f.lastReceived, kPieceBytes) << "read past the read that held the bytes kept";
   }
-  ASSERT_TRUE(DrainsEnd(20000)) << "the rest of the text is still being drained";
+  ASSERT_TRUE(TransfersEnd(20000)) << "the transfer still runs";
   const Fetched again = Fetch({}, 16);
   EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
   EXPECT_TRUE(again.text == Pattern(std::min<std::uint64_t>(k.size, 16)));
@@ -113,8 +113,9 @@ TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
 
 // A reader that keeps the first bytes has them as soon as they have come,
 // whatever the owner does with the rest: too slow, of another type, or
-// without end. The rest is drained quietly within the reader's limits
-// (drained bytes count against the bound), and the drain ends.
+// without end, in small pieces or large. The rest is drained quietly within
+// the reader's limits (drained bytes count against the bound), and the
+// owner then serves the next request.
 struct KeptFirst {
   const char* name;
   std::vector<std::string> args;
@@ -133,7 +134,9 @@ TEST_P(X11SelectionKeptFirst, TakenAsSoonAsTheBytesKeptHaveCome) {
   EXPECT_EQ(f.doneCalls, 1);
   EXPECT_TRUE(f.text == Pattern(256)) << "the text differs: " << f.text.size() << " bytes";
   EXPECT_LT(f.seconds, 2) << "waited for more than the bytes kept";
-  EXPECT_TRUE(DrainsEnd(20000)) << "the drain never ended";
+  EXPECT_TRUE(TransfersEnd(20000)) << "the transfer never ended";
+  const Fetched again = Fetch({}, 16);
+  EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
 }
 
 SelectionLimits PaceAndBound(int graceMs, std::uint64_t bytesPerSecond, std::uint64_t maxBytes) {
