@@ -10,9 +10,10 @@
 // The steps of a transfer. Each awaits one answer, taken by one function:
 //
 //   AskOwner      GetSelectionOwner                    OnOwner
-//                   none: NotOffered (nothing is held); else the owner's
-//                   window is watched, and the first form asked for
-//                   (AwaitNotice)
+//                   none: SourceLeft (the reader is started once an owner
+//                   was seen: the clipboard's asked, a drop's source); else
+//                   the owner's window is watched, and the first form
+//                   asked for (AwaitNotice)
 //   AwaitNotice   ConvertSelection of a form            OnNotice
 //                   refused: the next form; every form refused:
 //                   AskOwnerAgain; written: ReadFirst
@@ -48,9 +49,10 @@
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
 // watched) while the text is still to come from it: SourceLeft; nothing from
-// the owner for quietMs: Stopped, or NoAnswer if it never answered at all; under minBytesPerSecond on average past
-// graceMs: TooSlow; more than the bound: TooLarge; the connection to the
-// display broken: Stopped; Cancel(): Cancelled. Each ends in Over.
+// the owner for quietMs: Stopped, or NoAnswer if it never answered at all;
+// under minBytesPerSecond on average past graceMs: TooSlow; more than the
+// bound: TooLarge; the connection to the display broken: Stopped; Cancel():
+// Cancelled. Each ends in Over.
 #include "framework/detail/X11Selection.h"
 
 #include <poll.h>
@@ -429,8 +431,8 @@ struct SelectionReader::Impl {
   }
 
   void OnOwner(const xcb_get_selection_owner_reply_t& reply) {
-    // Nothing copied, or its program has quit: the same to the X server.
-    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::NotOffered);
+    // Seen by the caller, gone since.
+    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
     owner = reply.owner;
     // Its window's end is told to this connection: an owner that closes
     // before sending is not waited for.
@@ -523,10 +525,9 @@ struct SelectionReader::Impl {
     if (!Keep(&reply, n)) return Finish(TransferOutcome::TooLarge);
     received += n;
     Report();
-    // All that is kept has come. The rest of a text in one property is
-    // left unread; the rest of a text sent in pieces is read and dropped,
-    // since its owner waits for each piece to be taken (one that is left
-    // waiting, as xclip is, serves no one else).
+    // All that is kept has come: taken at once. The rest of a text in one
+    // property is left unread; the rest of a text sent in pieces is drained
+    // (Deliver), since its owner waits for each piece to be taken.
     if (Full() && more == Stage::ReadWhole) return Taken();
     if (Full()) return Deliver(reply.bytes_after);
     if (reply.bytes_after != 0) {

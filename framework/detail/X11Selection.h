@@ -13,11 +13,12 @@
 
 namespace fw::detail {
 
-// The outcome is one of Taken, NotOffered (no program holds the selection,
-// or its owner offers no text), NotText, NoAnswer, Stopped, TooSlow,
-// SourceLeft (the owner closed before it had sent the text whole), TooLarge
-// (larger than the memory the program can get, or than the bound on one
-// transfer) and Cancelled (by Cancel()).
+// The outcome is one of Taken, NotOffered, NotText, NoAnswer, Stopped,
+// TooSlow, SourceLeft (the owner the caller saw holds the selection no
+// more, or closed before it had sent the text whole), TooLarge (larger than
+// the memory the program can get, or than the bound on one transfer) and
+// Cancelled (by Cancel()). A selection that nobody holds is no text: the
+// caller asks first (HolderOf) and starts no reader.
 struct SelectionText {
   TransferOutcome outcome = TransferOutcome::NotOffered;
   // UTF-8 bytes as the owner sent them (a Latin-1 STRING converted); the

@@ -253,15 +253,25 @@ TEST_F(X11Selection, KeepsATrailingNul) {
 // ---------------------------------------------------------------------------
 // Owners that do not send the text whole, and the event loop meanwhile.
 
-// No program holds the selection (nothing copied yet, or the program that
-// copied has quit: the same to the X server): no text, not an owner that
-// left. An owner that left is one seen at the start that went away during
-// the transfer (exits_* below).
+// No program holds the clipboard (nothing copied yet, or the program that
+// copied has quit: the same to the X server): the clipboard has no text,
+// which is not an owner that left. An owner that left is one seen at the
+// start that went away during the transfer (exits_* below).
 TEST_F(X11Selection, NoOwnerIsNoText) {
   ASSERT_TRUE(selectionowner::NobodyHolds(ToolkitDisplay(), "CLIPBOARD"));
-  const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, TransferOutcome::NotOffered);
-  EXPECT_TRUE(f.text.empty());
+  fw::ClipboardText got;
+  int done = 0;
+  QEventLoop loop;
+  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
+    got = std::move(t);
+    ++done;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  if (done == 0) loop.exec();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(got.outcome, TransferOutcome::Taken);
+  EXPECT_TRUE(got.text.empty());
 }
 
 TEST_F(X11Selection, TheTextOfTheToolkitsDisplayNotOfDisplayVariable) {
