@@ -73,6 +73,9 @@ fw::String TexteNonPris(fw::TransferOutcome issue, bool vide, Provenance provena
     case fw::TransferOutcome::NotText:
       return Selon(provenance, Module1::LFpressepapierspastexte(), Module1::LFdepotpastexte(),
                    Module1::LFcollagepastexte());
+    case fw::TransferOutcome::NoAnswer:
+      return Selon(provenance, Module1::LFpressepapierssansreponse(), Module1::LFdepotsansreponse(),
+                   Module1::LFcollagesansreponse());
     case fw::TransferOutcome::Stopped:
       return Selon(provenance, Module1::LFpressepapiersinterrompu(), Module1::LFdepotinterrompu(),
                    Module1::LFcollageinterrompu());
@@ -96,6 +99,7 @@ fw::String ListeNonPrise(fw::TransferOutcome issue) {
       return Module1::LFdepotfichierstroplong();
     // A list is small: whatever cut it short, its program did not send it.
     case fw::TransferOutcome::NotText:
+    case fw::TransferOutcome::NoAnswer:
     case fw::TransferOutcome::Stopped:
     case fw::TransferOutcome::TooSlow:
     case fw::TransferOutcome::SourceLeft:

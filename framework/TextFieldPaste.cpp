@@ -2,13 +2,13 @@
 // the middle button's paste of the text last selected) asks the owner on the
 // spot and holds the event loop until it answers (15 s for a program that
 // hangs); here another program's text comes through the layer's transfer and
-// is inserted when it has arrived. Every paste is cut to what the field holds
-// before it is inserted, and no more of another program's text is read than
-// the field can take: a text of any size costs the field's few bytes.
+// is inserted as soon as what the field can take has arrived. Every paste is
+// cut to what the field holds before it is inserted, and no more of another
+// program's text is kept than the field can take: a text of any size costs
+// the field's few bytes.
 // Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardPaste.HungOwnerHoldsNoPaste and
 // CellPaste.HungOwnerHoldsNoPaste (tests/display/test_clipboard_offer.cpp).
 #include "framework/detail/TextFieldPaste.h"
-#include "framework/detail/X11Display.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -27,6 +27,7 @@
 #include "framework/detail/QtText.h"
 #include "framework/detail/SelectionFetch.h"
 #include "framework/detail/TextFieldLimit.h"
+#include "framework/detail/X11Display.h"
 
 namespace fw::detail {
 
@@ -90,19 +91,27 @@ class PendingPaste final : public QObject {
   std::unique_ptr<TextTransfer> transfer_;
 };
 
-// Whether the selection's text is another X11 program's: the toolkit reads
-// it synchronously. Its own text, and other platforms', stay on its path.
-bool OtherProgramsText(Selection selection) { return OtherProgramHoldsX11Selection(selection); }
-
 // A new paste gives up the one still waiting.
 void GiveUpWaitingPaste(QLineEdit* edit) {
   delete edit->findChild<QObject*>(QString::fromLatin1(kPendingName), Qt::FindDirectChildrenOnly);
 }
 
-// The program's own text, held by the toolkit: inserted at once, cut as
-// another program's is.
-void PasteOwnText(QLineEdit* edit, Selection selection, int start, int length) {
-  PendingPaste::Insert(edit, QGuiApplication::clipboard()->text(ToolkitMode(selection)), start, length);
+// Pastes `selection`'s text in place of `length` UTF-16 units from `start`.
+// Another X11 program's text is read by the layer (the toolkit reads it
+// synchronously); the program's own, and other platforms', is the
+// toolkit's, inserted at once, cut as another program's is. With nothing
+// copied or selected anywhere, nothing happens.
+void Paste(QLineEdit* edit, Selection selection, int start, int length) {
+  switch (HolderOf(selection)) {
+    case SelectionHolder::Nobody:
+      return;
+    case SelectionHolder::AnotherProgram:
+      (new PendingPaste(edit, start, length))->Start(edit, selection);
+      return;
+    case SelectionHolder::Toolkit:
+      PendingPaste::Insert(edit, QGuiApplication::clipboard()->text(ToolkitMode(selection)), start, length);
+      return;
+  }
 }
 
 // The middle button's release pastes the text last selected, as the
@@ -115,10 +124,7 @@ bool PastePrimary(QLineEdit* edit) {
   if (edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) return false;
   GiveUpWaitingPaste(edit);
   edit->deselect();
-  if (!OtherProgramsText(Selection::Primary))
-    PasteOwnText(edit, Selection::Primary, edit->cursorPosition(), 0);
-  else
-    (new PendingPaste(edit, edit->cursorPosition(), 0))->Start(edit, Selection::Primary);
+  Paste(edit, Selection::Primary, edit->cursorPosition(), 0);
   return true;
 }
 
@@ -151,10 +157,7 @@ void PasteInto(QLineEdit* edit) {
   const bool selected = edit->hasSelectedText();
   const int start = selected ? edit->selectionStart() : edit->cursorPosition();
   const int length = selected ? int(edit->selectedText().size()) : 0;
-  if (!OtherProgramsText(Selection::Clipboard))
-    PasteOwnText(edit, Selection::Clipboard, start, length);
-  else
-    (new PendingPaste(edit, start, length))->Start(edit, Selection::Clipboard);
+  Paste(edit, Selection::Clipboard, start, length);
 }
 
 void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteEvents(edit)); }

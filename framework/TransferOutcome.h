@@ -9,7 +9,8 @@ enum class TransferOutcome {
   Taken,       // the text, whole (empty when the program offers none)
   NotOffered,  // the program offers the text in no form of text
   NotText,     // the program offered text, but what it sent was not text
-  Stopped,     // the program stopped sending (or never answered)
+  NoAnswer,    // the program never answered the request for the text
+  Stopped,     // the program stopped sending
   TooSlow,     // the program sends, but too slowly for the text to be taken
   SourceLeft,  // the program closed before it had sent the text
   TooLarge,    // larger than the memory the program can get

@@ -29,24 +29,25 @@ xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-bool OtherProgramHoldsX11Selection(Selection selection) {
+SelectionHolder HolderOf(Selection selection) {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-  const QClipboard* toolkit = QGuiApplication::clipboard();
-  if (!(selection == Selection::Primary ? toolkit->ownsSelection() : toolkit->ownsClipboard())) return true;
+  if (!app || QGuiApplication::platformName() != QLatin1String("xcb")) return SelectionHolder::Toolkit;
   auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (c == nullptr) return false;
+  if (c == nullptr) return SelectionHolder::Toolkit;
   // Asked once: the atoms are the server's, the same on every connection.
   static const xcb_atom_t clipboard = InternAtom(c, AtomName(Selection::Clipboard));
   const xcb_atom_t atom = selection == Selection::Primary ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard;
   xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
   const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
   std::free(reply);
-  if (owner == XCB_WINDOW_NONE) return false;
+  if (owner == XCB_WINDOW_NONE) return SelectionHolder::Nobody;
+  const QClipboard* toolkit = QGuiApplication::clipboard();
+  const bool toolkitSaysSo = selection == Selection::Primary ? toolkit->ownsSelection() : toolkit->ownsClipboard();
   // Every window the toolkit makes carries its connection's id base.
   const xcb_setup_t* setup = xcb_get_setup(c);
-  return (owner & ~setup->resource_id_mask) != setup->resource_id_base;
+  const bool ours = (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+  return toolkitSaysSo && ours ? SelectionHolder::Toolkit : SelectionHolder::AnotherProgram;
 }
 
 }  // namespace fw::detail

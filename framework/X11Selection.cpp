@@ -15,8 +15,10 @@
 // The steps of a transfer. Each awaits one answer, taken by one function:
 //
 //   AskOwner      GetSelectionOwner                    OnOwner
-//                   none: SourceLeft; else the owner's window is watched,
-//                   and the first form asked for (AwaitNotice)
+//                   none: SourceLeft (the reader is started once an owner
+//                   was seen: the clipboard's asked, a drop's source); else
+//                   the owner's window is watched, and the first form
+//                   asked for (AwaitNotice)
 //   AwaitNotice   ConvertSelection of a form            OnNotice
 //                   refused: the next form; every form refused:
 //                   AskOwnerAgain; written: ReadFirst
@@ -34,12 +36,28 @@
 //                   AwaitPiece (the read asked for the next piece)
 //   AskOwnerAgain GetSelectionOwner                     OnOwnerAgain
 //                   the same owner: NotOffered; none or another: SourceLeft
+//   SkipPiece     GetProperty of no bytes               OnSkipped
+//                   (a reader that has all it keeps, draining the rest of
+//                   the owner's pieces) empty: over; else AwaitDrain
+//   AwaitDrain    the drain's pace                      a timer
+//                   the piece deleted unread: AwaitPiece
+//
+// A reader that keeps the first bytes only (KeepAtMost) is told Taken as
+// soon as it has them. The owner of a text sent in pieces waits for each
+// piece to be taken, and one left waiting (as xclip is) serves no one else:
+// the rest is drained, each piece's size asked and the piece deleted unread,
+// so that draining moves no text, at a pace that leaves the X server free
+// most of the time (it copies each piece the owner writes). Ending the
+// transfer early instead (the requestor window destroyed) leaves xclip
+// waiting for good. Draining is quiet: it ends at the owner's last piece,
+// or at any limit below, telling nobody.
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
 // watched) while the text is still to come from it: SourceLeft; nothing from
-// the owner for quietMs: Stopped; under minBytesPerSecond on average past
-// graceMs: TooSlow; more than the bound: TooLarge; the connection to the
-// display broken: Stopped; Cancel(): Cancelled. Each ends in Over.
+// the owner for quietMs: Stopped, or NoAnswer if it never answered at all;
+// under minBytesPerSecond on average past graceMs: TooSlow; more than the
+// bound: TooLarge; the connection to the display broken: Stopped; Cancel():
+// Cancelled. Each ends in Over.
 #include "framework/detail/X11Selection.h"
 
 #include <poll.h>
@@ -69,9 +87,14 @@ namespace fw::detail {
 namespace {
 
 SelectionLimits g_limits;
+int g_underWay = 0;  // transfers whose connection is open
 
 // The longest a turn of the event loop spends on the transfer.
 constexpr qint64 kTurnMs = 8;
+
+// The pace at which the rest of a text is drained once what is kept has
+// come: far below what the X server can copy.
+constexpr std::uint64_t kDrainBytesPerSecond = std::uint64_t(32) << 20;
 
 // What the system can still give the program, in bytes: the memory
 // available with the swap left, and the room under an address-space or data
@@ -111,9 +134,21 @@ constexpr const char* kForms[] = {"UTF8_STRING", "text/plain;charset=utf-8", "te
 }  // namespace
 
 void SetSelectionLimits(const SelectionLimits& limits) { g_limits = limits; }
+int SelectionTransfersUnderWay() { return g_underWay; }
 
 struct SelectionReader::Impl {
-  enum class Stage { AskOwner, AwaitNotice, ReadFirst, ReadWhole, AwaitPiece, ReadPiece, AskOwnerAgain, Over };
+  enum class Stage {
+    AskOwner,
+    AwaitNotice,
+    ReadFirst,
+    ReadWhole,
+    AwaitPiece,
+    ReadPiece,
+    SkipPiece,
+    AwaitDrain,
+    AskOwnerAgain,
+    Over
+  };
   enum class Encoding { None, Utf8, Latin1 };
 
   std::string selectionName;
@@ -140,6 +175,10 @@ struct SelectionReader::Impl {
   std::uint64_t expected = 0;  // bytes announced, 0 when not said
   std::uint64_t bound = 0;
   std::uint64_t keep = 0;  // bytes kept at most, 0 for all
+  bool answered = false;   // the owner answered a request
+  bool draining = false;   // the kept bytes told; the rest is drained
+  bool orphaned = false;   // its reader is gone: it deletes itself once over
+  qint64 drainDueMs = 0;   // since `started`: when the next piece may be asked for
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -159,10 +198,18 @@ struct SelectionReader::Impl {
       notifier.release()->deleteLater();
     }
     watch.stop();
-    if (c) xcb_disconnect(c);
+    if (c) {
+      xcb_disconnect(c);
+      --g_underWay;
+    }
     c = nullptr;
     bytes.reset();
     stage = Stage::Over;
+    if (orphaned) {
+      orphaned = false;
+      // Close may run inside a member's own call: deleted from the loop.
+      QTimer::singleShot(0, QCoreApplication::instance(), [this] { delete this; });
+    }
   }
 
   // Ends the transfer and tells it from the next turn of the event loop, so
@@ -188,6 +235,7 @@ struct SelectionReader::Impl {
     const std::string display = ToolkitDisplayName();
     if (display.empty()) return Finish(TransferOutcome::NotOffered);
     c = xcb_connect(display.c_str(), nullptr);
+    ++g_underWay;
     if (xcb_connection_has_error(c)) return Finish(TransferOutcome::NotOffered);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (screen == nullptr) return Finish(TransferOutcome::NotOffered);
@@ -242,7 +290,13 @@ struct SelectionReader::Impl {
 
   void Read(Stage step) {
     stage = step;
-    pending = xcb_get_property(c, true, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, kPieceUnits).sequence;
+    // No more is asked for than is kept.
+    std::uint32_t units = kPieceUnits;
+    if (keep) {
+      const std::uint64_t wanted = keep - std::min(keep, bytes ? bytes->size() : 0);
+      units = std::uint32_t(std::min<std::uint64_t>(units, (wanted + 3) / 4));
+    }
+    pending = xcb_get_property(c, true, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, units).sequence;
     xcb_flush(c);
   }
 
@@ -250,7 +304,8 @@ struct SelectionReader::Impl {
 
   void Watch() {
     if (stage == Stage::Over) return;
-    if (quiet.elapsed() >= limits.quietMs) return Finish(TransferOutcome::Stopped);
+    if (quiet.elapsed() >= limits.quietMs)
+      return Finish(answered ? TransferOutcome::Stopped : TransferOutcome::NoAnswer);
     const qint64 ms = started.elapsed();
     if (ms > limits.graceMs && received < limits.minBytesPerSecond * std::uint64_t(ms) / 1000)
       return Finish(TransferOutcome::TooSlow);
@@ -300,7 +355,10 @@ struct SelectionReader::Impl {
       if (pending == 0 && newValue && stage == Stage::AwaitPiece) {
         newValue = false;
         offset = 0;
-        Read(Stage::ReadPiece);
+        if (draining)
+          Skip();
+        else
+          Read(Stage::ReadPiece);
         took = true;
       }
       progressed = progressed || took;
@@ -331,8 +389,11 @@ struct SelectionReader::Impl {
         return OnRestOfWhole(*static_cast<const xcb_get_property_reply_t*>(raw));
       case Stage::ReadPiece:
         return OnPiece(*static_cast<const xcb_get_property_reply_t*>(raw));
+      case Stage::SkipPiece:
+        return OnSkipped(*static_cast<const xcb_get_property_reply_t*>(raw));
       case Stage::AwaitNotice:
       case Stage::AwaitPiece:
+      case Stage::AwaitDrain:
       case Stage::Over:
         return;
     }
@@ -350,7 +411,8 @@ struct SelectionReader::Impl {
         // Events and replies are read off the socket together: the first
         // piece may be seen before the reply that announced an incremental
         // transfer has been taken.
-        const bool pieces = stage == Stage::ReadFirst || stage == Stage::AwaitPiece || stage == Stage::ReadPiece;
+        const bool pieces = stage == Stage::ReadFirst || stage == Stage::AwaitPiece || stage == Stage::ReadPiece ||
+                            stage == Stage::SkipPiece;
         if (!pieces || changed->window != window || changed->atom != property ||
             changed->state != XCB_PROPERTY_NEW_VALUE)
           return;
@@ -374,7 +436,8 @@ struct SelectionReader::Impl {
   }
 
   void OnOwner(const xcb_get_selection_owner_reply_t& reply) {
-    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);  // no program holds it
+    // Seen by the caller, gone since.
+    if (reply.owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
     owner = reply.owner;
     // Its window's end is told to this connection: an owner that closes
     // before sending is not waited for.
@@ -396,6 +459,7 @@ struct SelectionReader::Impl {
 
   void OnNotice(const xcb_selection_notify_event_t& notice) {
     quiet.start();
+    answered = true;
     if (notice.property == XCB_ATOM_NONE) return NextForm();  // refused: not offered in this form
     offset = 0;
     Read(Stage::ReadFirst);
@@ -466,11 +530,11 @@ struct SelectionReader::Impl {
     if (!Keep(&reply, n)) return Finish(TransferOutcome::TooLarge);
     received += n;
     Report();
-    // All that is kept has come. The rest of a text in one property is
-    // left unread; the rest of a text sent in pieces is read and dropped,
-    // since its owner waits for each piece to be taken (one that is left
-    // waiting, as xclip is, serves no one else).
+    // All that is kept has come: taken at once. The rest of a text in one
+    // property is left unread; the rest of a text sent in pieces is drained
+    // (Deliver), since its owner waits for each piece to be taken.
     if (Full() && more == Stage::ReadWhole) return Taken();
+    if (Full()) return Deliver(reply.bytes_after);
     if (reply.bytes_after != 0) {
       offset += std::uint32_t(n / 4);
       return Read(more);
@@ -503,6 +567,71 @@ struct SelectionReader::Impl {
     if (progress) progress(received, expected);
   }
 
+  // All that is kept has come from a text in pieces: told now, the rest
+  // drained. `unread` bytes of the piece are still in the property.
+  void Deliver(std::uint64_t unread) {
+    std::optional<TextBuffer> text = bytes->Release();
+    if (!text) return Finish(TransferOutcome::TooLarge);
+    bytes.reset();
+    const std::weak_ptr<int> guard = alive;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [guard, callback = std::move(done), text = std::move(*text)]() mutable {
+                         if (!guard.expired() && callback)
+                           callback(SelectionText{TransferOutcome::Taken, std::move(text)});
+                       });
+    done = nullptr;
+    progress = nullptr;
+    draining = true;
+    offset = 0;
+    if (unread != 0) {
+      received += unread;
+      xcb_delete_property(c, window, property);  // asks for the next piece
+      xcb_flush(c);
+    }
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    stage = Stage::AwaitPiece;
+  }
+
+  // The size of the piece announced, asked without its bytes.
+  void Skip() {
+    stage = Stage::SkipPiece;
+    pending = xcb_get_property(c, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0).sequence;
+    xcb_flush(c);
+  }
+
+  void OnSkipped(const xcb_get_property_reply_t& reply) {
+    if (reply.type == XCB_ATOM_NONE) {  // already deleted after an earlier notice
+      stage = Stage::AwaitPiece;
+      return;
+    }
+    quiet.start();
+    if (reply.bytes_after == 0) {  // the empty last piece, deleted as the protocol asks
+      xcb_delete_property(c, window, property);
+      xcb_flush(c);
+      return Finish(TransferOutcome::Taken);
+    }
+    received += reply.bytes_after;
+    // Drained bytes count: an owner that never ends is not drained for ever.
+    if (received > bound) return Finish(TransferOutcome::TooLarge);
+    if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    // The X server copies every piece the owner writes and serves no one
+    // else meanwhile (the windows' repaints wait for it): the next piece is
+    // asked for no faster than kDrainBytesPerSecond, so that the server is
+    // free most of the time.
+    stage = Stage::AwaitDrain;
+    const qint64 now = started.elapsed();
+    const qint64 due = std::max(drainDueMs, now);
+    drainDueMs = due + qint64(reply.bytes_after * 1000 / kDrainBytesPerSecond);
+    QTimer::singleShot(int(due - now), &context, [this] {
+      if (stage != Stage::AwaitDrain) return;
+      stage = Stage::AwaitPiece;
+      quiet.start();
+      xcb_delete_property(c, window, property);  // asks for the next piece
+      xcb_flush(c);
+      QueuePump();
+    });
+  }
+
   void Taken() {
     std::optional<TextBuffer> text = bytes ? bytes->Release() : TextBuffer();
     if (!text) return Finish(TransferOutcome::TooLarge);
@@ -521,14 +650,21 @@ SelectionReader::SelectionReader(std::string selection, std::uint32_t time, Prog
   impl_->Begin();
 }
 
-SelectionReader::~SelectionReader() = default;
+// A reader that drains the rest of an owner's pieces lives on until the
+// owner is done with it.
+SelectionReader::~SelectionReader() {
+  if (impl_->draining && impl_->stage != Impl::Stage::Over) {
+    impl_->orphaned = true;
+    impl_.release();
+  }
+}
 
 void SelectionReader::KeepAtMost(std::uint64_t bytes) { impl_->keep = bytes; }
 
 void SelectionReader::Cancel() {
-  if (impl_->stage != Impl::Stage::Over) impl_->Finish(TransferOutcome::Cancelled);
+  if (Running()) impl_->Finish(TransferOutcome::Cancelled);
 }
 
-bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over; }
+bool SelectionReader::Running() const { return impl_->stage != Impl::Stage::Over && !impl_->draining; }
 
 }  // namespace fw::detail

@@ -308,6 +308,20 @@
     "Copiez le texte à nouveau, puis recommencez.")                                                  \
   X(LFcollagepastexte, "Le programme qui détient le texte à coller a envoyé autre chose que du "     \
     "texte : rien n'a été collé.")                                                                   \
+  X(LFpressepapierssansreponse, "Le programme qui détient le texte du presse-papiers n'a pas "     \
+    "répondu à la demande du texte : le texte n'a pas été pris.\r"                                    \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à "    \
+    "nouveau, puis recommencez.")                                                                    \
+  X(LFdepotsansreponse, "Le programme d'où vient le texte déposé n'a pas répondu à la demande du "   \
+    "texte : le texte n'a pas été pris.\r"                                                           \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à "   \
+    "nouveau, puis recommencez.")                                                                    \
+  X(LFcollagesansreponse, "Le programme qui détient le texte à coller n'a pas répondu à la demande " \
+    "du texte : rien n'a été collé.\r"                                                               \
+    "\r"                                                                                             \
+    "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez.")                \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
   X(LFreceptiondepot, "Réception du texte déposé...")                                                \
   X(LFreceptioncourt, "Réception")                                                                   \

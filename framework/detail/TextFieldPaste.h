@@ -10,10 +10,12 @@ namespace fw::detail {
 // selection replaced, through the field's validation and length limit, its
 // change signals raised), except that another program's text is read by the
 // layer's reader while the event loop runs, and inserted where the cursor or
-// the selection was when the paste was asked. A paste given up (the owner
-// stopped, too slow or gone, a text too large, Escape) inserts nothing and
-// is told to the application (Event_PasteNotTaken); a new paste gives up
-// the one still waiting. The program's own text is inserted at once.
+// the selection was when the paste was asked, as soon as what the field can
+// take has come. A paste given up before that (the owner silent, stopped,
+// too slow or gone, a text too large, Escape) inserts nothing and is told
+// to the application (Event_PasteNotTaken); a new paste gives up the one
+// still waiting. The program's own text is inserted at once; with nothing
+// copied or selected anywhere, nothing happens.
 void PasteInto(QLineEdit* edit);
 
 // Makes the paste keys of `edit` (Ctrl+V, Shift+Insert: the platform's paste

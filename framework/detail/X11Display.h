@@ -17,13 +17,18 @@ std::string ToolkitDisplayName();
 // The atom named `name`, XCB_ATOM_NONE when the server gives none.
 xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 
-// Whether `selection` is held by another X11 program, whose text the
-// toolkit would read with the event loop stopped. False off X11 and when
-// the program holds it. The toolkit's own word that it holds the selection
-// is checked with the X server, which answers at once: the toolkit can go
-// on believing it after another program took the selection.
+// Who holds a selection, as the X server says now.
+enum class SelectionHolder {
+  Toolkit,         // the program itself, or any holder off X11: the toolkit has the text
+  AnotherProgram,  // another X11 program: its text is read by the layer's reader
+  Nobody,          // nothing copied, or its program has quit: no text
+};
+
+// Who holds `selection`. The X server answers at once. The toolkit's own
+// word that it holds the selection is checked with the server: the toolkit
+// can go on believing it after another program took the selection.
 // Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardOffer.OwnTextIsKnownAtOnce
 // (tests/display/test_clipboard_offer.cpp).
-bool OtherProgramHoldsX11Selection(Selection selection);
+SelectionHolder HolderOf(Selection selection);
 
 }  // namespace fw::detail

@@ -13,10 +13,12 @@
 
 namespace fw::detail {
 
-// The outcome is one of Taken, NotOffered, NotText, Stopped, TooSlow,
-// SourceLeft (no program holds the selection, or its owner closed before it
-// had sent the text whole), TooLarge (larger than the memory the program can
-// get, or than the bound on one transfer) and Cancelled (by Cancel()).
+// The outcome is one of Taken, NotOffered, NotText, NoAnswer, Stopped,
+// TooSlow, SourceLeft (the owner the caller saw holds the selection no
+// more, or closed before it had sent the text whole), TooLarge (larger than
+// the memory the program can get, or than the bound on one transfer) and
+// Cancelled (by Cancel()). A selection that nobody holds is no text: the
+// caller asks first (HolderOf) and starts no reader.
 struct SelectionText {
   TransferOutcome outcome = TransferOutcome::NotOffered;
   // UTF-8 bytes as the owner sent them (a Latin-1 STRING converted); the
@@ -52,15 +54,17 @@ class SelectionReader {
   SelectionReader& operator=(const SelectionReader&) = delete;
 
   // Keeps at most the first `bytes` of the text (0: all of it), for a
-  // reader that can use no more: the text is Taken with them. The rest of a
-  // text in one property is not read; the rest of a text sent in pieces is
-  // read (its owner waits for each to be taken) and dropped. Called before
-  // the event loop runs again.
+  // reader that can use no more: the text is Taken as soon as they have
+  // come. The rest of a text in one property is not read; the rest of a
+  // text sent in pieces is drained quietly (its owner waits for each piece
+  // to be taken), within the limits, even once the reader is destroyed.
+  // Called before the event loop runs again.
   void KeepAtMost(std::uint64_t bytes);
   // Gives the transfer up at once and frees what was received; `done` is
   // told Cancelled from the event loop (unless the transfer had ended).
   void Cancel();
-  // Whether the transfer still runs (false once done, cancelled or failed).
+  // Whether the transfer still runs (false once done, cancelled or failed,
+  // and once the bytes kept are told).
   bool Running() const;
 
   struct Impl;
@@ -91,5 +95,7 @@ struct SelectionLimits {
 };
 // For tests: the limits of the transfers that begin from now on.
 void SetSelectionLimits(const SelectionLimits& limits);
+// For tests: how many transfers still talk to an owner, drains included.
+int SelectionTransfersUnderWay();
 
 }  // namespace fw::detail

@@ -128,6 +128,22 @@ TEST_F(ClipboardIntake, EscapeGivesTheTextUpAndKeepsTheResults) {
   EXPECT_TRUE(fw::testing::TakeMessages().empty());
 }
 
+// No program holds the clipboard (nothing copied yet, or the program that
+// copied has quit: the same to the X server): the clipboard is empty, and
+// the user is told to copy first, not that a program closed.
+TEST_F(ClipboardIntake, NoOwnerIsAnEmptyClipboard) {
+  ShowSomeResults();
+  const fw::String title = FPR().Title();
+  ASSERT_TRUE(selectionowner::NobodyHolds(desktop::DisplayName(), "CLIPBOARD"));
+  fw::testing::TakeMessages();
+  App()._fichierCompterlecontenudup_Action();
+  ASSERT_TRUE(IntakeEnds());
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::lepressepapiersnecontient()});
+  EXPECT_EQ(FPR().t1->nbbrut, 3);
+  EXPECT_EQ(FPR().Title(), title);
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+}
+
 struct Stop {
   const char* name;
   std::vector<std::string> args;
@@ -175,7 +191,7 @@ fw::detail::SelectionLimits PaceAfter(int graceMs) {
 INSTANTIATE_TEST_SUITE_P(
     Owners, ClipboardOwnerStops,
     ::testing::Values(
-        Stop{"never_answers", {"--size", "10", "--silent"}, QuietFor(1000), Module1::LFpressepapiersinterrompu},
+        Stop{"never_answers", {"--size", "10", "--silent"}, QuietFor(1000), Module1::LFpressepapierssansreponse},
         Stop{"stops_midway",
              {"--size", "1000", "--chunk", "10", "--stop-after", "50"},
              QuietFor(1000),
@@ -193,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              Module1::LFpressepapierspastexte}),
     [](const auto& info) { return std::string(info.param.name); });
+
+fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {
+  fw::detail::SelectionLimits limits;
+  limits.maxBytes = bytes;
+  return limits;
+}
 
 // Pasting into a text field (the character search field), the text coming
 // from a slow owner: it goes where the selection was when the paste was
@@ -228,6 +250,87 @@ TEST_F(FieldPaste, TextGoesWhereTheSelectionWas) {
   EXPECT_TRUE(fw::ProcessEventsUntil([] { return Field().Text() != "xyz"; }, 5000));
   EXPECT_EQ(Field().Text(), "x\xC3\xA9z");
 }
+
+// A paste with nothing copied or selected anywhere (a middle click by
+// mistake, Ctrl+V before any copy) does nothing, silently. The paste after
+// it, once an owner holds the text, shows that the first was handled.
+struct Unheld {
+  const char* name;
+  const char* selection;  // the one the way pastes
+  void (*paste)();
+};
+
+void PrintTo(const Unheld& u, std::ostream* os) { *os << u.name; }
+
+class FieldPasteUnheld : public FieldPaste, public ::testing::WithParamInterface<Unheld> {};
+
+TEST_P(FieldPasteUnheld, DoesNothingSilently) {
+  ASSERT_TRUE(selectionowner::NobodyHolds(desktop::DisplayName(), GetParam().selection));
+  fw::testing::TakeMessages();
+  GetParam().paste();
+  const TempDir dir;
+  Owner owner(desktop::DisplayName(), {"--selection", GetParam().selection, "--file", OneCharacterFile(dir)});
+  ASSERT_TRUE(owner.Ready());
+  Field().SetSelection(1, 1);  // "y" again, wherever the click put the cursor
+  GetParam().paste();
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return Field().Text() != "xyz"; }, 5000)) << "the second paste never came";
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FieldPasteUnheld,
+                         ::testing::Values(Unheld{"ctrl_v", "CLIPBOARD", [] { userkeys::Press("Ctrl+V"); }},
+                                           Unheld{"middle_click", "PRIMARY",
+                                                  [] {
+                                                    desktop::ClickByUser(*FPR().textfield2, desktop::Button::Middle);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A paste is immediate: the field has its characters as soon as the owner's
+// first piece holds them, whatever the owner does with the rest (too slow,
+// another type, no end); the rest is drained quietly, and a paste that got
+// its characters is no failure.
+struct Prompt {
+  const char* name;
+  std::vector<std::string> args;  // the owner's
+  fw::detail::SelectionLimits limits;
+};
+
+void PrintTo(const Prompt& p, std::ostream* os) { *os << p.name; }
+
+class FieldPasteImmediate : public FieldPaste, public ::testing::WithParamInterface<Prompt> {};
+
+TEST_P(FieldPasteImmediate, TheFieldHasItsCharactersAtOnce) {
+  fw::detail::SetSelectionLimits(GetParam().limits);
+  Owner owner(desktop::DisplayName(), GetParam().args);
+  ASSERT_TRUE(owner.Ready());
+  fw::testing::TakeMessages();
+  const int room = Field().MaxLength() - 2;  // "x" and "z" stay
+  std::string pattern = selectionowner::Pattern(std::size_t(room) * 4), expected = "x";
+  for (std::size_t i = 0, seen = 0; i < pattern.size(); ++i) {
+    if ((static_cast<unsigned char>(pattern[i]) & 0xC0) != 0x80 && seen++ == std::size_t(room)) break;
+    expected += pattern[i];
+  }
+  expected += "z";
+  userkeys::Press("Ctrl+V");
+  // The owner's first piece comes in a few milliseconds; its last, if ever,
+  // many seconds later.
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return Field().Text() == expected; }, 3000))
+      << "the field holds \"" << Field().Text() << "\"";
+  // The transfer over, quietly.
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return fw::detail::SelectionTransfersUnderWay() == 0; }, 20000))
+      << "the owner is still being read";
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  EXPECT_EQ(Field().Text(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, FieldPasteImmediate,
+    ::testing::Values(Prompt{"slow", {"--size", "10000000", "--chunk", "4096", "--delay-ms", "200"}, PaceAfter(1000)},
+                      Prompt{"type_changes_after_the_room",
+                             {"--size", "100000", "--chunk", "4096", "--type-after", "4096", "image/png"},
+                             {}},
+                      Prompt{"endless", {"--forever", "--chunk", "65536"}, AtMost(4u << 20)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GivenUp {
   const char* name;
@@ -274,19 +377,13 @@ TEST_P(FieldPasteGivenUp, InsertsNothingAndSaysWhy) {
   EXPECT_EQ(told, want);
 }
 
-fw::detail::SelectionLimits AtMost(std::uint64_t bytes) {
-  fw::detail::SelectionLimits limits;
-  limits.maxBytes = bytes;
-  return limits;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Ways, FieldPasteGivenUp,
     ::testing::Values(
         GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true, nullptr},
         GivenUp{
             "owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false, Module1::LFcollageinterrompu},
-        GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false, Module1::LFcollageinterrompu},
+        GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false, Module1::LFcollagesansreponse},
         GivenUp{
             "owner_too_slow", {"--chunk", "1", "--delay-ms", "400"}, PaceAfter(300), false, Module1::LFcollagetroplent},
         GivenUp{"owner_exits",

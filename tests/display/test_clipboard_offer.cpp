@@ -387,8 +387,8 @@ TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
   ASSERT_TRUE(limit.Set());
   desktop::ClickByUser(field, desktop::Button::Middle);
   const std::string expected = FirstCharacters(selectionowner::Pattern(4096), std::size_t(field.MaxLength()));
-  // The owner's pieces are all taken (and dropped) before the paste: a few
-  // seconds on a loaded machine.
+  // The field has its characters from the owner's first piece; the rest is
+  // drained meanwhile.
   EXPECT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 60000))
       << "the field holds " << CodePoints(field.Text()) << " characters";
   field.Refresh();

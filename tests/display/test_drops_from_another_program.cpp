@@ -275,7 +275,7 @@ fw::detail::SelectionLimits PaceAfter(int graceMs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceStops,
-                         ::testing::Values(StopCase{"NeverAnswers", "silent", {}, Module1::LFdepotinterrompu},
+                         ::testing::Values(StopCase{"NeverAnswers", "silent", {}, Module1::LFdepotsansreponse},
                                            StopCase{"StopsMidway", "stop", {}, Module1::LFdepotinterrompu},
                                            // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
                                            StopCase{"TooSlow", "slow", PaceAfter(500), Module1::LFdepottroplent},

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -78,6 +79,19 @@ void PrintTo(const Kept& k, std::ostream* os) { *os << k.name; }
 
 class X11SelectionKept : public X11Selection, public ::testing::WithParamInterface<Kept> {};
 
+// Runs the event loop until no transfer talks to an owner any more, at
+// most `ms`.
+bool TransfersEnd(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (fw::detail::SelectionTransfersUnderWay() != 0 && clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return fw::detail::SelectionTransfersUnderWay() == 0;
+}
+
 TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
   const Kept& k = GetParam();
   std::vector<std::string> args{"--size", std::to_string(k.size)};
@@ -91,10 +105,61 @@ TEST_P(X11SelectionKept, KeepsTheFirstBytesAndLetsTheOwnerServeAgain) {
   if (k.chunk == 0) {
     EXPECT_LE(f.lastReceived, kPieceBytes) << "read past the read that held the bytes kept";
   }
+  ASSERT_TRUE(TransfersEnd(20000)) << "the transfer still runs";
   const Fetched again = Fetch({}, 16);
   EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
   EXPECT_TRUE(again.text == Pattern(std::min<std::uint64_t>(k.size, 16)));
 }
+
+// A reader that keeps the first bytes has them as soon as they have come,
+// whatever the owner does with the rest: too slow, of another type, or
+// without end, in small pieces or large. The rest is drained quietly within
+// the reader's limits (drained bytes count against the bound), and the
+// owner then serves the next request.
+struct KeptFirst {
+  const char* name;
+  std::vector<std::string> args;
+  SelectionLimits limits;
+};
+
+void PrintTo(const KeptFirst& k, std::ostream* os) { *os << k.name; }
+
+class X11SelectionKeptFirst : public X11Selection, public ::testing::WithParamInterface<KeptFirst> {};
+
+TEST_P(X11SelectionKeptFirst, TakenAsSoonAsTheBytesKeptHaveCome) {
+  Owner owner(ToolkitDisplay(), GetParam().args);
+  ASSERT_TRUE(owner.Ready());
+  const Fetched f = Fetch(GetParam().limits, 256);
+  EXPECT_EQ(f.outcome, TransferOutcome::Taken);
+  EXPECT_EQ(f.doneCalls, 1);
+  EXPECT_TRUE(f.text == Pattern(256)) << "the text differs: " << f.text.size() << " bytes";
+  EXPECT_LT(f.seconds, 2) << "waited for more than the bytes kept";
+  EXPECT_TRUE(TransfersEnd(20000)) << "the transfer never ended";
+  const Fetched again = Fetch({}, 16);
+  EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
+}
+
+SelectionLimits PaceAndBound(int graceMs, std::uint64_t bytesPerSecond, std::uint64_t maxBytes) {
+  SelectionLimits l;
+  l.graceMs = graceMs;
+  l.minBytesPerSecond = bytesPerSecond;
+  l.maxBytes = maxBytes;
+  return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, X11SelectionKeptFirst,
+    ::testing::Values(KeptFirst{"slow",
+                                {"--size", "10000000", "--chunk", "4096", "--delay-ms", "200"},
+                                PaceAndBound(1000, 1u << 20, 0)},
+                      KeptFirst{"type_changes_after",
+                                {"--size", "100000", "--chunk", "4096", "--type-after", "4096", "image/png"},
+                                {}},
+                      KeptFirst{"endless", {"--forever", "--chunk", "65536"}, PaceAndBound(20000, 1, 4u << 20)},
+                      KeptFirst{"endless_in_large_pieces",
+                                {"--forever", "--chunk", std::to_string(4u << 20)},
+                                PaceAndBound(20000, 1, 64u << 20)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, X11SelectionKept,
                          ::testing::Values(Kept{"one_property", 3 * kPieceBytes, 0, 256},
@@ -188,12 +253,25 @@ TEST_F(X11Selection, KeepsATrailingNul) {
 // ---------------------------------------------------------------------------
 // Owners that do not send the text whole, and the event loop meanwhile.
 
-// The reader is started once another program was seen holding the
-// selection: none holding it by then means it closed before sending.
-TEST_F(X11Selection, NoOwnerMeansTheOwnerLeft) {
-  const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, TransferOutcome::SourceLeft);
-  EXPECT_TRUE(f.text.empty());
+// No program holds the clipboard (nothing copied yet, or the program that
+// copied has quit: the same to the X server): the clipboard has no text,
+// which is not an owner that left. An owner that left is one seen at the
+// start that went away during the transfer (exits_* below).
+TEST_F(X11Selection, NoOwnerIsNoText) {
+  ASSERT_TRUE(selectionowner::NobodyHolds(ToolkitDisplay(), "CLIPBOARD"));
+  fw::ClipboardText got;
+  int done = 0;
+  QEventLoop loop;
+  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
+    got = std::move(t);
+    ++done;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  if (done == 0) loop.exec();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(got.outcome, TransferOutcome::Taken);
+  EXPECT_TRUE(got.text.empty());
 }
 
 TEST_F(X11Selection, TheTextOfTheToolkitsDisplayNotOfDisplayVariable) {
@@ -264,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                  TransferOutcome::Stopped,
                  0.9,
                  10},
+        // Never answers the request: not an owner that stopped sending.
+        Stalling{"never_answers", {"--size", "100", "--silent"}, Quiet(1000), TransferOutcome::NoAnswer, 0.9, 10},
         Stalling{"stops_before_the_first_piece",
                  {"--size", "20000", "--chunk", "1000", "--stop-after", "0"},
                  Quiet(1000),

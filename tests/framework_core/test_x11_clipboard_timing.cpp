@@ -71,7 +71,7 @@ TEST_F(X11SelectionWallClock, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds)
   Owner owner(ToolkitDisplay(), {"--size", "100", "--silent"});
   ASSERT_TRUE(owner.Ready());
   const Fetched f = Fetch();
-  EXPECT_EQ(f.outcome, TransferOutcome::Stopped);
+  EXPECT_EQ(f.outcome, TransferOutcome::NoAnswer);
   EXPECT_GE(f.seconds, 4.9);
   EXPECT_TIME_BELOW(f.seconds, 7.0);
   ExpectNoStall(f.longestStallMs, f.longestBusyMs, "the event loop waited on the owner");

@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/support/ReadLine.h"
 
@@ -44,6 +48,26 @@ std::string Pattern(std::size_t size) {
   while (s.size() < size) s += unit;
   s.resize(size);
   return s;
+}
+
+bool NobodyHolds(const std::string& display, const std::string& selection) {
+  xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+  bool nobody = false;
+  if (!xcb_connection_has_error(c)) {
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(selection.size()), selection.c_str()), nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (atom && !nobody && std::chrono::steady_clock::now() < deadline) {
+      xcb_get_selection_owner_reply_t* owner =
+          xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+      nobody = owner && owner->owner == XCB_WINDOW_NONE;
+      std::free(owner);
+      if (!nobody) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::free(atom);
+  }
+  xcb_disconnect(c);
+  return nobody;
 }
 
 }  // namespace selectionowner

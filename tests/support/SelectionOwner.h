@@ -28,4 +28,9 @@ class Owner {
 // The owner's --size text: BYTES of its repeating pattern.
 std::string Pattern(std::size_t size);
 
+// Waits (up to 5 s) until no program holds `selection` ("CLIPBOARD",
+// "PRIMARY") on `display`, as after an owner has ended and the server has
+// seen it go; false if one still does.
+bool NobodyHolds(const std::string& display, const std::string& selection);
+
 }  // namespace selectionowner

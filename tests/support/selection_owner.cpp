@@ -7,7 +7,7 @@
 //                   [--offer TARGET] [--reply-type TYPE]
 //                   [--chunk BYTES] [--delay-ms MS] [--stop-after BYTES]
 //                   [--exit-after BYTES] [--type-after BYTES TYPE]
-//                   [--forever] [--silent] [--log PATH]
+//                   [--forever] [--silent] [--log PATH] [--ends PATH]
 //
 // --size serves BYTES of a repeating UTF-8 pattern (made as it is sent, so a
 // text of gigabytes costs no memory); --file serves a file's bytes. It offers
@@ -19,9 +19,12 @@
 // bytes (the owner stays, silent); --exit-after ends the owner (it closes its
 // connection) once that many bytes are sent; --type-after writes the pieces
 // after the first BYTES under TYPE (a reply whose type changes midway);
-// --forever never sends the last piece;
+// --forever never sends the last piece. A requestor whose window goes
+// during an incremental transfer has ended it;
 // --silent never answers at all. --log appends one line per request:
-// "<target> <property>".
+// "<target> <property>"; --ends appends one when an incremental transfer
+// is over: "over <bytes sent>" after the last piece, "ended <bytes sent>"
+// when the requestor's window went first.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -58,6 +61,7 @@ struct Options {
   bool forever = false;
   bool silent = false;
   std::string log;
+  std::string ends;
 };
 
 // The text: a file mapped, or the pattern made on demand.
@@ -161,6 +165,8 @@ int main(int argc, char** argv) {
       o.silent = true;
     else if (a == "--log")
       o.log = value();
+    else if (a == "--ends")
+      o.ends = value();
     else {
       std::fprintf(stderr, "selection_owner: unknown option %s\n", a.c_str());
       return 2;
@@ -216,6 +222,14 @@ int main(int argc, char** argv) {
   Incremental incremental;
   std::vector<char> piece;
 
+  auto note = [&](const char* what) {
+    if (o.ends.empty()) return;
+    if (FILE* f = std::fopen(o.ends.c_str(), "a")) {
+      std::fprintf(f, "%s %llu\n", what, (unsigned long long)incremental.sent);
+      std::fclose(f);
+    }
+  };
+
   auto sendPiece = [&] {
     const std::uint64_t left = o.forever ? o.chunk : text.size - std::min(text.size, incremental.sent);
     const std::uint64_t n = std::min({o.chunk, left, maxRequest});
@@ -226,7 +240,10 @@ int main(int argc, char** argv) {
                         std::uint32_t(n), piece.data());
     xcb_flush(c);
     incremental.sent += n;
-    if (n == 0) incremental.active = false;  // the last, empty piece
+    if (n == 0) {  // the last, empty piece
+      incremental.active = false;
+      note("over");
+    }
   };
 
   for (;;) {
@@ -289,7 +306,7 @@ int main(int argc, char** argv) {
         } else {
           // The announcement: a lower bound of the size, then a piece each
           // time the requestor deletes the property.
-          const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+          const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
           xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &events);
           const std::uint32_t announced = std::uint32_t(std::min<std::uint64_t>(o.forever ? 0 : text.size, UINT32_MAX));
           xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1, &announced);
@@ -303,6 +320,16 @@ int main(int argc, char** argv) {
           changed->atom == incremental.property && changed->state == XCB_PROPERTY_DELETE) {
         incremental.waiting = false;
         incremental.due = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.delayMs);
+      }
+    } else if (type == XCB_DESTROY_NOTIFY || type == 0) {
+      // The requestor's window is gone (found so by a piece written to it):
+      // it ended the transfer, and the next request is served.
+      const xcb_window_t gone = type == 0 ? reinterpret_cast<xcb_generic_error_t*>(event)->resource_id
+                                          : reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window;
+      const bool badWindow = type != 0 || reinterpret_cast<xcb_generic_error_t*>(event)->error_code == XCB_WINDOW;
+      if (incremental.active && badWindow && gone == incremental.requestor) {
+        incremental.active = false;
+        note("ended");
       }
     } else if (type == XCB_SELECTION_CLEAR) {
       std::free(event);

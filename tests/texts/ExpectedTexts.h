@@ -321,6 +321,18 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFcollagepastexte, "LFcollagepastexte",
      "Le programme qui détient le texte à coller a envoyé autre chose que du texte : rien n'a été collé."},
+    {&Module1::LFpressepapierssansreponse, "LFpressepapierssansreponse",
+     "Le programme qui détient le texte du presse-papiers n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
+    {&Module1::LFdepotsansreponse, "LFdepotsansreponse",
+     "Le programme d'où vient le texte déposé n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à nouveau, puis recommencez."},
+    {&Module1::LFcollagesansreponse, "LFcollagesansreponse",
+     "Le programme qui détient le texte à coller n'a pas répondu à la demande du texte : rien n'a été collé.\r"
+     "\r"
+     "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
     {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
