@@ -310,6 +310,7 @@
     "texte : rien n'a été collé.")                                                                   \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
   X(LFreceptiondepot, "Réception du texte déposé...")                                                \
+  X(LFreceptionfichiers, "Réception des fichiers déposés...")                                        \
   X(LFreceptioncourt, "Réception")                                                                   \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \

@@ -323,6 +323,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Le programme qui détient le texte à coller a envoyé autre chose que du texte : rien n'a été collé."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
     {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
+    {&Module1::LFreceptionfichiers, "LFreceptionfichiers", "Réception des fichiers déposés..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
