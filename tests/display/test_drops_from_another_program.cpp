@@ -755,6 +755,59 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   ExpectAtRest(false);
 }
 
+struct ListStopCase {
+  const char* name;
+  const char* mode;
+  fw::detail::SelectionLimits limits;
+  fw::String (*message)();
+  bool seenArriving;  // long enough for its reception to be shown
+};
+
+void PrintTo(const ListStopCase& c, std::ostream* os) { *os << c.name; }
+
+class FileListStops : public FileListDragged, public ::testing::WithParamInterface<ListStopCase> {};
+
+// A source whose file list does not come whole: the user is told what
+// happened (stopped, too slow, gone), the results stay, the source, when
+// still there, hears the drop was not taken, and the window is at rest. A
+// list awaited long enough shows its reception meanwhile.
+TEST_P(FileListStops, TheUserIsToldWhatHappened) {
+  const ListStopCase& c = GetParam();
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  fw::detail::SetSelectionLimits(c.limits);
+  std::string status;
+  const SourceRun run = DragFromAnotherProgram(false, c.mode, Addresses(200000), 4096, "uri",
+                                               c.seenArriving ? std::function<void()>([&] {
+                                                 if (!FPR().STencours->Text().empty()) status = FPR().STencours->Text();
+                                               })
+                                                              : nullptr);
+  EXPECT_EQ(run.exitStatus, 0);
+  if (std::string(c.mode) != "quit") {
+    EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  }
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{c.message()});
+  if (c.seenArriving) {
+    EXPECT_EQ(status, Module1::LFreceptionfichiers());
+  }
+  ExpectResultsKept(title);
+  ExpectAtRest(false);
+}
+
+fw::detail::SelectionLimits QuietFor(int ms) {
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = ms;
+  return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FileListStops,
+    ::testing::Values(ListStopCase{"StopsMidway", "stop", QuietFor(1500), Module1::LFdepotfichiersinterrompu, true},
+                      // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
+                      ListStopCase{"TooSlow", "slow", PaceAfter(1500), Module1::LFdepotfichierstroplent, true},
+                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Escape while a file list is awaited gives the drop up, as it does a text:
 // nothing said, the results kept, the source told it was not taken.
 TEST_F(FileListDragged, EscapeGivesTheDropUp) {
