@@ -8,7 +8,10 @@
 // hears XdndFinished only then, as the protocol asks. A dropped file list is
 // read the same way (bounded: a list is small), and its first file goes to
 // the canvas. Which messages the toolkit sees at all is the filter's
-// concern (XdndFilter.h).
+// concern (XdndFilter.h). How the toolkit handles XDND here (the drop shown
+// as a leave clears its drag and runs no handler) was checked with Qt 6.4.2
+// (Debian's 6.4.2+dfsg-10); tests/display/test_drops_from_another_program.cpp
+// guards it, with another process as the drag's source.
 //
 // Whatever a drop brings and however it ends, the canvas hears that its
 // reception is over (DropArrived) before it gets the item, and when no item
