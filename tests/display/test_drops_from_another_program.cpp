@@ -3,7 +3,9 @@
 // real X server with a window manager: the bytes as the source sent them,
 // texts around the transfer's piece sizes, a source that stops sending, and
 // the source told that the drop is over only once the text is taken; file
-// lists, whose source may be hung or offer a list of gigabytes.
+// lists, whose source may be hung or offer a list of gigabytes; messages
+// from a window that never entered; and, after each drop, the window at
+// rest, as the user sees it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -106,7 +108,6 @@ class Source {
     for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
     return run;
   }
-  const TempDir& Dir() const { return dir_; }
 
  private:
   bool HasPrinted(const std::string& line) const {
