@@ -91,6 +91,18 @@ void ShowReceivingOn(fw::ProgressBar& bar, fw::Label& status, const fw::String& 
   if (status.Text() != text) status.SetText(text);
 }
 
+fw::String ReceptionStatus(TextSource source) {
+  switch (source) {
+    case TextSource::Drop:
+      return Module1::LFreceptiondepot();
+    case TextSource::DroppedFiles:
+      return Module1::LFreceptionfichiers();
+    case TextSource::Clipboard:
+      break;
+  }
+  return Module1::LFreception();
+}
+
 // The totals stay as they are, hidden while the reception's status takes
 // their place, and shown again if the text does not come.
 void ShowTotals(fw::Label& captions, fw::Label& values, bool shown) {
@@ -105,9 +117,7 @@ void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, s
   // way hides them for good, as a count does.
   form.Accueilinvisible();
   ShowTotals(*form.STinfos, *form.STinfosr, false);
-  ShowReceivingOn(*form.ProgressBar1, *form.STencours,
-                  source == TextSource::Drop ? Module1::LFreceptiondepot() : Module1::LFreception(), received,
-                  expected);
+  ShowReceivingOn(*form.ProgressBar1, *form.STencours, ReceptionStatus(source), received, expected);
 }
 
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected) {

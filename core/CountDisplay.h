@@ -33,16 +33,17 @@ struct Totals {
 };
 
 // Text from another program is arriving, from the moment its transfer
-// starts: the bar shows the bytes received when their number was announced
-// (undetermined otherwise), the status says the text is being received, the
+// starts (a dropped file list, once it has been awaited long enough to be
+// seen): the bar shows the bytes received when their number was announced
+// (undetermined otherwise), the status says what is being received, the
 // welcome panels are hidden. The results shown stay as they are, and a
 // statistics step run meanwhile ends showing the reception again.
-enum class TextSource { Clipboard, Drop };
+enum class TextSource { Clipboard, Drop, DroppedFiles };
 void ShowReceiving(FPRWindow& form, TextSource source, std::uint64_t received, std::uint64_t expected);
 void ShowReceiving(fnanoWindow& form, std::uint64_t received, std::uint64_t expected);
-// The text is in, or did not arrive (given up, stopped, too large): bar and
-// status at rest again, the results as they were. Nothing changes on a form
-// that shows no reception.
+// The text is in, or did not arrive (given up, stopped, too large), or the
+// drop has ended, whatever it brought: bar and status at rest again, the
+// results as they were. Nothing changes on a form that shows no reception.
 void ShowNothingReceived(FPRWindow& form);
 void ShowNothingReceived(fnanoWindow& form);
 

@@ -97,12 +97,14 @@ fw::String ListeNonPrise(fw::TransferOutcome issue) {
   switch (issue) {
     case fw::TransferOutcome::TooLarge:
       return Module1::LFdepotfichierstroplong();
-    // A list is small: whatever cut it short, its program did not send it.
+    case fw::TransferOutcome::TooSlow:
+      return Module1::LFdepotfichierstroplent();
+    case fw::TransferOutcome::SourceLeft:
+      return Module1::LFdepotfichiersferme();
+    // Nothing more came, or what came was no list.
     case fw::TransferOutcome::NotText:
     case fw::TransferOutcome::NoAnswer:
     case fw::TransferOutcome::Stopped:
-    case fw::TransferOutcome::TooSlow:
-    case fw::TransferOutcome::SourceLeft:
       return Module1::LFdepotfichiersinterrompu();
     case fw::TransferOutcome::Taken:
     case fw::TransferOutcome::NotOffered:

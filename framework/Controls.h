@@ -204,6 +204,9 @@ class ProgressBar : public Control {
   std::int64_t value_ = 0;
 };
 
+// What a drop from another program brings while it arrives.
+enum class DropContent { Text, FileList };
+
 class Canvas : public Control {
  public:
   Canvas(Window& w, Control* parent, String name, Rect r);
@@ -229,10 +232,14 @@ class Canvas : public Control {
 
   // The item is the handler's: it may move the text out of it.
   std::function<void(DragItem& item, int action)> DropObject;
-  // A dropped text still arriving from the program it was dragged from:
-  // bytes received so far and bytes announced (0 when not said). The text
-  // itself, or why it did not come whole, then reaches DropObject.
-  std::function<void(std::uint64_t received, std::uint64_t expected)> DropArriving;
+  // A drop still arriving from the program it was dragged from: a text
+  // (bytes received so far and bytes announced, 0 when not said), shown
+  // from the start; or a file list (0, 0), told only once it has been
+  // awaited long enough to be seen.
+  std::function<void(DropContent content, std::uint64_t received, std::uint64_t expected)> DropArriving;
+  // The drop's reception is over, however it ended (taken, refused, given
+  // up): called before the item reaches DropObject, and when none does.
+  std::function<void()> DropArrived;
   // False leaves the drop allowed. The item tells what the drag offers; its
   // text itself is read only at the drop.
   std::function<bool(int x, int y, const DragItem& item, int action)> DragOver;

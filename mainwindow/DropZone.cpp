@@ -14,13 +14,15 @@ namespace dropzone {
 namespace {
 constexpr int kActivateScript = 168;
 
-void ShowReceiving(std::uint64_t received, std::uint64_t expected) {
-  countdisplay::ShowReceiving(FPR(), countdisplay::TextSource::Drop, received, expected);
+void ShowReceiving(fw::DropContent content, std::uint64_t received, std::uint64_t expected) {
+  countdisplay::ShowReceiving(
+      FPR(), content == fw::DropContent::Text ? countdisplay::TextSource::Drop : countdisplay::TextSource::DroppedFiles,
+      received, expected);
   countdisplay::ShowReceiving(fnano(), received, expected);
 }
 
-// The dropped text is in, or given up: bar and status at rest again (a
-// count shows its own).
+// The drop has ended, whatever it brought and however: bar and status at
+// rest again, before anything it opens or asks (a count shows its own).
 void ShowNothingReceived() {
   countdisplay::ShowNothingReceived(FPR());
   countdisplay::ShowNothingReceived(fnano());
@@ -32,6 +34,7 @@ void Configure(fw::Canvas& zone) {
   zone.AcceptFileDrop("archive");
   zone.DropsRefused = [] { return !App().PeutRecevoir(); };
   zone.DropArriving = ShowReceiving;
+  zone.DropArrived = ShowNothingReceived;
 }
 
 void Receive(fw::DragItem& item) {
@@ -40,7 +43,6 @@ void Receive(fw::DragItem& item) {
   // file read when the text started no count).
   if (!App().PeutRecevoir()) return;
   if (item.TextAvailable) {
-    ShowNothingReceived();
     // A text not taken whole, or empty, leaves the results as they are.
     if (!App().Textedunautreprogramme(item.TextOutcome, std::move(item.Text), true)) return;
   }

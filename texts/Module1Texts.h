@@ -263,6 +263,15 @@
     "leur liste : rien n'a été ouvert.\r"                                                            \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
+  X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue : le " \
+    "programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"              \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » "\
+    "dans le menu Fichier.")                                                                         \
+  X(LFdepotfichiersferme, "Le programme d'où viennent les fichiers déposés s'est fermé avant "       \
+    "d'envoyer leur liste : rien n'a été ouvert.\r"                                                  \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")         \
   X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris : le " \
     "programme qui le détient l'envoie, mais trop lentement.\r"                                      \
     "\r"                                                                                             \
@@ -324,6 +333,7 @@
     "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez.")                \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
   X(LFreceptiondepot, "Réception du texte déposé...")                                                \
+  X(LFreceptionfichiers, "Réception des fichiers déposés...")                                        \
   X(LFreceptioncourt, "Réception")                                                                   \
   /* Fixed headings and captions of the windows and menus. */                                        \
   X(LTcolonneC, "C.")                                                                                \

@@ -234,6 +234,13 @@ void WheelByUser(const fw::Control& c, int notches) {
   Settle();
 }
 
+void ClickByUser(const fw::Control& c, int x, int y, Button b) {
+  const QPoint at = c.widget()->mapToGlobal(QPoint(x, y));
+  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click " +
+         std::to_string(int(b)));
+  Settle();
+}
+
 OtherProgram::OtherProgram(int x, int y) {
   const std::string title = "other-program-" + std::to_string(::getpid());
   std::string geometry = "+";  // appended, not joined: gcc 12 at -O3 warns on "+" + string

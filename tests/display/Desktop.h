@@ -61,6 +61,9 @@ void PressKeys(const std::string& keys);  // xdotool names: "ctrl+q"
 // widgets that is no control (a list cell's editor).
 enum class Button { Left = 1, Middle = 2 };  // xdotool's numbers
 void ClickByUser(const fw::Control& c, Button b = Button::Left);
+// A click at (x, y) of the control's own area: a check box takes a click on
+// its box, not beside it.
+void ClickByUser(const fw::Control& c, int x, int y, Button b = Button::Left);
 void ClickByUser(const QWidget& w, Button b = Button::Left);
 // Notches of the mouse wheel with the pointer over the middle of a control:
 // positive turns down (toward the user), negative up.

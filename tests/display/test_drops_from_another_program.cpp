@@ -3,7 +3,9 @@
 // real X server with a window manager: the bytes as the source sent them,
 // texts around the transfer's piece sizes, a source that stops sending, and
 // the source told that the drop is over only once the text is taken; file
-// lists, whose source may be hung or offer a list of gigabytes.
+// lists, whose source may be hung or offer a list of gigabytes; messages
+// from a window that never entered; and, after each drop, the window at
+// rest, as the user sees it.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
@@ -20,6 +22,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
+#include "core/Messages.h"
 #include "core/t.h"
 #include "dialogs/favertissement.h"
 #include "framework/Application.h"
@@ -52,54 +55,128 @@ struct SourceRun {
   }
 };
 
-// Drags `bytes` from another program onto the drop zone of the form shown
-// (the standard form, or the nano form), lets events run until the source
-// has ended, then until the count has ended.
+// The source program (tests/display/xdnd_source) running beside the test,
+// its standard output in a file.
+class Source {
+ public:
+  // `args` after the program's name; `hold` sets XDND_SOURCE_HOLD.
+  explicit Source(const std::vector<std::string>& args, bool hold = false) : printed_(dir_ / "printed") {
+    std::vector<std::string> all = {XDND_SOURCE};
+    all.insert(all.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (!std::freopen(printed_.c_str(), "w", stdout)) ::_exit(1);
+      if (hold) ::setenv("XDND_SOURCE_HOLD", "1", 1);
+      std::vector<char*> argv;
+      for (const std::string& a : all) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(1);
+    }
+  }
+  ~Source() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  // Whether it has ended (then collected by Finish).
+  bool Ended() {
+    if (pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == pid_) {
+      pid_ = -1;
+      ended_ = true;
+    }
+    return ended_;
+  }
+  // Runs events until it has printed a line that is `line` (false after
+  // `ms`, or once it ended without).
+  bool WaitForLine(const std::string& line, int ms = 10000) {
+    fw::ProcessEventsUntil([&] { return HasPrinted(line) || Ended(); }, ms);
+    return HasPrinted(line);
+  }
+  void Signal(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+  }
+  // Runs events until it ends (killed after `ms`): what it printed.
+  SourceRun Finish(int ms = 40000) {
+    fw::ProcessEventsUntil([&] { return Ended(); }, ms);
+    if (!ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status_, 0);
+      pid_ = -1;
+    }
+    SourceRun run;
+    run.exitStatus = ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    std::istringstream lines(TempDir::ReadFile(printed_));
+    for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
+    return run;
+  }
+
+ private:
+  bool HasPrinted(const std::string& line) const {
+    std::istringstream lines(TempDir::ReadFile(printed_));
+    for (std::string l; std::getline(lines, l);)
+      if (l == line) return true;
+    return false;
+  }
+
+  TempDir dir_;
+  std::string printed_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+// The point (x, y) of the screen, over the top-level window `target`, as
+// arguments of the source program.
+std::vector<std::string> At(desktop::WindowId target, int x, int y) {
+  return {std::to_string(target), std::to_string(x), std::to_string(y)};
+}
+
+// The top-level window of the form shown, and a point of its drop zone on
+// the screen, as arguments of the source program.
+std::vector<std::string> Target(bool nano) {
+  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
+  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
+  EXPECT_TRUE(desktop::WaitShown(form));
+  const desktop::Box client = desktop::ClientOnScreen(form);
+  const int x = client.x + zone.Left() + zone.Width() / 2;
+  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
+  return At(desktop::IdOf(form), x, y);
+}
+
+// Drags `bytes` from another program onto `target` (At, Target), lets events
+// run until the source has ended, then, when `counted`, until the count has
+// ended.
 // `whileArriving`, when given, runs from the event loop at each turn while
 // the text is arriving. With `moveMs`, the source moves the drag over the
 // window for that long before it drops it.
-// The same onto the point (x, y) of the screen, over the top-level window
-// `target`; the count is waited for only when `counted`.
-SourceRun DragOnto(desktop::WindowId target, int x, int y, const std::string& mode, const std::string& bytes,
+SourceRun DragOnto(const std::vector<std::string>& target, const std::string& mode, const std::string& bytes,
                    std::size_t chunk = 65536, const std::string& forms = "mime",
                    const std::function<void()>& whileArriving = nullptr, long moveMs = 0, bool counted = true) {
   TempDir dir;
-  const std::string offered = dir / "offered", printed = dir / "printed";
+  const std::string offered = dir / "offered";
   TempDir::WriteFile(offered, bytes);
-  const std::vector<std::string> args = {
-      XDND_SOURCE, std::to_string(target), std::to_string(x), std::to_string(y), mode, offered, std::to_string(chunk),
-      forms,       std::to_string(moveMs)};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen(printed.c_str(), "w", stdout)) ::_exit(1);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(1);
-  }
-  SourceRun run;
-  int status = 0;
+  std::vector<std::string> args = target;
+  for (const std::string& a : {mode, offered, std::to_string(chunk), forms, std::to_string(moveMs)}) args.push_back(a);
+  Source source(args);
   bool seenArriving = false;
-  const bool ended = fw::ProcessEventsUntil(
+  fw::ProcessEventsUntil(
       [&] {
         if (whileArriving && fw::DroppedTextArriving()) {
           seenArriving = true;
           whileArriving();
         }
-        return ::waitpid(pid, &status, WNOHANG) == pid;
+        return source.Ended();
       },
       40000);
   if (whileArriving) {
     EXPECT_TRUE(seenArriving) << "the event loop never turned while the text arrived";
   }
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-  }
-  run.exitStatus = ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(TempDir::ReadFile(printed));
-  for (std::string l; std::getline(lines, l);) run.lines.push_back(l);
+  const SourceRun run = source.Finish(0);
   if (counted) {
     EXPECT_TRUE(testsupport::WaitUntilNoCount());
   }
@@ -110,13 +187,35 @@ SourceRun DragOnto(desktop::WindowId target, int x, int y, const std::string& mo
 SourceRun DragFromAnotherProgram(bool nano, const std::string& mode, const std::string& bytes,
                                  std::size_t chunk = 65536, const std::string& forms = "mime",
                                  const std::function<void()>& whileArriving = nullptr, long moveMs = 0) {
-  fw::Window& form = nano ? static_cast<fw::Window&>(fnano()) : static_cast<fw::Window&>(FPR());
-  fw::Canvas& zone = nano ? *fnano().Canvas5 : *FPR().Canvas5;
-  EXPECT_TRUE(desktop::WaitShown(form));
-  const desktop::Box client = desktop::ClientOnScreen(form);
-  const int x = client.x + zone.Left() + zone.Width() / 2;
-  const int y = client.y + zone.Top() + std::min(zone.Height() / 2, 30);
-  return DragOnto(desktop::IdOf(form), x, y, mode, bytes, chunk, forms, whileArriving, moveMs);
+  return DragOnto(Target(nano), mode, bytes, chunk, forms, whileArriving, moveMs);
+}
+
+// What a form shows once a drop has ended, whatever it brought and however
+// it ended: no reception (status, bar), the totals in their place, and an
+// include box that takes a click (they refuse one while the bar is shown).
+// The other form shows no reception either.
+void ExpectAtRest(bool nano, bool clickABox = true) {
+  SCOPED_TRACE(nano ? "nano form" : "standard form");
+  EXPECT_EQ(FPR().STencours->Text(), "");
+  EXPECT_FALSE(FPR().ProgressBar1->Visible());
+  EXPECT_EQ(fnano().STencours->Text(), "");
+  EXPECT_FALSE(fnano().ProgressBar1->Visible());
+  fw::Label& totals = nano ? *fnano().STinfos : *FPR().STinfos;
+  fw::Label& values = nano ? *fnano().STinfosr : *FPR().STinfosr;
+  EXPECT_TRUE(totals.Visible());
+  EXPECT_TRUE(values.Visible());
+  if (!clickABox) return;
+  fw::CheckBox& box = nano ? *fnano().CBinvisibles : *FPR().CBinvisibles;
+  const bool before = box.Value();
+  // On the box itself, left of its caption.
+  desktop::ClickByUser(box, 8, box.Height() / 2);
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return box.Value() != before; }, 3000)) << "the include box refused a click";
+  EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  if (box.Value() != before) {
+    desktop::ClickByUser(box, 8, box.Height() / 2);
+    EXPECT_TRUE(fw::ProcessEventsUntil([&] { return box.Value() == before; }, 3000));
+    EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  }
 }
 
 // "a", then "é" (two bytes, one character) up to `size` bytes, then "b" when
@@ -165,6 +264,7 @@ TEST_P(TextDragged, IsCountedAsSent) {
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   EXPECT_EQ(FPR().t1->nbbrut, c.raw);
   for (const Expected& e : c.counts) EXPECT_EQ(FPR().t1->Occurrences(e.code), e.occurrences) << "code " << e.code;
+  ExpectAtRest(c.nano);
 }
 
 constexpr std::size_t kPiece = fw::detail::kPieceBytes;  // the reader's property read
@@ -265,6 +365,7 @@ TEST_P(SourceStops, ResultsStayAndTheUserIsToldWhy) {
   EXPECT_EQ(FPR().t1->nbbrut, 4);
   EXPECT_EQ(FPR().Title(), title);
   EXPECT_TRUE(App().PeutRecevoir());
+  ExpectAtRest(false);
 }
 
 fw::detail::SelectionLimits PaceAfter(int graceMs) {
@@ -406,6 +507,66 @@ TEST_F(AppTest, DraggedTextRefusedWhileTheQuestionIsUp) {
   EXPECT_EQ(FPR().t1->Occurrences('z'), 0);
 }
 
+struct IntruderCase {
+  const char* name;
+  const char* message;  // what the window that never entered sends
+  long moveMs;          // how long the drag under way moves over the window
+};
+
+void PrintTo(const IntruderCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowThatNeverEntered : public AppTest, public ::testing::WithParamInterface<IntruderCase> {};
+
+// While another program's drag is over the window (held after its first
+// position was answered), a window that sent no XdndEnter sends a drop, a
+// position or a leave: it is ignored (it hears nothing), and the drag under
+// way goes on as if it had not come: its drop is taken, its text counted,
+// and it hears XdndFinished.
+TEST_P(WindowThatNeverEntered, IsIgnoredAndTheDragUnderWayGoesOn) {
+  const IntruderCase& c = GetParam();
+  TempDir dir;
+  TempDir::WriteFile(dir / "offered", "xyz");
+  std::vector<std::string> args = Target(false);
+  for (const std::string& a :
+       {std::string("whole"), dir / "offered", std::string("65536"), std::string("mime"), std::to_string(c.moveMs)})
+    args.push_back(a);
+  Source drag(args, true);
+  ASSERT_TRUE(drag.WaitForLine("held"));
+  std::vector<std::string> intruderArgs = Target(false);
+  intruderArgs.push_back(std::string("intrude-") + c.message);
+  intruderArgs.push_back("/dev/null");
+  Source intruder(intruderArgs);
+  ASSERT_TRUE(intruder.WaitForLine("sent"));
+  drag.Signal(SIGUSR1);
+  const SourceRun run = drag.Finish();
+  EXPECT_TRUE(testsupport::WaitUntilNoCount());
+  // Whatever the program sent the intruder before the drag's XdndFinished
+  // has reached it by now: it reads its queue once more, then ends.
+  intruder.Signal(SIGTERM);
+  const SourceRun intruded = intruder.Finish();
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished"), "finished 1 XdndActionCopy 3");
+  EXPECT_EQ(intruded.exitStatus, 0);
+  EXPECT_EQ(intruded.Line("status"), "");
+  EXPECT_EQ(intruded.Line("finished"), "");
+  EXPECT_EQ(FPR().t1->nbbrut, 3);
+  EXPECT_EQ(FPR().t1->Occurrences('y'), 1);
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
+  ExpectAtRest(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, WindowThatNeverEntered,
+                         ::testing::Values(IntruderCase{"Drop", "drop", 0}, IntruderCase{"Position", "position", 0},
+                                           IntruderCase{"Leave", "leave", 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines of addresses, `size` bytes in all.
+std::string Addresses(std::size_t size) {
+  std::string list;
+  while (list.size() < size) list += "file:///tmp/dossier/fichier-" + std::to_string(list.size()) + ".vlk\r\n";
+  return list;
+}
+
 // File lists dragged from another program (addresses in a text/uri-list).
 class FileListDragged : public AppTest {
  protected:
@@ -438,6 +599,7 @@ class FileListDragged : public AppTest {
 
 struct ArchiveCase {
   const char* name;
+  bool nano;
   const char* mode;
   const char* forms;
   std::size_t chunk;
@@ -451,30 +613,36 @@ void PrintTo(const ArchiveCase& c, std::ostream* os) { *os << c.name; }
 class ArchiveDragged : public FileListDragged, public ::testing::WithParamInterface<ArchiveCase> {};
 
 // An archive first in the list is opened as the file, not counted as its
-// address's text, and the source hears the drop was taken.
+// address's text, the source hears the drop was taken, and the window is at
+// rest.
 TEST_P(ArchiveDragged, IsOpened) {
   const ArchiveCase& c = GetParam();
   const std::string list = std::string(c.before) + SavedArchive() + "\r\n" + c.after;
-  const SourceRun run = DragFromAnotherProgram(false, c.mode, list, c.chunk, c.forms, nullptr, c.moveMs);
+  if (c.nano) App().Nano();
+  const SourceRun run = DragFromAnotherProgram(c.nano, c.mode, list, c.chunk, c.forms, nullptr, c.moveMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   EXPECT_EQ(FPR().t1->nbbrut, 3);
   EXPECT_EQ(FPR().Title(), " glisse");
+  ExpectAtRest(c.nano);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, ArchiveDragged,
-    ::testing::Values(ArchiveCase{"Alone", "whole", "uri", 0, 0, "", ""},
-                      ArchiveCase{"FirstOfTwo", "whole", "uri", 0, 0, "", "file:///tmp/notes.txt\r\n"},
-                      ArchiveCase{"AfterAComment", "whole", "uri", 0, 0, "# dragged\r\n", ""},
-                      ArchiveCase{"WithItsPathAsText", "whole", "uri+text", 0, 0, "", ""},
-                      ArchiveCase{"InIncrementalPieces", "incr", "uri", 7, 0, "", ""},
-                      ArchiveCase{"AfterMovingOverTheWindow", "whole", "uri+text", 0, 600, "", ""}),
+    ::testing::Values(ArchiveCase{"Alone", false, "whole", "uri", 0, 0, "", ""},
+                      ArchiveCase{"AloneOnTheNanoForm", true, "whole", "uri", 0, 0, "", ""},
+                      ArchiveCase{"FirstOfTwo", false, "whole", "uri", 0, 0, "", "file:///tmp/notes.txt\r\n"},
+                      ArchiveCase{"AfterAComment", false, "whole", "uri", 0, 0, "# dragged\r\n", ""},
+                      ArchiveCase{"WithItsPathAsText", false, "whole", "uri+text", 0, 0, "", ""},
+                      ArchiveCase{"InIncrementalPieces", false, "incr", "uri", 7, 0, "", ""},
+                      ArchiveCase{"AfterMovingOverTheWindow", false, "whole", "uri+text", 0, 600, "", ""},
+                      ArchiveCase{"AfterMovingOverTheNanoForm", true, "whole", "uri+text", 0, 600, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoArchiveCase {
   const char* name;
+  bool nano;
   const char* forms;
   const char* list;
 };
@@ -485,25 +653,92 @@ class NoArchiveDragged : public FileListDragged, public ::testing::WithParamInte
 
 // A list whose first item is no archive (nor a web link offered with its
 // text) is refused at the drop, as the drop zone refuses what it does not
-// take: nothing said, the results kept, the source told it was not taken.
+// take: nothing said, the results kept, the source told it was not taken,
+// the window at rest.
 TEST_P(NoArchiveDragged, IsRefusedAtTheDrop) {
   const NoArchiveCase& c = GetParam();
   ShowSomeResults();
   const std::string title = FPR().Title();
-  const SourceRun run = DragFromAnotherProgram(false, "whole", c.list, 0, c.forms);
+  if (c.nano) App().Nano();
+  const SourceRun run = DragFromAnotherProgram(c.nano, "whole", c.list, 0, c.forms);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   ExpectResultsKept(title);
+  ExpectAtRest(c.nano);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, NoArchiveDragged,
-                         ::testing::Values(NoArchiveCase{"AnotherFile", "uri", "file:///tmp/notes.txt\r\n"},
-                                           NoArchiveCase{"AnotherFileWithItsPath", "uri+text",
-                                                         "file:///tmp/notes.txt\r\n"},
-                                           NoArchiveCase{"WebLinkWithoutText", "uri", "https://example.org/\r\n"},
-                                           NoArchiveCase{"EmptyList", "uri", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Sources, NoArchiveDragged,
+    ::testing::Values(NoArchiveCase{"AnotherFile", false, "uri", "file:///tmp/notes.txt\r\n"},
+                      NoArchiveCase{"AnotherFileOnTheNanoForm", true, "uri", "file:///tmp/notes.txt\r\n"},
+                      NoArchiveCase{"AnotherFileWithItsPath", false, "uri+text", "file:///tmp/notes.txt\r\n"},
+                      NoArchiveCase{"AFolder", false, "uri", "file:///tmp/\r\n"},
+                      NoArchiveCase{"AFolderOnTheNanoForm", true, "uri+text", "file:///tmp\r\n"},
+                      NoArchiveCase{"WebLinkWithoutText", false, "uri", "https://example.org/\r\n"},
+                      NoArchiveCase{"EmptyList", false, "uri", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableCase {
+  const char* name;
+  bool nano;
+  bool folder;  // a folder named as an archive, else a file of other bytes
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableArchiveDragged : public FileListDragged, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A dragged item named as an archive that is none (other bytes, a folder)
+// is taken at the drop and the user is told it could not be read, with the
+// results kept and the window at rest.
+TEST_P(UnreadableArchiveDragged, IsToldAndTheWindowIsAtRest) {
+  const UnreadableCase& c = GetParam();
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  const fw::FolderItem item = TempFolder().Child("pas-une.vlk");
+  if (c.folder) {
+    item.CreateAsFolder();
+  } else {
+    TempDir::WriteFile(item.Path(), "not an archive at all");
+  }
+  if (c.nano) App().Nano();
+  const SourceRun run = DragFromAnotherProgram(c.nano, "whole", "file://" + item.Path() + "\r\n", 0, "uri");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
+  const fw::String told = c.folder ? Messages::LectureImpossible(item.Name(), fw::FileError::IsFolder)
+                                   : Messages::PasUneArchive(item.Name());
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{told});
+  ExpectResultsKept(title);
+  ExpectAtRest(c.nano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, UnreadableArchiveDragged,
+                         ::testing::Values(UnreadableCase{"OtherBytes", false, false},
+                                           UnreadableCase{"OtherBytesOnTheNanoForm", true, false},
+                                           UnreadableCase{"AFolder", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a result shown and "donner le choix" in force, the question about a
+// dragged archive comes with the window at rest: the reception is over
+// before the program asks.
+TEST_F(FileListDragged, TheQuestionComesOnceTheReceptionIsOver) {
+  const std::string list = SavedArchive() + "\r\n";
+  ShowSomeResults();
+  App().versdonnerlechoix();
+  int asked = 0;
+  fw::testing::SetModalHandler([&](fw::Window& w) {
+    ++asked;
+    EXPECT_EQ(&w, &favertissement());
+    ExpectAtRest(false, false);
+    favertissement().pbajouter->Push();
+  });
+  const SourceRun run = DragFromAnotherProgram(false, "whole", list, 0, "uri");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(run.Line("finished").rfind("finished 1 XdndActionCopy", 0), 0u) << run.Line("finished");
+  EXPECT_EQ(FPR().t1->nbbrut, 7);
+  ExpectAtRest(false);
+}
 
 // A web link offered with its text (a browser's drag) is counted as the
 // text.
@@ -514,6 +749,7 @@ TEST_F(FileListDragged, WebLinkWithItsTextIsCounted) {
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   EXPECT_EQ(FPR().t1->nbbrut, std::int64_t(link.size()));
   EXPECT_EQ(FPR().t1->Occurrences('/'), 3);
+  ExpectAtRest(false);
 }
 
 // A source that never sends its file list (a busy file manager), moved over
@@ -537,7 +773,61 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichiersinterrompu()});
   ExpectResultsKept(title);
+  ExpectAtRest(false);
 }
+
+struct ListStopCase {
+  const char* name;
+  const char* mode;
+  fw::detail::SelectionLimits limits;
+  fw::String (*message)();
+  bool seenArriving;  // long enough for its reception to be shown
+};
+
+void PrintTo(const ListStopCase& c, std::ostream* os) { *os << c.name; }
+
+class FileListStops : public FileListDragged, public ::testing::WithParamInterface<ListStopCase> {};
+
+// A source whose file list does not come whole: the user is told what
+// happened (stopped, too slow, gone), the results stay, the source, when
+// still there, hears the drop was not taken, and the window is at rest. A
+// list awaited long enough shows its reception meanwhile.
+TEST_P(FileListStops, TheUserIsToldWhatHappened) {
+  const ListStopCase& c = GetParam();
+  ShowSomeResults();
+  const std::string title = FPR().Title();
+  fw::detail::SetSelectionLimits(c.limits);
+  std::string status;
+  const SourceRun run = DragFromAnotherProgram(false, c.mode, Addresses(200000), 4096, "uri",
+                                               c.seenArriving ? std::function<void()>([&] {
+                                                 if (!FPR().STencours->Text().empty()) status = FPR().STencours->Text();
+                                               })
+                                                              : nullptr);
+  EXPECT_EQ(run.exitStatus, 0);
+  if (std::string(c.mode) != "quit") {
+    EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
+  }
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{c.message()});
+  if (c.seenArriving) {
+    EXPECT_EQ(status, Module1::LFreceptionfichiers());
+  }
+  ExpectResultsKept(title);
+  ExpectAtRest(false);
+}
+
+fw::detail::SelectionLimits QuietFor(int ms) {
+  fw::detail::SelectionLimits limits;
+  limits.quietMs = ms;
+  return limits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FileListStops,
+    ::testing::Values(ListStopCase{"StopsMidway", "stop", QuietFor(1500), Module1::LFdepotfichiersinterrompu, true},
+                      // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
+                      ListStopCase{"TooSlow", "slow", PaceAfter(1500), Module1::LFdepotfichierstroplent, true},
+                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Escape while a file list is awaited gives the drop up, as it does a text:
 // nothing said, the results kept, the source told it was not taken.
@@ -552,6 +842,7 @@ TEST_F(FileListDragged, EscapeGivesTheDropUp) {
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   ExpectResultsKept(title);
+  ExpectAtRest(false);
 }
 
 struct LongListCase {
@@ -580,13 +871,7 @@ TEST_P(LongFileList, IsRefusedWithAMessage) {
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichierstroplong()});
   ExpectResultsKept(title);
-}
-
-// Lines of addresses, `size` bytes in all.
-std::string Addresses(std::size_t size) {
-  std::string list;
-  while (list.size() < size) list += "file:///tmp/dossier/fichier-" + std::to_string(list.size()) + ".vlk\r\n";
-  return list;
+  ExpectAtRest(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LongFileList,
@@ -635,7 +920,7 @@ TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
   fw::StallProbe probe;
   probe.Start();
   const SourceRun run =
-      DragOnto(desktop::IdOf(p), at.x(), at.y(), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
+      DragOnto(At(desktop::IdOf(p), at.x(), at.y()), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
   probe.Stop();
   std::printf("longest stall: %.1f ms\n", probe.LongestGapMs());
   EXPECT_LT(probe.LongestGapMs(), 1000.0);
@@ -683,7 +968,7 @@ TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
       const QPoint at = field->mapToGlobal(field->rect().center());
       fw::StallProbe probe;
       probe.Start();
-      run = DragOnto(desktop::WindowId(dialog->window()->winId()), at.x(), at.y(), GetParam().mode, "xyz", 65536,
+      run = DragOnto(At(desktop::WindowId(dialog->window()->winId()), at.x(), at.y()), GetParam().mode, "xyz", 65536,
                      "mime", nullptr, 0, false);
       probe.Stop();
       stall = probe.LongestGapMs();

@@ -30,9 +30,19 @@
 //           (printing "dropped"), before anyone could ask for the bytes
 //   vanish  exits at its first status without a drop or a leave, as a
 //           program that crashes in the middle of a drag
+//   intrude-drop, intrude-position, intrude-leave
+//           a window that never entered: sends that one message (a
+//           position at (X, Y)) with no XdndEnter before it, prints "sent"
+//           once the server has it, then prints what answer comes (status,
+//           finished) until SIGTERM, when it prints what had come by then
+//           and exits 0
 // Exit status: 0 once XdndFinished came (quit, vanish: once gone), 2 when the
 // drop was refused, 3 when no XdndFinished came within 30 s, 1 on a bad
 // start.
+//
+// With XDND_SOURCE_HOLD set, the drag stops after the first position has
+// been answered: it prints "held", goes on serving the selection and sends
+// nothing more of the drag until SIGUSR1.
 //
 // With XDND_SOURCE_PING set (scripts/large-text.sh), it also measures how
 // long the target's event loop takes to answer: it sends the window a
@@ -42,6 +52,8 @@
 // and goes on after XdndFinished until it is stopped. "ping" does only that,
 // with no drag, while the target takes its text by another way.
 #include <xcb/xcb.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +71,16 @@ constexpr std::uint32_t kHugeBytes = 3u << 30;
 
 xcb_connection_t* c = nullptr;
 xcb_window_t self = 0;
+
+volatile sig_atomic_t g_resumed = 0;  // SIGUSR1: a held drag goes on
+volatile sig_atomic_t g_stopped = 0;  // SIGTERM: an intruder ends
+
+void Resume(int) { g_resumed = 1; }
+void Stop(int) { g_stopped = 1; }
+
+// Every request sent so far has been handled by the server, and every event
+// it sent before is in our queue.
+void RoundTrip() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
 xcb_atom_t Atom(const char* name) {
   xcb_intern_atom_reply_t* r =
@@ -100,6 +122,44 @@ xcb_timestamp_t ServerTime() {
     if (mine) return t;
   }
   return XCB_CURRENT_TIME;
+}
+
+// A window that never entered sends one message of a drag (`what`: drop,
+// position, leave) and prints the answers it gets until SIGTERM.
+int Intrude(xcb_window_t target, int x, int y, const std::string& what) {
+  const xcb_atom_t status = Atom("XdndStatus"), finished = Atom("XdndFinished");
+  const xcb_timestamp_t time = ServerTime();
+  if (what == "drop") {
+    Send(target, Atom("XdndDrop"), self, 0, time, 0, 0);
+  } else if (what == "position") {
+    Send(target, Atom("XdndPosition"), self, 0, (std::uint32_t(x) << 16) | std::uint32_t(y), time,
+         Atom("XdndActionCopy"));
+  } else if (what == "leave") {
+    Send(target, Atom("XdndLeave"), self, 0, 0, 0, 0);
+  } else {
+    return 1;
+  }
+  struct sigaction stop = {};
+  stop.sa_handler = Stop;
+  sigaction(SIGTERM, &stop, nullptr);
+  RoundTrip();
+  std::printf("sent\n");
+  for (;;) {
+    const bool last = g_stopped != 0;
+    if (last) RoundTrip();
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+      if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == status)
+        std::printf("status %u\n", m->data.data32[1] & 1);
+      if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == finished)
+        std::printf("finished %u\n", m->data.data32[1] & 1);
+      std::free(e);
+    }
+    if (last) return 0;
+    if (xcb_connection_has_error(c)) return 1;
+    struct timespec pause = {0, 2'000'000};
+    nanosleep(&pause, nullptr);
+  }
 }
 
 // One incremental transfer under way.
@@ -145,6 +205,15 @@ int main(int argc, char** argv) {
   const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_create_window(c, XCB_COPY_FROM_PARENT, self, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+  if (mode.rfind("intrude-", 0) == 0) return Intrude(target, x, y, mode.substr(8));
+  const bool holding = std::getenv("XDND_SOURCE_HOLD") != nullptr;
+  if (holding) {
+    struct sigaction resume = {};
+    resume.sa_handler = Resume;
+    sigaction(SIGUSR1, &resume, nullptr);
+  }
+  bool held = false;     // the first position has been answered
+  bool dropDue = false;  // the last position was accepted: the drop is to be sent
 
   const xcb_atom_t selection = Atom("XdndSelection");
   const xcb_atom_t enter = Atom("XdndEnter"), position = Atom("XdndPosition"), status = Atom("XdndStatus");
@@ -195,7 +264,12 @@ int main(int argc, char** argv) {
   std::string piece;  // a piece of a huge transfer
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (over || pinging || Clock::now() < deadline) {
-    if (!pingOnly && !awaitingStatus && !lastPosition && Clock::now() >= nextPosition) {
+    const bool paused = held && g_resumed == 0;
+    if (dropDue && !paused) {
+      Send(target, drop, self, 0, time, 0, 0);
+      dropDue = false;
+    }
+    if (!pingOnly && !paused && !awaitingStatus && !lastPosition && Clock::now() >= nextPosition) {
       lastPosition = Clock::now() >= moveEnd;
       const int dx = lastPosition ? 0 : (moves++ % 20) * 2;
       Send(target, position, self, 0, (std::uint32_t(x + dx) << 16) | std::uint32_t(y), time, copy);
@@ -216,6 +290,10 @@ int main(int argc, char** argv) {
     const int kind = e->response_type & 0x7f;
     if (kind == XCB_CLIENT_MESSAGE) {
       const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+      if (m->type == status && holding && !held) {
+        held = true;
+        std::printf("held\n");
+      }
       if (m->type == protocols && m->data.data32[0] == ping) {
         if (m->data.data32[1] == pingNumber && pingOut) {
           pingOut = false;
@@ -249,7 +327,7 @@ int main(int argc, char** argv) {
           return 2;
         }
         dropped = true;
-        Send(target, drop, self, 0, time, 0, 0);
+        dropDue = true;
       } else if (m->type == finished) {
         std::size_t sent = 0;
         for (const Transfer& t : transfers) sent += t.sent;

@@ -78,7 +78,8 @@ TEST_P(HelpDocument, NamesEveryCommandAndWindow) {
       Module1::LFenregistrer(), Module1::LFenregistrersous(), Module1::LFsupprimer(), Module1::LFnepasenregistrer(),
       Module1::LFIntrouvable(),
       // The status lines of a text arriving from another program.
-      Module1::LFreception(), Module1::LFreceptiondepot(), Module1::LFreceptioncourt()};
+      Module1::LFreception(), Module1::LFreceptiondepot(), Module1::LFreceptionfichiers(),
+      Module1::LFreceptioncourt()};
   for (const fw::String& text : shown) EXPECT_NE(html.find(text), std::string::npos) << "not named: " << text;
   EXPECT_NE(html.find(GetParam().escapeKey), std::string::npos) << "the key that gives a text up is not named";
 }

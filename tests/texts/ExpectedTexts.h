@@ -281,6 +281,14 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
      "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+    {&Module1::LFdepotfichierstroplent, "LFdepotfichierstroplent",
+     "La liste des fichiers déposés arrive trop lentement pour être lue : le programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » dans le menu Fichier."},
+    {&Module1::LFdepotfichiersferme, "LFdepotfichiersferme",
+     "Le programme d'où viennent les fichiers déposés s'est fermé avant d'envoyer leur liste : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
     {&Module1::LFpressepapierstroplent, "LFpressepapierstroplent",
      "Le texte du presse-papiers arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement.\r"
      "\r"
@@ -335,6 +343,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
     {&Module1::LFreceptiondepot, "LFreceptiondepot", "Réception du texte déposé..."},
+    {&Module1::LFreceptionfichiers, "LFreceptionfichiers", "Réception des fichiers déposés..."},
     {&Module1::LFreceptioncourt, "LFreceptioncourt", "Réception"},
 };
 
