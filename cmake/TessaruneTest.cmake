@@ -9,7 +9,8 @@
 # scripts/test.sh to print). A TIMING program has no shuffled run: a
 # shuffled run is never retried. DISPLAY programs (GUI implied) run each test
 # on a private X server with a window manager (tests/support/on_display.sh),
-# for what only a window manager shows, one at a time (RESOURCE_LOCK).
+# for what only a window manager shows; each has its own server, home and
+# bus, so they run beside each other and beside the other tests.
 include(GoogleTest)
 
 # Precompiled headers shared by the test programs: each program's sources
@@ -111,12 +112,8 @@ function(tessarune_add_test)
     RUN_SERIAL ${serial}
     TIMEOUT 300)
   if(T_DISPLAY)
-    # One display test at a time: each starts an X server and a window
-    # manager, and waits for windows to show; several beside each other on a
-    # loaded machine made those waits run out.
-    list(APPEND properties RESOURCE_LOCK x_display)
-    # Started first: one after the other they make the longest chain of the
-    # run, and the other tests fill the remaining cores beside it.
+    # Started early: each waits seconds for its server and window manager,
+    # and the short tests fill the cores at the end of the run.
     list(APPEND properties COST 1000)
   endif()
   gtest_discover_tests(${T_NAME}
@@ -134,6 +131,8 @@ function(tessarune_add_test)
     add_test(NAME ${T_NAME}.shuffled
       COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=${repeat})
     set_tests_properties(${T_NAME}.shuffled PROPERTIES ${properties})
-    set_tests_properties(${T_NAME}.shuffled PROPERTIES TIMEOUT 600)
+    # The longest runs of all: started first, so that none is left alone at
+    # the end of the run.
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES TIMEOUT 600 COST 10000)
   endif()
 endfunction()
