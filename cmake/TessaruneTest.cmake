@@ -10,8 +10,42 @@
 # Testing/wall_clock_retries.log for scripts/test.sh to print). A TIMING program has no shuffled run: a
 # shuffled run is never retried. DISPLAY programs (GUI implied) run each test
 # on a private X server with a window manager (tests/support/on_display.sh),
-# for what only a window manager shows, one at a time (RESOURCE_LOCK).
+# for what only a window manager shows; each has its own server, home and
+# bus, so they run beside each other and beside the other tests.
 include(GoogleTest)
+
+# Precompiled headers shared by the test programs: each program's sources
+# would otherwise parse GoogleTest, the standard library and, for those that
+# use it, the toolkit again. A precompiled header serves only sources
+# compiled with the flags and macros it was made with, and the toolkit's
+# targets bring theirs (-fPIC, one macro per module): one owner for the
+# programs without the toolkit, one for those that link its core only, one
+# for those that link its widgets. The two builds, with and without
+# TESSARUNE_UNITY_BUILD, use the same headers, so that a source compiles in
+# both or in neither.
+set(tessarune_test_pch_std
+  <gtest/gtest.h> <algorithm> <chrono> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <fstream> <functional> <memory> <optional> <sstream> <string> <vector>)
+# The toolkit's headers the test programs include most. QtTest stays out: its
+# headers change with the modules a program links.
+set(tessarune_test_pch_core <QCoreApplication> <QDir> <QElapsedTimer> <QEventLoop> <QFile>
+  <QProcess> <QString> <QTemporaryDir> <QTimer>)
+set(tessarune_test_pch_widgets <QApplication> <QKeyEvent> <QLineEdit> <QWidget>)
+function(tessarune_test_pch name)
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  # The test programs' own optimisation (tessarune_add_test).
+  target_compile_options(${name} PRIVATE -O1)
+  target_link_libraries(${name} PRIVATE tessarune_flags GTest::gtest ${ARGN})
+endfunction()
+tessarune_test_pch(tessarune_test_pch)
+target_precompile_headers(tessarune_test_pch PRIVATE ${tessarune_test_pch_std})
+tessarune_test_pch(tessarune_test_pch_qtcore Qt6::Core)
+target_precompile_headers(tessarune_test_pch_qtcore PRIVATE
+  ${tessarune_test_pch_std} ${tessarune_test_pch_core})
+tessarune_test_pch(tessarune_test_pch_qtwidgets Qt6::Widgets)
+target_precompile_headers(tessarune_test_pch_qtwidgets PRIVATE
+  ${tessarune_test_pch_std} ${tessarune_test_pch_core} ${tessarune_test_pch_widgets})
+
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -36,6 +70,20 @@ function(tessarune_add_test)
     set(platform xcb)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # gcc before 13 keeps no "#pragma GCC diagnostic" in a precompiled
+    # header: the warnings libstdc++'s string code turns off around itself
+    # (char_traits.h), false alarms on inlined copies, are turned off here.
+    target_compile_options(${T_NAME} PRIVATE
+      -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+  if("Qt6::Widgets" IN_LIST T_LIBS)
+    target_precompile_headers(${T_NAME} REUSE_FROM tessarune_test_pch_qtwidgets)
+  elseif(T_LIBS MATCHES "Qt6::")
+    target_precompile_headers(${T_NAME} REUSE_FROM tessarune_test_pch_qtcore)
+  else()
+    target_precompile_headers(${T_NAME} REUSE_FROM tessarune_test_pch)
+  endif()
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE tessarune_test_main)
   elseif(T_TIMING)
@@ -68,12 +116,8 @@ function(tessarune_add_test)
     RUN_SERIAL ${serial}
     TIMEOUT 300)
   if(T_DISPLAY)
-    # One display test at a time: each starts an X server and a window
-    # manager, and waits for windows to show; several beside each other on a
-    # loaded machine made those waits run out.
-    list(APPEND properties RESOURCE_LOCK x_display)
-    # Started first: one after the other they make the longest chain of the
-    # run, and the other tests fill the remaining cores beside it.
+    # Started early: each waits seconds for its server and window manager,
+    # and the short tests fill the cores at the end of the run.
     list(APPEND properties COST 1000)
   endif()
   gtest_discover_tests(${T_NAME}
@@ -91,6 +135,8 @@ function(tessarune_add_test)
     add_test(NAME ${T_NAME}.shuffled
       COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> --gtest_shuffle --gtest_repeat=${repeat})
     set_tests_properties(${T_NAME}.shuffled PROPERTIES ${properties})
-    set_tests_properties(${T_NAME}.shuffled PROPERTIES TIMEOUT 600)
+    # The longest runs of all: started first, so that none is left alone at
+    # the end of the run.
+    set_tests_properties(${T_NAME}.shuffled PROPERTIES TIMEOUT 600 COST 10000)
   endif()
 endfunction()

@@ -1,1 +1,2 @@
-// Keeps a library target valid while its folder has no sources yet.
+// Keeps a library target valid while its folder has no sources yet, and
+// gives the test programs' precompiled headers a target that owns them.

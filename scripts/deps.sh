@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins libgtest-dev fonts-liberation2 poppler-utils
           qt6-translations-l10n libxcb1-dev
+          # The linker the build uses when it is there: it links the test
+          # programs several times faster than the default one.
+          lld
           # Opens the help document in the desktop's application for HTML files.
           xdg-utils
           # Following the clipboard's owner: XFixes notices, the toolkit's display name.

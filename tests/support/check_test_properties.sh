@@ -31,10 +31,7 @@ problems=$(jq -r '
          and ($t.name | test("^([^/.]+/)?[A-Za-z0-9_]*WallClock[.]") | not)
        then "retried, yet not a wall-clock check" else empty end),
       (if ($t.command | tostring | test("\"TESSARUNE_UNDER_CTEST=1\"") | not)
-       then "not told it runs under CTest (it could skip)" else empty end),
-      (if ((prop("ENVIRONMENT") // [] | tostring) | test("QT_QPA_PLATFORM=xcb"))
-         and (prop("RESOURCE_LOCK") // [] | tostring | test("x_display") | not)
-       then "a display test without its lock (several would run at once)" else empty end) ]
+       then "not told it runs under CTest (it could skip)" else empty end) ]
   | map("  \($t.name): \(.)") | .[]' <<<"$json")
 checked=$(jq '[.tests[] | select([.properties[]? | select(.name == "ENVIRONMENT") | .value | tostring | test("QT_QPA_PLATFORM=")] | any)] | length' <<<"$json")
 if [[ "$checked" -eq 0 ]]; then
