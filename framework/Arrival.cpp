@@ -40,6 +40,12 @@ void Arrival::Received(std::uint64_t received, std::uint64_t expected) {
   progress_(received, expected);
 }
 
+void Arrival::Over() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  progress_ = nullptr;
+  escape_ = nullptr;
+}
+
 bool Arrival::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && escape_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
       !MeantForMenuOrDialog()) {

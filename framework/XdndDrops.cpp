@@ -98,11 +98,14 @@ void SendFinished(xcb_window_t source, xcb_window_t target, bool taken) {
   SendTo(finished);
 }
 
-// The drop that was arriving; none arrives any more.
+// The drop that was arriving; none arrives any more. Its reception takes
+// no key from here: the replace/add question that may follow answers
+// Escape itself, whichever window the toolkit holds for active then.
 Arriving TakeArriving() {
   Arriving taken = std::move(g_drops.arriving);
   g_drops.arriving = Arriving{};
   if (taken.shownLater) taken.shownLater->stop();
+  if (taken.arrival) taken.arrival->Over();
   return taken;
 }
 

@@ -26,6 +26,10 @@ class Arrival final : public QObject {
 
   // Bytes received so far, bytes announced (0 when not said).
   void Received(std::uint64_t received, std::uint64_t expected);
+  // The text has come or was given up: from now on no key is taken and no
+  // progress shown, though the object may live on (its holder lets it go
+  // later, while the question about the text may be up).
+  void Over();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -468,11 +468,13 @@ TEST_F(AppTest, QuestionAskedForADraggedTextThenAdded) {
   EXPECT_EQ(FPR().Title(), " aaaa + bb");
 }
 
-// Escape on the question asked for a dropped text answers it (Annuler),
-// as it does for any text: the drop's reception, over by then, takes no key.
-TEST_F(AppTest, EscapeOnTheQuestionOfADraggedTextAnswersIt) {
-  DropText("aaaa");
+// With a result shown and "donner le choix" in force, a text dragged from
+// another program brings the question; Escape pressed there, as the user
+// presses it, answers it (Annuler), as it does for any text: the drop's
+// reception, over by then, takes no key. The results stay.
+void ExpectEscapeAnswersTheQuestionOfADraggedText() {
   const std::string title = FPR().Title();
+  const std::int64_t raw = FPR().t1->nbbrut;
   App().versdonnerlechoix();
   bool answered = false;
   fw::testing::SetModalHandler([&](fw::Window& w) {
@@ -484,8 +486,13 @@ TEST_F(AppTest, EscapeOnTheQuestionOfADraggedTextAnswersIt) {
   });
   DragFromAnotherProgram(false, "whole", "bb");
   EXPECT_TRUE(answered) << "Escape did not reach the question";
-  EXPECT_EQ(FPR().t1->nbbrut, 4);
+  EXPECT_EQ(FPR().t1->nbbrut, raw);
   EXPECT_EQ(FPR().Title(), title);
+}
+
+TEST_F(AppTest, EscapeOnTheQuestionOfADraggedTextAnswersIt) {
+  DropText("aaaa");
+  ExpectEscapeAnswersTheQuestionOfADraggedText();
 }
 
 // While the replace/add question about another text is up, the drop zone
@@ -843,6 +850,20 @@ TEST_F(FileListDragged, EscapeGivesTheDropUp) {
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{});
   ExpectResultsKept(title);
   ExpectAtRest(false);
+}
+
+// Escape answers the question of a dragged text after the questions of
+// earlier drops (a file list's, a text's) were answered: the toolkit may
+// then hold no active window while the question is in front, and the
+// reception of the text, over by then, must still leave the key alone.
+TEST_F(FileListDragged, EscapeAnswersTheQuestionOfADraggedTextAfterEarlierQuestions) {
+  const std::string list = SavedArchive() + "\r\n";
+  ShowSomeResults();
+  App().versdonnerlechoix();
+  fw::testing::SetModalHandler([](fw::Window&) { favertissement().pbajouter->Push(); });
+  DragFromAnotherProgram(false, "whole", list, 0, "uri");
+  DragFromAnotherProgram(false, "whole", "bb");
+  ExpectEscapeAnswersTheQuestionOfADraggedText();
 }
 
 struct LongListCase {
