@@ -1,8 +1,8 @@
 // Tessarune: counts the characters of a text and ranks them by frequency.
 #include "core/App.h"
 #include "core/Startup.h"
-#include "framework/Application.h"
-#include "framework/SingleInstance.h"
+#include "framework/run/Application.h"
+#include "framework/run/SingleInstance.h"
 #include "texts/Module1.h"
 
 int main(int argc, char** argv) {

@@ -38,10 +38,10 @@
 #include "core/t.h"
 #include "counting/CountText.h"
 #include "counting/TitleRule.h"
-#include "framework/Application.h"
-#include "framework/StallProbe.h"
+#include "framework/run/Application.h"
+#include "framework/run/StallProbe.h"
 #include "framework/Testing.h"
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 #include "mainwindow/FPR.h"
 
 namespace {

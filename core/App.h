@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Application.h"
-#include "framework/Clipboard.h"
-#include "framework/Color.h"
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
-#include "framework/TextBuffer.h"
-#include "framework/TransferOutcome.h"
+#include "framework/run/Application.h"
+#include "framework/transfer/Clipboard.h"
+#include "framework/drawing/Color.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
+#include "framework/text/TextBuffer.h"
+#include "framework/transfer/TransferOutcome.h"
 
 class AppClass : public fw::Application {
  public:

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "counting/Archive.h"
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
 
 // The title that an archive's file name gives: the name without a ".vlk"
 // extension (any other name stays whole).

@@ -3,7 +3,7 @@
 // display cell back as a number.
 #pragma once
 
-#include "framework/ListBox.h"
+#include "framework/listbox/ListBox.h"
 
 // The most characters a field for one character or its code holds: the
 // search fields of both windows and the cells of a row being added. Room for

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "counting/Statistics.h"
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "texts/Module1.h"

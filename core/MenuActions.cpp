@@ -6,7 +6,7 @@
 #include "dialogs/Fimpression.h"
 #include "dialogs/fPreferences.h"
 #include "dialogs/fapropos.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "texts/Module1.h"
 
 namespace {

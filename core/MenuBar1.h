@@ -3,7 +3,7 @@
 // that the rest of the program reads or changes (check marks, enabling).
 #pragma once
 
-#include "framework/Menu.h"
+#include "framework/menus/Menu.h"
 
 class MenuBar1Class : public fw::MenuBar {
  public:

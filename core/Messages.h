@@ -3,9 +3,9 @@
 // kind of failure, never from the system's own (English) text.
 #pragma once
 
-#include "framework/FileError.h"
-#include "framework/Text.h"
-#include "framework/TransferOutcome.h"
+#include "framework/files/FileError.h"
+#include "framework/text/Text.h"
+#include "framework/transfer/TransferOutcome.h"
 
 namespace Messages {
 

@@ -4,8 +4,8 @@
 // at the next call.
 #pragma once
 
-#include "framework/FolderItem.h"
-#include "framework/Picture.h"
+#include "framework/files/FolderItem.h"
+#include "framework/drawing/Picture.h"
 
 fw::Picture icone64();     // "icone64.png": the About window's icon
 fw::Picture Loupegris();   // "Loupegris.png": grey magnifier

@@ -2,7 +2,7 @@
 // folder, and the punctuation lists' folder inside it.
 #pragma once
 
-#include "framework/FolderItem.h"
+#include "framework/files/FolderItem.h"
 
 // The folder, created when missing (a null item when it cannot be created).
 fw::FolderItem DossierPreferences();

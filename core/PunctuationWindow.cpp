@@ -3,7 +3,7 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"

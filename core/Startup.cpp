@@ -4,7 +4,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "counting/Archive.h"
-#include "framework/System.h"
+#include "framework/system/System.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "texts/Module1.h"

@@ -8,7 +8,7 @@
 #include "counting/Statistics.h"
 #include "counting/TitleRule.h"
 #include "framework/ScopedValue.h"
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 #include "punctuation/Fponctuation.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "counting/Codes.h"
-#include "framework/Text.h"
-#include "framework/TextBuffer.h"
-#include "framework/Thread.h"
+#include "framework/text/Text.h"
+#include "framework/text/TextBuffer.h"
+#include "framework/run/Thread.h"
 
 // Counters cover the codes 0 to 65536 (kTableSize); a character
 // above 65536 is counted apart (ttotsup) so that none is lost, and is listed

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "counting/Codes.h"
-#include "framework/BinaryStream.h"
+#include "framework/files/BinaryStream.h"
 
 namespace {
 

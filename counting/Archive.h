@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // The extension of an archive's file name, the one spelling of it.
 inline constexpr char kArchiveExtension[] = ".vlk";

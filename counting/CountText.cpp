@@ -9,7 +9,7 @@
 #include <vector>
 #include <memory>
 
-#include "framework/Utf8.h"
+#include "framework/text/Utf8.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "counting/Codes.h"
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // Size of a progress step and of the blocks between yield checks.
 constexpr std::int64_t kBlockChars = 1024;

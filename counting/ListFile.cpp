@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/BinaryStream.h"
-#include "framework/Utf8.h"
+#include "framework/files/BinaryStream.h"
+#include "framework/text/Utf8.h"
 
 bool IsListCode(std::int64_t code) { return code >= 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF); }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // A list of every code point is about 4.5 MB; larger files are refused unread.
 constexpr std::size_t kMaxListFileBytes = 8u * 1024u * 1024u;

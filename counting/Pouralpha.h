@@ -2,7 +2,7 @@
 // up and sort by value when the list sorts on the cell texts.
 #pragma once
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // A text longer than the width comes back unchanged.
 fw::String pouralpha(const fw::String& text, int width);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // The radio buttons, in the order of the file.
 enum class Pref : std::size_t {

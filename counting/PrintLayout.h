@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 inline constexpr int kLargeurPage = 560;
 inline constexpr int kHauteurPage = 790;

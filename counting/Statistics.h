@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 // Left out of the net count unless invisible characters are included.
 const std::array<std::int32_t, 43>& InvisibleCodes();

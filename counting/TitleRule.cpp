@@ -1,6 +1,6 @@
 #include "counting/TitleRule.h"
 
-#include "framework/Utf8.h"
+#include "framework/text/Utf8.h"
 
 using fw::utf8::DecodeOne;
 namespace {

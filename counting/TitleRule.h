@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 bool IsTitleBlank(char32_t code);
 

@@ -6,7 +6,7 @@
 #include "counting/PrintLayout.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Printing.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/system/Printing.h"
+#include "framework/windows/Window.h"
 
 // What a printout prints, taken when printing starts.
 struct ResultatsAImprimer {

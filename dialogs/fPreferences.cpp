@@ -5,9 +5,9 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/PrefsFolder.h"
-#include "framework/Dialogs.h"
-#include "framework/SaveFile.h"
-#include "framework/Placement.h"
+#include "framework/system/Dialogs.h"
+#include "framework/files/SaveFile.h"
+#include "framework/windows/Placement.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;

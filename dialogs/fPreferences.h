@@ -6,8 +6,8 @@
 #pragma once
 
 #include "counting/PreferencesFile.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "punctuation/ListNames.h"
 
 class fPreferencesWindow : public fw::Window {

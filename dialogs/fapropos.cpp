@@ -3,8 +3,8 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "framework/System.h"
-#include "framework/Placement.h"
+#include "framework/system/System.h"
+#include "framework/windows/Placement.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;

@@ -3,9 +3,9 @@
 // when it is created and whenever a scheme is applied.
 #pragma once
 
-#include "framework/Color.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/drawing/Color.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 class faproposWindow : public fw::Window {
  public:

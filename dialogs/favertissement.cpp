@@ -3,7 +3,7 @@
 #include "dialogs/favertissement.h"
 
 #include "core/App.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "texts/Module1.h"
 
 using fw::placement::LabelStyle;

@@ -2,8 +2,8 @@
 // shown and the mode is "ask each time". The buttons carry out the answer.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 class favertissementWindow : public fw::Window {
  public:

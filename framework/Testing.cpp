@@ -18,16 +18,16 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/Control.h"
-#include "framework/Window.h"
-#include "framework/detail/QtText.h"
-#include "framework/detail/MimeText.h"
-#include "framework/detail/Run.h"
-#include "framework/detail/OutsideDocuments.h"
-#include "framework/detail/Seams.h"
-#include "framework/detail/TextFieldPaste.h"
-#include "framework/detail/Toolkit.h"
-#include "framework/detail/WindowImpl.h"
+#include "framework/controls/Control.h"
+#include "framework/windows/Window.h"
+#include "framework/toolkit/QtText.h"
+#include "framework/transfer/MimeText.h"
+#include "framework/run/Run.h"
+#include "framework/run/OutsideDocuments.h"
+#include "framework/Seams.h"
+#include "framework/transfer/TextFieldPaste.h"
+#include "framework/toolkit/Toolkit.h"
+#include "framework/windows/WindowImpl.h"
 
 namespace fw {
 

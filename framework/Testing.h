@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
 
 namespace fw {
 class Control;

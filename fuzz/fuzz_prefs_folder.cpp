@@ -8,8 +8,8 @@
 
 #include "counting/ListFile.h"
 #include "counting/PreferencesFile.h"
-#include "framework/Text.h"
-#include "framework/Utf8.h"
+#include "framework/text/Text.h"
+#include "framework/text/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

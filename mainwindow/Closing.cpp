@@ -1,7 +1,7 @@
 #include "mainwindow/Closing.h"
 
 #include "core/App.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "punctuation/Fponctuation.h"
 
 namespace closing {

@@ -3,7 +3,7 @@
 // a click on the bare zone brings the shown form to the front.
 #pragma once
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace dropzone {
 

@@ -7,7 +7,7 @@
 #include "core/CodeSearch.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "framework/ScopedValue.h"
 #include "texts/Module1.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/t.h"
-#include "framework/Controls.h"
-#include "framework/ListBox.h"
-#include "framework/Menu.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/menus/Menu.h"
+#include "framework/windows/Window.h"
 
 class FPRWindow : public fw::Window {
  public:

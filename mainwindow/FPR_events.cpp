@@ -1,8 +1,8 @@
 // Event handlers of the standard form of the main window.
 #include "core/App.h"
 #include "core/PrefsFolder.h"
-#include "framework/FolderItem.h"
-#include "framework/SaveFile.h"
+#include "framework/files/FolderItem.h"
+#include "framework/files/SaveFile.h"
 #include "mainwindow/Closing.h"
 #include "mainwindow/DropZone.h"
 #include "mainwindow/FPR.h"

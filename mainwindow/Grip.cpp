@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 #include "mainwindow/FPR.h"
 
 namespace grip {

@@ -4,7 +4,7 @@
 // a change.
 #pragma once
 
-#include "framework/Controls.h"
+#include "framework/controls/Controls.h"
 
 namespace includeboxes {
 

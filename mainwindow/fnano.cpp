@@ -8,7 +8,7 @@
 #include "mainwindow/DropZone.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/IncludeBoxes.h"
-#include "framework/Placement.h"
+#include "framework/windows/Placement.h"
 #include "punctuation/Fponctuation.h"
 #include "texts/Module1.h"
 

@@ -2,8 +2,8 @@
 // zone, the include check boxes, the progress and the totals.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 class fnanoWindow : public fw::Window {
  public:

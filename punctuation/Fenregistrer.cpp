@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/MenuBar1.h"
-#include "framework/Placement.h"
-#include "framework/TextRoom.h"
+#include "framework/windows/Placement.h"
+#include "framework/controls/TextRoom.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListNames.h"
 #include "texts/Module1.h"

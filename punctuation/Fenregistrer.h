@@ -4,8 +4,8 @@
 // 3 save as, 4 save) and closes the sheet.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 class FenregistrerWindow : public fw::Window {
  public:

@@ -4,9 +4,9 @@
 // punctuation is not included.
 #pragma once
 
-#include "framework/Controls.h"
-#include "framework/ListBox.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/windows/Window.h"
 
 #include <cstdint>
 #include <optional>

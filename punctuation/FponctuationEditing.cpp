@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "core/CodeSearch.h"
 #include "counting/ListFile.h"
-#include "framework/Dialogs.h"
+#include "framework/system/Dialogs.h"
 #include "framework/ScopedValue.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"

@@ -1,7 +1,7 @@
 // The punctuation window's lists: loading, saving, the last-list file, the
 // popup with its command rows, new lists and deletes.
 #include "core/t.h"
-#include "framework/Dialogs.h"
+#include "framework/system/Dialogs.h"
 #include "framework/ScopedValue.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fenregistrer.h"

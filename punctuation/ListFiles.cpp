@@ -5,7 +5,7 @@
 #include "core/Messages.h"
 #include "core/PrefsFolder.h"
 #include "counting/ListFile.h"
-#include "framework/SaveFile.h"
+#include "framework/files/SaveFile.h"
 #include "texts/Module1.h"
 
 namespace listfiles {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Text.h"
+#include "framework/controls/Controls.h"
+#include "framework/text/Text.h"
 
 namespace listnames {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 namespace listprintout {
 

@@ -1,5 +1,5 @@
 // Printing the list shown, as it stands (saved or not).
-#include "framework/Printing.h"
+#include "framework/system/Printing.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListPrintout.h"
 #include "texts/Module1.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/System.h"
+#include "framework/system/System.h"
 
 namespace Module1 {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 #include "texts/Module1Texts.h"
 
 namespace Module1 {

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
 
 // The bytes given, as they stand (archives written byte by byte).
 std::string Bytes(std::initializer_list<int> bytes);

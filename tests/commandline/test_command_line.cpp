@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "framework/FolderItem.h"
-#include "framework/detail/SingleInstance.h"
+#include "framework/files/FolderItem.h"
+#include "framework/run/InstanceClaim.h"
 
 namespace {
 

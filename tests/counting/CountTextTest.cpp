@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "counting/CountText.h"
-#include "framework/Utf8.h"
-#include "framework/Text.h"
+#include "framework/text/Utf8.h"
+#include "framework/text/Text.h"
 
 namespace {
 

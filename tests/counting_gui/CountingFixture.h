@@ -11,8 +11,8 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/t.h"
-#include "framework/Application.h"
-#include "framework/Thread.h"
+#include "framework/run/Application.h"
+#include "framework/run/Thread.h"
 #include "mainwindow/FPR.h"
 
 namespace counting_tests {

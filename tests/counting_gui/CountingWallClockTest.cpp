@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CountingFixture.h"
-#include "framework/StallProbe.h"
+#include "framework/run/StallProbe.h"
 #include "tests/support/WallClock.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 
 namespace desktop {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Control.h"
-#include "framework/Window.h"
+#include "framework/controls/Control.h"
+#include "framework/windows/Window.h"
 
 class QWidget;
 

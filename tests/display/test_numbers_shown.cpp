@@ -15,7 +15,7 @@
 
 #include "core/App.h"
 #include "core/t.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"

@@ -14,8 +14,8 @@
 
 #include "core/App.h"
 #include "counting/ListFile.h"
-#include "framework/Application.h"
-#include "framework/FolderItem.h"
+#include "framework/run/Application.h"
+#include "framework/files/FolderItem.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fponctuation.h"

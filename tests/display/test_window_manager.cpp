@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "tests/display/Desktop.h"
 
 namespace {

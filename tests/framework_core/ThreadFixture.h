@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 
 namespace thread_tests {
 

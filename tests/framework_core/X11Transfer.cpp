@@ -14,7 +14,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "framework/StallProbe.h"
+#include "framework/run/StallProbe.h"
 #include "tests/support/ReadLine.h"
 
 namespace x11transfer {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/detail/X11Selection.h"
+#include "framework/transfer/X11Selection.h"
 #include "tests/support/SelectionOwner.h"
 #include "tests/support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/BinaryStream.h"
+#include "framework/files/BinaryStream.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/FolderItem.h"
+#include "framework/files/FolderItem.h"
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/TempDir.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 namespace {
 

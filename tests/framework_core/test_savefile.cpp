@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/SaveFile.h"
+#include "framework/files/SaveFile.h"
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/TempDir.h"
 

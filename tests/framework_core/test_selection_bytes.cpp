@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "framework/detail/SelectionBytes.h"
+#include "framework/transfer/SelectionBytes.h"
 
 namespace {
 bool g_failNextNew = false;

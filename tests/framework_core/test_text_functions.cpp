@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 
 namespace {
 

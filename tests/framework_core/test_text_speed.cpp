@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/Text.h"
+#include "framework/text/Text.h"
 #include "tests/support/WallClock.h"
 
 namespace {

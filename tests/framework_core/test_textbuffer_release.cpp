@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/TextBuffer.h"
+#include "framework/text/TextBuffer.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 #include "ThreadFixture.h"
 
 namespace {

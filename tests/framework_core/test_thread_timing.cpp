@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 #include "ThreadFixture.h"
 #include "tests/support/WallClock.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Text.h"
-#include "framework/Utf8.h"
+#include "framework/text/Text.h"
+#include "framework/text/Utf8.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Clipboard.h"
-#include "framework/detail/X11Selection.h"
+#include "framework/transfer/Clipboard.h"
+#include "framework/transfer/X11Selection.h"
 #include "tests/framework_core/X11Transfer.h"
 #include "tests/support/TempDir.h"
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/Clipboard.h"
-#include "framework/StallProbe.h"
-#include "framework/detail/X11Selection.h"
+#include "framework/transfer/Clipboard.h"
+#include "framework/run/StallProbe.h"
+#include "framework/transfer/X11Selection.h"
 #include "tests/framework_core/X11Transfer.h"
 #include "tests/support/WallClock.h"
 

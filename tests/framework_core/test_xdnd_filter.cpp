@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/detail/XdndFilter.h"
+#include "framework/transfer/XdndFilter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/Application.h"
-#include "framework/SingleInstance.h"
+#include "framework/run/Application.h"
+#include "framework/run/SingleInstance.h"
 
 namespace {
 

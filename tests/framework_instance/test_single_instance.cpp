@@ -17,7 +17,7 @@
 #include <QDeadlineTimer>
 #include <cstring>
 
-#include "framework/SingleInstance.h"
+#include "framework/run/SingleInstance.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <memory>
 
-#include "framework/ListBox.h"
-#include "framework/Window.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/windows/Window.h"
 
 namespace fw::testing {
 

@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "ListBoxFixture.h"
-#include "framework/Graphics.h"
+#include "framework/drawing/Graphics.h"
 
 namespace fw::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "framework/ListBoxLogic.h"
+#include "framework/listbox/ListBoxLogic.h"
 
 namespace fw::detail {
 namespace {

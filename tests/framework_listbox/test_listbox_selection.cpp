@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ListBoxFixture.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 
 namespace fw::testing {
 namespace {

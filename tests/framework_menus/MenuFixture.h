@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Application.h"
-#include "framework/Menu.h"
+#include "framework/run/Application.h"
+#include "framework/menus/Menu.h"
 
 namespace menutest {
 

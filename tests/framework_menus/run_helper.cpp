@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "framework/Application.h"
-#include "framework/detail/MenuView.h"
+#include "framework/run/Application.h"
+#include "framework/menus/MenuView.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "framework/Application.h"
-#include "framework/detail/Run.h"
+#include "framework/run/Application.h"
+#include "framework/run/Run.h"
 #include "tests/framework_menus/MenuFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "framework/detail/MenuView.h"
+#include "framework/menus/MenuView.h"
 #include "tests/framework_menus/MenuFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The shortcut notation ("Cmd+O") and which key presses match it.
 #include <gtest/gtest.h>
 
-#include "framework/detail/MenuShortcut.h"
+#include "framework/menus/MenuShortcut.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "framework/Dialogs.h"
+#include "framework/system/Dialogs.h"
 #include "framework/Testing.h"
 
 int main(int argc, char** argv) {

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/ListBox.h"
-#include "framework/Picture.h"
-#include "framework/TextRoom.h"
-#include "framework/Window.h"
-#include "framework/detail/BoxText.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/drawing/Picture.h"
+#include "framework/controls/TextRoom.h"
+#include "framework/windows/Window.h"
+#include "framework/system/BoxText.h"
 
 namespace {
 

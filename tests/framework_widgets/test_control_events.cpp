@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

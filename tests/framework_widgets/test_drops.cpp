@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 #include "framework/Testing.h"
-#include "framework/detail/Drops.h"
+#include "framework/transfer/Drops.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "framework/Graphics.h"
-#include "framework/Picture.h"
+#include "framework/drawing/Graphics.h"
+#include "framework/drawing/Picture.h"
 
 namespace {
 

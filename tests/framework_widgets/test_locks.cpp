@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
-#include "framework/detail/ControlImpl.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
+#include "framework/controls/ControlImpl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "framework/Placement.h"
-#include "framework/Window.h"
+#include "framework/windows/Placement.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "framework/FolderItem.h"
-#include "framework/Printing.h"
+#include "framework/files/FolderItem.h"
+#include "framework/system/Printing.h"
 #include "framework/Testing.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 
-#include "framework/Application.h"
-#include "framework/Clipboard.h"
-#include "framework/Dialogs.h"
-#include "framework/System.h"
+#include "framework/run/Application.h"
+#include "framework/transfer/Clipboard.h"
+#include "framework/system/Dialogs.h"
+#include "framework/system/System.h"
 #include "framework/Testing.h"
 
 namespace {

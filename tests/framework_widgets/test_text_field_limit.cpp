@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <string>
 
-#include "framework/Controls.h"
-#include "framework/ListBox.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

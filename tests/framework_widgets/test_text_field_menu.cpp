@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/Controls.h"
-#include "framework/Window.h"
+#include "framework/controls/Controls.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

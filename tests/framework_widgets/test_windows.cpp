@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
-#include "framework/Menu.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
+#include "framework/menus/Menu.h"
 #include "framework/Testing.h"
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace {
 

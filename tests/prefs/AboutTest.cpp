@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "dialogs/fapropos.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "tests/prefs/PrefsAppFixture.h"
 #include "texts/Module1.h"

@@ -11,7 +11,7 @@
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "dialogs/fPreferences.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "counting/PreferencesFile.h"
-#include "framework/FolderItem.h"
-#include "framework/Text.h"
+#include "framework/files/FolderItem.h"
+#include "framework/text/Text.h"
 
 class PrefsAppTest : public ::testing::Test {
  protected:

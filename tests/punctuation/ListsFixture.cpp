@@ -6,7 +6,7 @@
 #include "core/App.h"
 #include "core/t.h"
 #include "counting/ListFile.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "dialogs/fPreferences.h"
 #include "mainwindow/FPR.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/Controls.h"
-#include "framework/FolderItem.h"
+#include "framework/controls/Controls.h"
+#include "framework/files/FolderItem.h"
 #include "punctuation/ListNames.h"
 
 class ListsTest : public ::testing::Test {

@@ -11,7 +11,7 @@
 #include "counting/ListFile.h"
 #include "dialogs/fPreferences.h"
 #include "framework/Testing.h"
-#include "framework/TextRoom.h"
+#include "framework/controls/TextRoom.h"
 #include "punctuation/Fenregistrer.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListFiles.h"

@@ -7,10 +7,10 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/t.h"
-#include "framework/Application.h"
-#include "framework/DragItem.h"
+#include "framework/run/Application.h"
+#include "framework/transfer/DragItem.h"
 #include "framework/Testing.h"
-#include "framework/Thread.h"
+#include "framework/run/Thread.h"
 #include "mainwindow/FPR.h"
 
 namespace {

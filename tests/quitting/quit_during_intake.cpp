@@ -7,9 +7,9 @@
 
 #include "core/App.h"
 #include "core/Startup.h"
-#include "framework/Application.h"
-#include "framework/SingleInstance.h"
-#include "framework/Thread.h"
+#include "framework/run/Application.h"
+#include "framework/run/SingleInstance.h"
+#include "framework/run/Thread.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/t.h"
-#include "framework/Application.h"
-#include "framework/DragItem.h"
+#include "framework/run/Application.h"
+#include "framework/transfer/DragItem.h"
 #include "mainwindow/FPR.h"
 
 namespace testsupport {

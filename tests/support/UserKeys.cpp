@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
 
 namespace userkeys {
 

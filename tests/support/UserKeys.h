@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ListBox.h"
-#include "framework/Window.h"
+#include "framework/listbox/ListBox.h"
+#include "framework/windows/Window.h"
 
 namespace userkeys {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "framework/System.h"
+#include "framework/system/System.h"
 #include "tests/texts/ExpectedTexts.h"
 #include "texts/Module1.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/Startup.h"
 #include "core/t.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 

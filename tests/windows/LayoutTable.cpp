@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "framework/Controls.h"
-#include "framework/ListBox.h"
+#include "framework/controls/Controls.h"
+#include "framework/listbox/ListBox.h"
 
 namespace layout_table {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "framework/Window.h"
+#include "framework/windows/Window.h"
 
 namespace layout_table {
 

@@ -12,8 +12,8 @@
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
 #include "mainwindow/FPR.h"
 #include "punctuation/Fponctuation.h"
 #include "../support/UserKeys.h"

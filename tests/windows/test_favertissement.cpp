@@ -4,7 +4,7 @@
 #include "LayoutTable.h"
 #include "core/App.h"
 #include "dialogs/favertissement.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"
 

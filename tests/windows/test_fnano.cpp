@@ -4,7 +4,7 @@
 #include "LayoutTable.h"
 #include "core/App.h"
 #include "core/MenuBar1.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "framework/Testing.h"
 #include "mainwindow/FPR.h"
 #include "mainwindow/fnano.h"

@@ -4,7 +4,7 @@
 #include "LayoutTable.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
-#include "framework/Application.h"
+#include "framework/run/Application.h"
 #include "mainwindow/FPR.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/Pictures.h"
-#include "framework/FolderItem.h"
+#include "framework/files/FolderItem.h"
 #include "tests/support/TempDir.h"
 
 namespace {

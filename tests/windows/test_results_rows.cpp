@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/t.h"
-#include "framework/Application.h"
-#include "framework/Controls.h"
+#include "framework/run/Application.h"
+#include "framework/controls/Controls.h"
 #include "mainwindow/FPR.h"
 #include "../support/UserKeys.h"
 
