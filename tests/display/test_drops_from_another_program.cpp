@@ -269,6 +269,14 @@ TEST_P(TextDragged, IsCountedAsSent) {
 
 constexpr std::size_t kPiece = fw::detail::kPieceBytes;  // the reader's property read
 
+// The longest the event loop may go without a turn while a drop goes on. The
+// toolkit's own transfer held it 5 to 10 s on a source that does not answer;
+// the program's turns take milliseconds, but display tests run side by side
+// and a loaded machine has been seen to leave a process without the
+// processor for a second and more. The bound is below the first and far
+// above the second: it is never retried.
+constexpr double kLongestStallMs = 3000;
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, TextDragged,
     ::testing::Values(
@@ -775,7 +783,7 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   probe.Stop();
   // Stalls of the toolkit's own transfer last seconds; a turn of the event
   // loop, milliseconds.
-  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_LT(probe.LongestGapMs(), kLongestStallMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichiersinterrompu()});
@@ -887,7 +895,7 @@ TEST_P(LongFileList, IsRefusedWithAMessage) {
   probe.Start();
   const SourceRun run = DragFromAnotherProgram(false, c.mode, c.bytes, c.chunk, "uri", nullptr, 300);
   probe.Stop();
-  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_LT(probe.LongestGapMs(), kLongestStallMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
   EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichierstroplong()});
@@ -944,7 +952,7 @@ TEST_P(CellEditorDrop, IsRefusedAndTheWindowsStayLive) {
       DragOnto(At(desktop::IdOf(p), at.x(), at.y()), GetParam().mode, "xyz", 65536, "mime", nullptr, 0, false);
   probe.Stop();
   std::printf("longest stall: %.1f ms\n", probe.LongestGapMs());
-  EXPECT_LT(probe.LongestGapMs(), 1000.0);
+  EXPECT_LT(probe.LongestGapMs(), kLongestStallMs);
   EXPECT_EQ(run.Line("status"), "status 0");
   EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
   EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
@@ -1001,7 +1009,7 @@ TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
   EXPECT_TRUE(fw::GetSaveFolderItem("archive", "nom", {}).IsNull());
   std::printf("longest stall: %.1f ms\n", stall);
   EXPECT_GE(stall, 0.0) << "the dialog was not seen";
-  EXPECT_LT(stall, 1000.0);
+  EXPECT_LT(stall, kLongestStallMs);
   EXPECT_EQ(run.Line("status"), "status 0");
   EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
   EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
