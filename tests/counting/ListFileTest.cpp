@@ -35,12 +35,17 @@ struct CorruptCase {
   const char* what;
   std::string bytes;
   ListFileError error;
+  // A file of that many zero bytes instead, made by the test itself: a case
+  // holding megabytes would be copied at every start of the program, and
+  // each case runs in a process of its own.
+  std::size_t zeros = 0;
 };
 
 class ListFileCorrupt : public ::testing::TestWithParam<CorruptCase> {};
 
 TEST_P(ListFileCorrupt, IsRefusedWhole) {
-  const ListFileParse parsed = ParseListFile(GetParam().bytes);
+  const CorruptCase& c = GetParam();
+  const ListFileParse parsed = ParseListFile(c.zeros ? std::string(c.zeros, '\0') : c.bytes);
   EXPECT_EQ(parsed.error, GetParam().error);
   EXPECT_TRUE(parsed.codes.empty());  // nothing half-read comes back
 }
@@ -54,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"past U+10FFFF", std::string("\x00\x11\x00\x00", 4), ListFileError::BadCode},
         CorruptCase{"surrogate", std::string("\x00\x00\xD8\x00", 4), ListFileError::BadCode},
         CorruptCase{"last surrogate", std::string("\x00\x00\xDF\xFF", 4), ListFileError::BadCode},
-        CorruptCase{"too large", std::string(kMaxListFileBytes + 4, '\0'), ListFileError::TooLarge}),
+        CorruptCase{"too large", "", ListFileError::TooLarge, kMaxListFileBytes + 4}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& c : n)
