@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "framework/run/StallProbe.h"
+#include "framework/transfer/Clipboard.h"
 #include "tests/support/ReadLine.h"
 
 namespace x11transfer {
@@ -215,6 +216,25 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits, std::uint64_t keep) {
   QTimer::singleShot(50, &settle, &QEventLoop::quit);
   settle.exec();
   fw::detail::SetSelectionLimits({});
+  return f;
+}
+
+Fetched FetchFromClipboard() {
+  Fetched f;
+  QEventLoop loop;
+  fw::StallProbe probe;
+  probe.Start();
+  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText got) {
+    f.outcome = got.outcome;
+    f.text = std::string(got.text.View());
+    ++f.doneCalls;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  if (f.doneCalls == 0) loop.exec();
+  probe.Stop();
+  f.longestStallMs = probe.LongestGapMs();
+  f.longestBusyMs = probe.LongestBusyGapMs();
   return f;
 }
 

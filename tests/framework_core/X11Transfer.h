@@ -51,6 +51,10 @@ struct Fetched {
 // running the event loop until it is done (at most a minute).
 Fetched Fetch(const fw::detail::SelectionLimits& limits = {}, std::uint64_t keep = 0);
 
+// Reads the clipboard as the program does (fw::Clipboard().FetchText), running
+// the event loop until it is done (at most 20 s).
+Fetched FetchFromClipboard();
+
 class X11Selection : public ::testing::Test {
  protected:
   // A test without its servers fails with the reason. Only a program

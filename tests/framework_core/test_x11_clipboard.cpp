@@ -259,17 +259,8 @@ TEST_F(X11Selection, KeepsATrailingNul) {
 // start that went away during the transfer (exits_* below).
 TEST_F(X11Selection, NoOwnerIsNoText) {
   ASSERT_TRUE(selectionowner::NobodyHolds(ToolkitDisplay(), "CLIPBOARD"));
-  fw::ClipboardText got;
-  int done = 0;
-  QEventLoop loop;
-  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
-    got = std::move(t);
-    ++done;
-    loop.quit();
-  });
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  if (done == 0) loop.exec();
-  EXPECT_EQ(done, 1);
+  const Fetched got = FetchFromClipboard();
+  EXPECT_EQ(got.doneCalls, 1);
   EXPECT_EQ(got.outcome, TransferOutcome::Taken);
   EXPECT_TRUE(got.text.empty());
 }
@@ -509,19 +500,10 @@ TEST_F(X11Selection, TheClipboardTakesAnotherProgramsTextOverItsOwnTransfer) {
   Owner owner(ToolkitDisplay(),
               {"--file", WriteFile(dir, "text", sent), "--chunk", "1", "--delay-ms", "5", "--log", log});
   ASSERT_TRUE(owner.Ready());
-  fw::ClipboardText got;
-  int done = 0;
-  QEventLoop loop;
-  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
-    got = std::move(t);
-    ++done;
-    loop.quit();
-  });
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  loop.exec();
-  EXPECT_EQ(done, 1);
+  const Fetched got = FetchFromClipboard();
+  EXPECT_EQ(got.doneCalls, 1);
   EXPECT_EQ(got.outcome, fw::TransferOutcome::Taken);
-  EXPECT_EQ(std::string(got.text.View()), sent);
+  EXPECT_EQ(got.text, sent);
   std::ifstream requests(log);
   std::stringstream all;
   all << requests.rdbuf();

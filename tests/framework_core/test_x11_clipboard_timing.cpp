@@ -82,22 +82,10 @@ TEST_F(X11SelectionWallClock, AnOwnerThatNeverAnswersHasStoppedAfterFiveSeconds)
 TEST_F(X11SelectionWallClock, TheClipboardNeverStallsTheEventLoop) {
   Owner owner(ToolkitDisplay(), {"--size", "300", "--chunk", "1", "--delay-ms", "5"});
   ASSERT_TRUE(owner.Ready());
-  int done = 0;
-  fw::ClipboardText got;
-  QEventLoop loop;
-  fw::StallProbe probe;
-  probe.Start();
-  auto transfer = fw::Clipboard().FetchText({}, [&](fw::ClipboardText t) {
-    got = std::move(t);
-    ++done;
-    loop.quit();
-  });
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  if (done == 0) loop.exec();
-  probe.Stop();
-  EXPECT_EQ(done, 1);
-  EXPECT_EQ(std::string(got.text.View()), Pattern(300));
-  ExpectNoStall(probe.LongestGapMs(), probe.LongestBusyGapMs(), "the event loop waited on the owner");
+  const Fetched got = FetchFromClipboard();
+  EXPECT_EQ(got.doneCalls, 1);
+  EXPECT_EQ(got.text, Pattern(300));
+  ExpectNoStall(got.longestStallMs, got.longestBusyMs, "the event loop waited on the owner");
 }
 
 }  // namespace
