@@ -1,17 +1,25 @@
-# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING] [DISPLAY])
-# One GoogleTest program, registered with CTest. GUI tests run on Qt's
-# offscreen platform with a temporary configuration folder. TIMING programs
-# hold wall-clock checks only (how long the event loop waits, how long a
-# slice lasts; their test suites are named "...WallClock"): they run alone,
-# so that other tests running beside them cannot stretch what they measure,
-# and a run that failed on its time limits alone (EXPECT_TIME_BELOW of
+# tessarune_add_test(NAME name SOURCES ... LIBS ... [GUI] [TIMING] [DISPLAY]
+#                    [SHARDS n])
+# One GoogleTest program, registered with CTest. A program runs whole, its
+# tests in their order, in one process: what a test costs beside its body is
+# the start of a process (and, on a display, of a server and a window
+# manager), and a run per test paid it a thousand times over. SHARDS splits
+# the run into n CTest tests (GoogleTest's own sharding, test i in run
+# i mod n), for a program whose whole run would hold one core longest.
+# GUI tests run on Qt's offscreen platform with a temporary configuration
+# folder. TIMING programs hold wall-clock checks only (how long the event
+# loop waits, how long a slice lasts; their test suites are named
+# "...WallClock"): each check is a CTest test of its own that runs alone, so
+# that other tests running beside it cannot stretch what it measures, and a
+# run that failed on its time limits alone (EXPECT_TIME_BELOW of
 # tests/support/WallClock.h; a crash or any other failure is final) is run
 # once more (tests/support/timing_retry.sh, which writes each retry to
-# Testing/wall_clock_retries.log for scripts/test.sh to print). A TIMING program has no shuffled run: a
-# shuffled run is never retried. DISPLAY programs (GUI implied) run each test
-# on a private X server with a window manager (tests/support/on_display.sh),
-# for what only a window manager shows; each has its own server, home and
-# bus, so they run beside each other and beside the other tests.
+# Testing/wall_clock_retries.log for scripts/test.sh to print). A TIMING
+# program has no shuffled run: a shuffled run is never retried. DISPLAY
+# programs (GUI implied) run on a private X server with a window manager
+# (tests/support/on_display.sh), for what only a window manager shows; each
+# run has its own server, home and bus, so they run beside each other and
+# beside the other tests.
 include(GoogleTest)
 
 # Precompiled headers shared by the test programs: each program's sources
@@ -47,7 +55,7 @@ target_precompile_headers(tessarune_test_pch_qtwidgets PRIVATE
   ${tessarune_test_pch_std} ${tessarune_test_pch_core} ${tessarune_test_pch_widgets})
 
 function(tessarune_add_test)
-  cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   # The test code itself at -O1: it builds in about half the time of -O3, and
   # what the tests measure is the program's code, built as configured.
@@ -55,8 +63,8 @@ function(tessarune_add_test)
   # In a unity build (TESSARUNE_UNITY_BUILD) the program's test files are
   # compiled together: names private to a test file stay unique within its
   # program.
-  # The launcher of every run CTest makes (gtest_discover_tests uses it, for
-  # the listing too). Each run is told that CTest makes it
+  # The launcher of every run CTest makes (gtest_discover_tests uses it for
+  # the listing of a TIMING program too). Each run is told that CTest makes it
   # (TESSARUNE_UNDER_CTEST): a test that cannot start what it needs, a
   # private X server, fails there, and may skip only when its program is
   # started by hand. The launcher sets it, as the ENVIRONMENT property below
@@ -65,7 +73,6 @@ function(tessarune_add_test)
   set(platform offscreen)
   if(T_DISPLAY)
     set(T_GUI TRUE)
-    # The script lists the tests without a display.
     list(APPEND launcher ${CMAKE_SOURCE_DIR}/tests/support/on_display.sh)
     set(platform xcb)
   endif()
@@ -116,14 +123,39 @@ function(tessarune_add_test)
     RUN_SERIAL ${serial}
     TIMEOUT 300)
   if(T_DISPLAY)
-    # Started early: each waits seconds for its server and window manager,
-    # and the short tests fill the cores at the end of the run.
+    # Started early: a run on a display waits seconds on its window manager
+    # in each test, and the short runs fill the cores at the end.
     list(APPEND properties COST 1000)
   endif()
-  gtest_discover_tests(${T_NAME}
-    NO_PRETTY_VALUES
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
+  if(T_TIMING)
+    gtest_discover_tests(${T_NAME}
+      NO_PRETTY_VALUES
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ${properties})
+  else()
+    # The whole program in its order, in SHARDS runs; GoogleTest takes its
+    # shard from the environment, which the launcher's env sets.
+    if(NOT T_SHARDS)
+      set(T_SHARDS 1)
+    endif()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      set(run ${T_NAME})
+      set(shard "")
+      if(T_SHARDS GREATER 1)
+        math(EXPR number "${index} + 1")
+        set(run ${T_NAME}.${number}of${T_SHARDS})
+        set(shard GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${index})
+      endif()
+      set(command ${launcher})
+      if(shard)
+        list(INSERT command 2 ${shard})
+      endif()
+      add_test(NAME ${run} COMMAND ${command} $<TARGET_FILE:${T_NAME}>)
+      set_tests_properties(${run} PROPERTIES ${properties})
+      set_tests_properties(${run} PROPERTIES TIMEOUT 600)
+    endforeach()
+  endif()
   if(T_GUI AND NOT T_TIMING)
     # The whole program once more, its tests in a random order twice over
     # (the seed is printed), so that no test depends on what another left.

@@ -2,8 +2,9 @@
 # Installs what is needed, builds everything in Release (as installed; gcc
 # warns differently at -O3) with warnings as errors, and runs every test
 # (widget tests on Qt's offscreen platform, display tests on a private X
-# server). Each GUI test program also runs whole with its tests shuffled (the
-# "<program>.shuffled" tests).
+# server). A test program runs whole in one process, in its order; each GUI
+# test program also runs with its tests shuffled (the "<program>.shuffled"
+# tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -11,29 +11,26 @@ if [[ ! -s "$results" ]]; then
   exit 1
 fi
 # A test's record starts with its <testcase name="..."> line; its output
-# follows in <system-out>, its special characters written as entities.
-# GoogleTest writes a skip as "FILE:LINE: Skipped", the reason on the lines
-# after it, then "[  SKIPPED ] Suite.Case (N ms)".
+# follows in <system-out>, its special characters written as entities. A
+# CTest test runs a whole test program or one of its tests. GoogleTest writes
+# a skip as "FILE:LINE: Skipped", the reason on the lines after it, then
+# "[  SKIPPED ] Suite.Case (N ms)": each skipped GoogleTest test is listed,
+# named within the CTest test that ran it.
 skipped=$(awk '
-  function report() {
-    if (name != "" && skips != "") print name ": " skips
-  }
   /<testcase / {
-    report()
     name = ""
     if (match($0, / name="[^"]*"/)) name = substr($0, RSTART + 7, RLENGTH - 8)
-    skips = ""
-    reason = 0
+    reason = ""
     next
   }
-  /: Skipped$/ { reason = 1; next }
-  reason == 1 {
-    skips = skips (skips == "" ? "" : "; ") $0
-    reason = 0
-    next
+  /: Skipped$/ { reason = "-"; next }
+  reason == "-" { reason = $0; next }
+  /\[  SKIPPED \] [^ ]+ \(/ {
+    match($0, /\] [^ ]+ \(/)
+    test = substr($0, RSTART + 2, RLENGTH - 4)
+    print (test == name ? name : name ": " test) ": " (reason == "" || reason == "-" ? "skipped" : reason)
+    reason = ""
   }
-  /\[  SKIPPED \] [^ ]+ \(/ && skips == "" { skips = "skipped" }
-  END { report() }
 ' "$results" | sed 's/&quot;/"/g; s/&apos;/'"'"'/g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
 if [[ -n "$skipped" ]]; then
   echo "Tests that skipped (counted as passed by CTest):"

@@ -5,8 +5,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# As CTest writes it: a test that skipped, one that passed, a shuffled run
-# in which two skipped.
+# As CTest writes it: a test that skipped, one that passed, a whole
+# program's run in which two skipped.
 cat >"$work/results.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <testsuite name="(empty)" tests="3">
@@ -34,7 +34,8 @@ no tmpfs can be mounted here
 XML
 want='Tests that skipped (counted as passed by CTest):
   SKIPPED Save/Full.tmpfs: no tmpfs can be mounted here
-  SKIPPED test_save.shuffled: no file size limit "here"; no tmpfs can be mounted here'
+  SKIPPED test_save.shuffled: A.B: no file size limit "here"
+  SKIPPED test_save.shuffled: C.D: no tmpfs can be mounted here'
 failures=0
 got=$("$here/skipped_tests.sh" "$work/results.xml")
 if [[ "$got" != "$want" ]]; then
