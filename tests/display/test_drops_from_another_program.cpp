@@ -845,13 +845,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Escape while a file list is awaited gives the drop up, as it does a text:
-// nothing said, the results kept, the source told it was not taken.
+// nothing said, the results kept, the source told it was not taken. The key
+// is pressed on the X server, as a person presses it: after an earlier
+// question the toolkit may hold no active window, and the key still comes.
 TEST_F(FileListDragged, EscapeGivesTheDropUp) {
   ShowSomeResults();
   const std::string title = FPR().Title();
   const SourceRun run =
       DragFromAnotherProgram(false, "silent", "file:///tmp/a.vlk\r\n", 0, "uri", [pressed = false]() mutable {
-        if (!pressed) userkeys::Press("Escape");
+        if (!pressed) desktop::PressKeys("Escape");
         pressed = true;
       });
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");

@@ -1,5 +1,7 @@
 #include "UserKeys.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QImage>
@@ -31,7 +33,12 @@ void Press(const std::string& keys) {
   QWidget* target = QApplication::activePopupWidget();
   if (!target) target = QApplication::focusWidget();
   if (!target) target = QApplication::activeWindow();
-  if (!target) return;
+  if (!target) {
+    // A key lost here would let a check that nothing happened pass.
+    ADD_FAILURE() << "no window of the program takes the keys \"" << keys
+                  << "\": the toolkit holds no active window";
+    return;
+  }
   QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
   fw::ProcessEvents();
 }

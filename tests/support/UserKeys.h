@@ -17,7 +17,8 @@ bool ShowActive(fw::Window& w);
 // Presses and releases keys named as in "Tab", "Shift+Tab", "Down", "Space",
 // "F10", "Alt+F", "F1", through the toolkit's shortcut handling first, as a
 // key from the window system goes: to the control that has the focus, or to
-// the active window.
+// the active window. With no active window, the test fails: on a display,
+// press the key on the X server instead (desktop::PressKeys).
 void Press(const std::string& keys);
 // Clicks the middle of the control with the left mouse button, as a person
 // does: through the window, so that the toolkit gives the focus as it would.
