@@ -53,6 +53,30 @@ xvfb_pid="" wm_pid="" test_pid=""
 mkdir -p "$work/home" "$work/cache" "$work/data" "$work/config"
 private_home=(HOME="$work/home" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
   XDG_CONFIG_HOME="$work/config")
+# True once process PID has ended, within TENTHS tenths of a second. An
+# ended process not yet waited for still answers kill -0 (a zombie), so its
+# state is read instead: gone or a zombie, it has ended.
+ends_within() {
+  local tenths=$1 pid=$2 state
+  for _ in $(seq "$tenths"); do
+    state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
+    [[ -z "$state" || "$state" == Z* ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Stops process PID (NAME) and waits for it: a process that has not ended
+# 10 s after SIGTERM is killed, and named, so that the run ends and says
+# what held it.
+stop_process() {
+  local pid=$1 name=$2
+  kill "$pid" 2>/dev/null || return 0
+  if ! ends_within 100 "$pid"; then
+    echo "on_display.sh: $name did not end within 10 s of SIGTERM; killed" >&2
+    kill -KILL "$pid" 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null || true
+}
 # Starts a server and openbox on it; false, with both stopped, when either
 # fails. The server writes the display number it took to the pipe once it
 # listens; wmctrl -m answers once a window manager has taken the screen.
@@ -70,16 +94,8 @@ start_display() {
     if ((read_status > 128)); then
       echo "on_display.sh: Xvfb gave no display number within 20 s; its output:" >&2
     else
-      # The server closed the pipe with no number: it is ending. An ended
-      # server not yet waited for still answers kill -0 (a zombie), so its
-      # state is read instead: gone or a zombie, it has ended.
-      local state="running"
-      for _ in $(seq 200); do
-        state=$(ps -o stat= -p "$xvfb_pid" 2>/dev/null || true)
-        [[ -z "$state" || "$state" == Z* ]] && break
-        sleep 0.1
-      done
-      if [[ -z "$state" || "$state" == Z* ]]; then
+      # The server closed the pipe with no number: it is ending.
+      if ends_within 200 "$xvfb_pid"; then
         local status=0
         wait "$xvfb_pid" || status=$?
         echo "on_display.sh: Xvfb ended with exit status $status before it listened; its output:" >&2
@@ -104,8 +120,8 @@ start_display() {
   return 1
 }
 stop_display() {
-  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [[ -n "$wm_pid" ]] && stop_process "$wm_pid" openbox
+  [[ -n "$xvfb_pid" ]] && stop_process "$xvfb_pid" Xvfb
   wm_pid="" xvfb_pid=""
 }
 cleanup() {
