@@ -22,6 +22,11 @@
 # beside the other tests.
 include(GoogleTest)
 
+# The test code itself is built unoptimised: it builds a quarter faster than
+# at -O1 (half as fast as -O3), and what the tests exercise and measure is
+# the program's code, built as configured.
+set(TESSARUNE_TEST_OPTIMIZATION -O0)
+
 # Precompiled headers shared by the test programs: each program's sources
 # would otherwise parse GoogleTest, the standard library and, for those that
 # use it, the toolkit again. A precompiled header serves only sources
@@ -42,7 +47,7 @@ set(tessarune_test_pch_widgets <QApplication> <QKeyEvent> <QLineEdit> <QWidget>)
 function(tessarune_test_pch name)
   add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   # The test programs' own optimisation (tessarune_add_test).
-  target_compile_options(${name} PRIVATE -O1)
+  target_compile_options(${name} PRIVATE ${TESSARUNE_TEST_OPTIMIZATION})
   target_link_libraries(${name} PRIVATE tessarune_flags GTest::gtest ${ARGN})
 endfunction()
 tessarune_test_pch(tessarune_test_pch)
@@ -57,9 +62,7 @@ target_precompile_headers(tessarune_test_pch_qtwidgets PRIVATE
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  # The test code itself at -O1: it builds in about half the time of -O3, and
-  # what the tests measure is the program's code, built as configured.
-  target_compile_options(${T_NAME} PRIVATE -O1)
+  target_compile_options(${T_NAME} PRIVATE ${TESSARUNE_TEST_OPTIMIZATION})
   # In a unity build (TESSARUNE_UNITY_BUILD) the program's test files are
   # compiled together: names private to a test file stay unique within its
   # program.

@@ -24,7 +24,10 @@ retries=build-tests/Testing/wall_clock_retries.log
 results=build-tests/Testing/results.xml
 rm -f "$retries" "$results"
 status=0
-ctest --test-dir build-tests --output-on-failure -j "$(nproc)" \
+# Three tests a core: a test on a display spends most of its time waiting
+# on its window manager and the programs it drives (a third of a core at
+# most), and the wall-clock checks run alone whatever the number.
+ctest --test-dir build-tests --output-on-failure -j "$((3 * $(nproc)))" \
   --output-junit "$PWD/$results" --test-output-size-passed 10000000 --test-output-size-failed 10000000 ||
   status=$?
 if [[ -s "$retries" ]]; then
