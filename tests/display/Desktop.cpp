@@ -11,6 +11,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <map>
+#include <memory>
 
 #include "framework/run/Application.h"
 
@@ -37,12 +41,6 @@ std::string Hex(WindowId id) {
   return buf;
 }
 
-// The number after "label" in xwininfo's answer.
-int Field(const std::string& text, const std::string& label) {
-  const auto at = text.find(label);
-  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + label.size());
-}
-
 // The numbers of a property given as "NAME(TYPE) = 1, 2, 3" or "... # 0x1, 0x2".
 std::vector<unsigned long> Numbers(const std::string& line) {
   std::vector<unsigned long> out;
@@ -57,10 +55,65 @@ std::vector<unsigned long> Numbers(const std::string& line) {
   return out;
 }
 
+// The X server asked on a connection of this process's own: a question
+// asked while a test waits would cost the start of a program (xprop,
+// xwininfo) each time, most of a display test's processor time.
+xcb_connection_t* Server() {
+  static xcb_connection_t* const c = xcb_connect(nullptr, nullptr);
+  return c;
+}
+
+xcb_window_t Root() {
+  xcb_connection_t* c = Server();
+  if (xcb_connection_has_error(c)) return XCB_WINDOW_NONE;
+  return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t Atom(const std::string& name) {
+  static std::map<std::string, xcb_atom_t> known;
+  if (const auto it = known.find(name); it != known.end()) return it->second;
+  xcb_connection_t* c = Server();
+  if (xcb_connection_has_error(c)) return XCB_ATOM_NONE;
+  const Reply<xcb_intern_atom_reply_t> r(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.c_str()), nullptr), &std::free);
+  return known[name] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property (numbers, windows, atoms); none
+// when it is not set.
+std::vector<std::uint32_t> Values(WindowId id, const std::string& name) {
+  xcb_connection_t* c = Server();
+  if (id == 0 || xcb_connection_has_error(c)) return {};
+  const Reply<xcb_get_property_reply_t> r(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                             nullptr),
+      &std::free);
+  if (!r || r->format != 32) return {};
+  const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+  return std::vector<std::uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
+}
+
+// Whether a window property listing atoms holds the one named `name`.
+bool ListsAtom(WindowId id, const std::string& property, const std::string& name) {
+  const xcb_atom_t atom = Atom(name);
+  for (std::uint32_t value : Values(id, property))
+    if (value == atom) return true;
+  return false;
+}
+
+// In the window manager's normal state (WM_STATE's first value, 1), not
+// withdrawn or iconified.
+bool InNormalState(WindowId id) {
+  const auto state = Values(id, "WM_STATE");
+  return !state.empty() && state.front() == 1;
+}
+
 bool Managed(const fw::Window& w) {
   const WindowId id = IdOf(w);
-  return Property(id, "WM_STATE").find("Normal") != std::string::npos &&
-         !Numbers(Property(id, "_NET_FRAME_EXTENTS")).empty();
+  return InNormalState(id) && !Values(id, "_NET_FRAME_EXTENTS").empty();
 }
 
 // What the X server, the window manager and the layer know of a window, for
@@ -82,7 +135,7 @@ void TellWhatWasSeen(const char* wait, const fw::Window& w, double waitedMs) {
     out << "  xwininfo: " << b.x << "," << b.y << " " << b.width << "x" << b.height << " "
         << Output("xwininfo -id " + Hex(id) + " | grep -E 'Map State'");
     for (const char* name : {"WM_STATE", "_NET_FRAME_EXTENTS", "_NET_WM_STATE"}) {
-      const std::string value = Property(id, name);
+      const std::string value = Output("xprop -id " + Hex(id) + " " + name);
       out << "  " << (value.empty() ? std::string(name) + ": not set\n" : value);
     }
   }
@@ -131,7 +184,7 @@ bool WaitHidden(const fw::Window& w) {
   const bool hidden = fw::ProcessEventsUntil(
       [&] {
         Settle(30);
-        return Property(IdOf(w), "WM_STATE").find("Normal") == std::string::npos;
+        return !InNormalState(IdOf(w));
       },
       kWaitMs);
   if (!hidden) TellWhatWasSeen("WaitHidden", w, MsSince(start));
@@ -139,37 +192,38 @@ bool WaitHidden(const fw::Window& w) {
 }
 
 Box ClientOnScreen(const fw::Window& w) {
-  const std::string info = Output("xwininfo -id " + Hex(IdOf(w)));
-  return Box{Field(info, "Absolute upper-left X:"), Field(info, "Absolute upper-left Y:"), Field(info, "Width:"),
-             Field(info, "Height:")};
+  xcb_connection_t* c = Server();
+  const xcb_window_t id = xcb_window_t(IdOf(w));
+  if (id == 0 || xcb_connection_has_error(c)) return Box{};
+  const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+  const Reply<xcb_translate_coordinates_reply_t> at(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, Root(), 0, 0), nullptr), &std::free);
+  if (!size || !at) return Box{};
+  return Box{at->dst_x, at->dst_y, size->width, size->height};
 }
 
 Box FrameOnScreen(const fw::Window& w) {
   Box b = ClientOnScreen(w);
-  const auto e = Numbers(Property(IdOf(w), "_NET_FRAME_EXTENTS"));  // left, right, top, bottom
+  const auto e = Values(IdOf(w), "_NET_FRAME_EXTENTS");  // left, right, top, bottom
   if (e.size() != 4) return b;
   return Box{b.x - int(e[0]), b.y - int(e[2]), b.width + int(e[0] + e[1]), b.height + int(e[2] + e[3])};
 }
 
-std::string Property(WindowId id, const std::string& name) {
-  const std::string out = Output("xprop -id " + Hex(id) + " " + name);
-  return out.find("not found") != std::string::npos || out.find("no such atom") != std::string::npos ? "" : out;
-}
-
-bool HasState(const fw::Window& w, const std::string& state) {
-  return Property(IdOf(w), "_NET_WM_STATE").find(state) != std::string::npos;
-}
+bool HasState(const fw::Window& w, const std::string& state) { return ListsAtom(IdOf(w), "_NET_WM_STATE", state); }
 
 bool AllowsAction(const fw::Window& w, const std::string& action) {
-  return Property(IdOf(w), "_NET_WM_ALLOWED_ACTIONS").find(action) != std::string::npos;
+  return ListsAtom(IdOf(w), "_NET_WM_ALLOWED_ACTIONS", action);
 }
 
 WindowId ActiveWindow() {
-  const auto n = Numbers(Output("xprop -root _NET_ACTIVE_WINDOW"));
-  return n.empty() ? 0 : n.front();
+  const auto v = Values(Root(), "_NET_ACTIVE_WINDOW");
+  return v.empty() ? 0 : v.front();
 }
 
-std::vector<WindowId> Stacking() { return Numbers(Output("xprop -root _NET_CLIENT_LIST_STACKING")); }
+std::vector<WindowId> Stacking() {
+  const auto v = Values(Root(), "_NET_CLIENT_LIST_STACKING");
+  return std::vector<WindowId>(v.begin(), v.end());
+}
 
 bool Above(WindowId a, WindowId b) {
   const auto s = Stacking();
@@ -200,7 +254,7 @@ void CloseByUser(const fw::Window& w) { Output("wmctrl -i -c " + Hex(IdOf(w))); 
 void IconifyByUser(const fw::Window& w) { Output("xdotool windowminimize " + std::to_string(IdOf(w))); }
 
 bool ShownNormally(const fw::Window& w) {
-  return w.Visible() && Property(IdOf(w), "WM_STATE").find("Normal") != std::string::npos;
+  return w.Visible() && InNormalState(IdOf(w));
 }
 
 void ActivateByUser(WindowId id) {

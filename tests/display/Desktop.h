@@ -1,6 +1,7 @@
 // What a person sees on a real X display with a window manager, read from the
-// X server itself (xprop, xwininfo), and what a person does there (move a
-// window, close it, press keys) through the window manager (wmctrl, xdotool).
+// X server itself (on a connection of the test program's own), and what a
+// person does there (move a window, close it, press keys) through the window
+// manager and the server's input (wmctrl, xdotool).
 // The test programs of this folder run under tests/support/on_display.sh.
 #pragma once
 
@@ -39,8 +40,6 @@ Box ClientOnScreen(const fw::Window& w);
 // The window with its frame (title bar, borders) on the screen.
 Box FrameOnScreen(const fw::Window& w);
 
-// A window property as xprop prints it ("" when not set).
-std::string Property(WindowId id, const std::string& name);
 bool HasState(const fw::Window& w, const std::string& state);       // _NET_WM_STATE_...
 bool AllowsAction(const fw::Window& w, const std::string& action);  // _NET_WM_ACTION_...
 WindowId ActiveWindow();
