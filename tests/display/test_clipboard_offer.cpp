@@ -203,8 +203,10 @@ TEST_F(ClipboardOffer, LateAnswerOfAFormerOwnerIsIgnored) {
   ASSERT_TRUE(owner_.Offer("caf\xC3\xA9", "UTF8_STRING"));
   owner_.Stop();
   EXPECT_TRUE(TextAvailable());
-  // The former owner answers now (no text), then lets go.
+  // The former owner answers now (no text), then lets go: its answer has
+  // reached the server once it has ended.
   image.Resume();
+  ASSERT_TRUE(image.EndsWithin(5000)) << "the former owner never let go";
   desktop::Settle(300);
   EXPECT_TRUE(TextAvailable()) << "the former owner's answer was taken for the present owner's";
   owner_.Resume();

@@ -99,6 +99,13 @@ void ClipboardOwner::Resume() {
   if (pid_ > 0) ::kill(pid_, SIGCONT);
 }
 
+bool ClipboardOwner::EndsWithin(int ms) {
+  if (pid_ <= 0) return true;
+  const bool ended = PollFor([this] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, ms);
+  if (ended) pid_ = -1;
+  return ended;
+}
+
 bool ClipboardOwner::Release() {
   if (pid_ <= 0) return true;
   ::kill(pid_, SIGKILL);

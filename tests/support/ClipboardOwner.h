@@ -30,6 +30,10 @@ class ClipboardOwner {
   // resumed, and resumes it.
   void Stop();
   void Resume();
+  // True once the owner's process has ended by itself, within `ms`: xclip
+  // ends when another program has taken the selection, after it answered
+  // the requests that came before.
+  bool EndsWithin(int ms);
   // Ends the owner; true once the server no longer shows its window as the
   // selection's owner.
   bool Release();
