@@ -196,6 +196,7 @@ Fetched Fetch(const fw::detail::SelectionLimits& limits, std::uint64_t keep) {
       },
       [&](fw::detail::SelectionText got) {
         f.outcome = got.outcome;
+        f.transfersAtDone = fw::detail::SelectionTransfersUnderWay();
         f.longestStallMs = probe.LongestGapMs();  // before the copy below
         f.longestBusyMs = probe.LongestBusyGapMs();
         f.text = std::string(got.text.View());

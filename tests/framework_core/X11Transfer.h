@@ -43,6 +43,9 @@ struct Fetched {
   int progressCalls = 0;
   int doneCalls = 0;
   double seconds = 0;
+  // Transfers still talking to an owner when the reader was done: a reader
+  // that keeps the first bytes is done while the rest is drained.
+  int transfersAtDone = 0;
   double longestStallMs = 0;  // on the clock
   double longestBusyMs = 0;   // in the processor time of the loop's thread
 };

@@ -133,7 +133,7 @@ TEST_P(X11SelectionKeptFirst, TakenAsSoonAsTheBytesKeptHaveCome) {
   EXPECT_EQ(f.outcome, TransferOutcome::Taken);
   EXPECT_EQ(f.doneCalls, 1);
   EXPECT_TRUE(f.text == Pattern(256)) << "the text differs: " << f.text.size() << " bytes";
-  EXPECT_LT(f.seconds, 2) << "waited for more than the bytes kept";
+  EXPECT_GT(f.transfersAtDone, 0) << "waited for more than the bytes kept: the transfer was over first";
   EXPECT_TRUE(TransfersEnd(20000)) << "the transfer never ended";
   const Fetched again = Fetch({}, 16);
   EXPECT_EQ(again.outcome, TransferOutcome::Taken) << "the owner serves no more";
