@@ -23,8 +23,8 @@
 include(GoogleTest)
 
 # The test code itself is built unoptimised: it builds a quarter faster than
-# at -O1 (half as fast as -O3), and what the tests exercise and measure is
-# the program's code, built as configured.
+# at -O1, which builds in about half the time of -O3; what the tests exercise
+# and measure is the program's code, built as configured.
 set(TESSARUNE_TEST_OPTIMIZATION -O0)
 
 # Precompiled headers shared by the test programs: each program's sources
