@@ -267,14 +267,22 @@ void ActivateByUser(WindowId id) {
 
 void PressKeys(const std::string& keys) { Output("xdotool key --clearmodifiers " + keys); }
 
-// No --sync: it waits for a motion, and "+" of the nano form lies where "-"
-// of the standard form was, under a pointer that does not move.
-void ClickByUser(const QWidget& w, Button b) {
-  const QPoint at = w.mapToGlobal(w.rect().center());
-  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click " +
+namespace {
+
+// The pointer moved to `at` on the screen and button `b` pressed and
+// released there. No --sync: it waits for a motion, and "+" of the nano form
+// lies where "-" of the standard form was, under a pointer that does not
+// move. --delay 0: xdotool otherwise sleeps 100 ms after the click, the pause
+// it keeps between repeated clicks.
+void ClickOnScreen(const QPoint& at, Button b) {
+  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click --delay 0 " +
          std::to_string(int(b)));
   Settle();
 }
+
+}  // namespace
+
+void ClickByUser(const QWidget& w, Button b) { ClickOnScreen(w.mapToGlobal(w.rect().center()), b); }
 
 void ClickByUser(const fw::Control& c, Button b) { ClickByUser(*c.widget(), b); }
 
@@ -289,10 +297,7 @@ void WheelByUser(const fw::Control& c, int notches) {
 }
 
 void ClickByUser(const fw::Control& c, int x, int y, Button b) {
-  const QPoint at = c.widget()->mapToGlobal(QPoint(x, y));
-  Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click " +
-         std::to_string(int(b)));
-  Settle();
+  ClickOnScreen(c.widget()->mapToGlobal(QPoint(x, y)), b);
 }
 
 OtherProgram::OtherProgram(int x, int y) {
