@@ -41,6 +41,16 @@ selected() {
   done
   grep '[.]cpp$' <<<"$all" | sort -u || true
 }
+# The selection comes first: with nothing to compile, the plain build is not
+# configured either (under load that alone has taken 40 s).
+selection=all
+if [[ "${TESSARUNE_CHECK_ALL_SOURCES:-0}" != 1 ]] && files=$(selected); then
+  selection=changed
+  if [[ -z "$files" ]]; then
+    echo "no source differs from the landing branch or includes a header that does: none to compile alone"
+    exit 0
+  fi
+fi
 alone=$build/sources_alone
 "$cmake" -S "$src" -B "$alone" -G Ninja "$@" -DTESSARUNE_UNITY_BUILD=OFF >"$alone.log" 2>&1 || {
   cat "$alone.log" >&2
@@ -60,7 +70,7 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" '
         end;
         .out) | select(. != null) ]
   | .[0:1] + ["-fsyntax-only"] + .[1:] | join(" ")' "$alone/compile_commands.json" >"$alone/commands"
-if [[ "${TESSARUNE_CHECK_ALL_SOURCES:-0}" != 1 ]] && files=$(selected); then
+if [[ "$selection" == changed ]]; then
   echo "sources changed against the landing branch, or including a changed header:"
   sed 's/^/  /' <<<"$files"
   awk -v src="$src/" 'NR == FNR { keep[src $0] = 1; next } $NF in keep' <(cat <<<"$files") \
