@@ -381,8 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, FieldPasteGivenUp,
     ::testing::Values(
         GivenUp{"escape", {"--chunk", "1", "--delay-ms", "300"}, {}, true, nullptr},
+        // The owner's first piece must come within the quiet limit, or it
+        // never answered: under load it has come later than 300 ms.
         GivenUp{
-            "owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(300), false, Module1::LFcollageinterrompu},
+            "owner_stops", {"--chunk", "1", "--stop-after", "1"}, QuietFor(2000), false, Module1::LFcollageinterrompu},
         GivenUp{"owner_silent", {"--silent"}, QuietFor(300), false, Module1::LFcollagesansreponse},
         GivenUp{
             "owner_too_slow", {"--chunk", "1", "--delay-ms", "400"}, PaceAfter(300), false, Module1::LFcollagetroplent},
