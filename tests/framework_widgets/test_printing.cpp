@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -12,17 +11,13 @@
 #include "framework/files/FolderItem.h"
 #include "framework/system/Printing.h"
 #include "framework/Testing.h"
+#include "tests/support/PdfPages.h"
 
 namespace {
 
 std::string TempPdf(const char* name) {
   const char* base = std::getenv("TMPDIR");
   return std::string(base ? base : "/tmp") + "/tessarune-print-" + std::to_string(::getpid()) + "-" + name;
-}
-
-int CountPages(const std::string& pdf) {
-  static const std::regex page("/Type\\s*/Page[^s]");
-  return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
 TEST(Printing, AJobGoesToThePdfFileWithItsPages) {
@@ -41,7 +36,7 @@ TEST(Printing, AJobGoesToThePdfFileWithItsPages) {
   auto bytes = fw::FolderItem(path).ReadAll();
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
-  EXPECT_EQ(CountPages(*bytes), 2);
+  EXPECT_EQ(PdfPageCount(*bytes), 2);
   fw::FolderItem(path).Delete();
 }
 
@@ -67,15 +62,17 @@ WordBox FindWord(const std::string& pdf, const std::string& word) {
   char buffer[4096];
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) html.append(buffer, n);
   ::pclose(pipe);
-  std::smatch m;
-  if (std::regex_search(html, m, std::regex(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re"))) {
-    box.pageWidth = std::stod(m[1]);
-    box.pageHeight = std::stod(m[2]);
-  }
-  if (std::regex_search(html, m, std::regex(R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">)re" + word + "<"))) {
-    box.xMax = std::stod(m[1]);
-    box.yMax = std::stod(m[2]);
-    box.found = true;
+  // <page width="W" height="H">, and <word ... xMax="X" yMax="Y">word</word>.
+  const std::size_t page = html.find("<page width=");
+  if (page != std::string::npos)
+    std::sscanf(html.c_str() + page, "<page width=\"%lf\" height=\"%lf\"", &box.pageWidth, &box.pageHeight);
+  const std::string end = "\">" + word + "<";
+  for (std::size_t at = html.find(end); at != std::string::npos && !box.found; at = html.find(end, at + 1)) {
+    const std::size_t start = html.rfind("xMax=\"", at);
+    int used = 0;
+    if (start != std::string::npos &&
+        std::sscanf(html.c_str() + start, "xMax=\"%lf\" yMax=\"%lf%n", &box.xMax, &box.yMax, &used) == 2)
+      box.found = start + std::size_t(used) == at;
   }
   return box;
 }

@@ -2,7 +2,6 @@
 // dialog (a PDF file through the test seam), the pages.
 #include <cstdio>
 #include <memory>
-#include <regex>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/fnano.h"
 #include "tests/prefs/PrefsAppFixture.h"
 #include "tests/support/AppSession.h"
+#include "tests/support/PdfPages.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -35,8 +35,7 @@ std::string PdfText(const fw::String& pdf, int first, int last) {
 int PageCount(const fw::String& pdf) {
   auto bytes = fw::FolderItem(pdf).ReadAll();
   if (!bytes) return -1;
-  static const std::regex page("/Type\\s*/Page[^s]");
-  return int(std::distance(std::sregex_iterator(bytes->begin(), bytes->end(), page), std::sregex_iterator()));
+  return PdfPageCount(*bytes);
 }
 
 // The lines of a page's text, each run of blanks made one space (the exact

@@ -1,7 +1,6 @@
 // Printing a punctuation list: the blocks and pages of the layout, and the
 // printout through the PDF seam.
 #include <cstdlib>
-#include <regex>
 
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "framework/Testing.h"
 #include "punctuation/Fponctuation.h"
 #include "punctuation/ListPrintout.h"
+#include "tests/support/PdfPages.h"
 
 namespace {
 
@@ -79,11 +79,6 @@ TEST(PrintLayout, TitleNameFootersAndCells) {
   EXPECT_EQ(cells, 1);
 }
 
-int CountPages(const std::string& pdf) {
-  static const std::regex page("/Type\\s*/Page[^s]");
-  return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
-
 TEST_F(ListsTest, PrintsTheListShownToPdf) {
   auto& w = Fponctuation();
   const char* base = std::getenv("TMPDIR");
@@ -99,7 +94,7 @@ TEST_F(ListsTest, PrintsTheListShownToPdf) {
   const auto bytes = fw::FolderItem(path).ReadAll();
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
-  EXPECT_EQ(CountPages(*bytes), 2);
+  EXPECT_EQ(PdfPageCount(*bytes), 2);
   fw::FolderItem(path).Delete();
 
   // Cancelled: nothing printed, nothing changed.
