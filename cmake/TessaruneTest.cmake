@@ -24,8 +24,11 @@ include(GoogleTest)
 
 # The test code itself is built unoptimised: it builds a quarter faster than
 # at -O1, which builds in about half the time of -O3; what the tests exercise
-# and measure is the program's code, built as configured.
+# and measure is the program's code, built as configured. Every target of the
+# tests' folders takes it: the test programs, their libraries and the helper
+# programs they start.
 set(TESSARUNE_TEST_OPTIMIZATION -O0)
+add_compile_options(${TESSARUNE_TEST_OPTIMIZATION})
 
 # Precompiled headers shared by the test programs: each program's sources
 # would otherwise parse GoogleTest, the standard library and, for those that
@@ -46,8 +49,6 @@ set(tessarune_test_pch_core <QCoreApplication> <QDir> <QElapsedTimer> <QEventLoo
 set(tessarune_test_pch_widgets <QApplication> <QKeyEvent> <QLineEdit> <QWidget>)
 function(tessarune_test_pch name)
   add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  # The test programs' own optimisation (tessarune_add_test).
-  target_compile_options(${name} PRIVATE ${TESSARUNE_TEST_OPTIMIZATION})
   target_link_libraries(${name} PRIVATE tessarune_flags GTest::gtest ${ARGN})
 endfunction()
 tessarune_test_pch(tessarune_test_pch)
@@ -62,7 +63,6 @@ target_precompile_headers(tessarune_test_pch_qtwidgets PRIVATE
 function(tessarune_add_test)
   cmake_parse_arguments(T "GUI;TIMING;DISPLAY" "NAME;SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_compile_options(${T_NAME} PRIVATE ${TESSARUNE_TEST_OPTIMIZATION})
   # In a unity build (TESSARUNE_UNITY_BUILD) the program's test files are
   # compiled together: names private to a test file stay unique within its
   # program.
