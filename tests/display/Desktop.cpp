@@ -1,5 +1,7 @@
 #include "tests/display/Desktop.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
@@ -269,15 +271,43 @@ void PressKeys(const std::string& keys) { Output("xdotool key --clearmodifiers "
 
 namespace {
 
+// Counts the mouse button releases the program is given, whichever of its
+// widgets they go to (a popup's included).
+class ReleaseCounter : public QObject {
+ public:
+  int count = 0;
+
+ private:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) ++count;
+    return false;
+  }
+};
+
+const ReleaseCounter& Releases() {
+  static ReleaseCounter* const counter = [] {
+    auto* c = new ReleaseCounter;  // kept for the program's life, as the application's filter
+    QCoreApplication::instance()->installEventFilter(c);
+    return c;
+  }();
+  return *counter;
+}
+
 // The pointer moved to `at` on the screen and button `b` pressed and
-// released there. No --sync: it waits for a motion, and "+" of the nano form
-// lies where "-" of the standard form was, under a pointer that does not
-// move. --delay 0: xdotool otherwise sleeps 100 ms after the click, the pause
-// it keeps between repeated clicks.
+// released there; done once the program has been given the release, on
+// which the toolkit acts (a button clicked, a paste asked for), rather than
+// after a fixed pause that a loaded machine can outlast. No --sync: it waits
+// for a motion, and "+" of the nano form lies where "-" of the standard form
+// was, under a pointer that does not move. --delay 0: xdotool otherwise
+// sleeps 100 ms after the click, the pause it keeps between repeated clicks.
 void ClickOnScreen(const QPoint& at, Button b) {
+  const int before = Releases().count;
   Output("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click --delay 0 " +
          std::to_string(int(b)));
-  Settle();
+  const auto start = std::chrono::steady_clock::now();
+  if (!fw::ProcessEventsUntil([&] { return Releases().count != before; }, kWaitMs))
+    std::fprintf(stderr, "ClickByUser: the program was not given the release of button %d at %d,%d in %.0f ms\n",
+                 int(b), at.x(), at.y(), MsSince(start));
 }
 
 }  // namespace

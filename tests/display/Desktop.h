@@ -57,7 +57,8 @@ bool ShownNormally(const fw::Window& w);
 void ActivateByUser(WindowId id);         // a click on its title bar
 void PressKeys(const std::string& keys);  // xdotool names: "ctrl+q"
 // A click of the mouse in the middle of a control, or of one of the layer's
-// widgets that is no control (a list cell's editor).
+// widgets that is no control (a list cell's editor). Each returns once the
+// program has been given the button's release.
 enum class Button { Left = 1, Middle = 2 };  // xdotool's numbers
 void ClickByUser(const fw::Control& c, Button b = Button::Left);
 // A click at (x, y) of the control's own area: a check box takes a click on
