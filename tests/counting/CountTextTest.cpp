@@ -4,7 +4,6 @@
 // 1,024-character blocks.
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,17 +14,22 @@
 
 namespace {
 
-struct Tables {
+// The occurrences alone, as a plain pass gives them.
+struct Occurrences {
   std::vector<std::int64_t> ttot = std::vector<std::int64_t>(kTableSize, 0);
   std::map<std::int32_t, std::int64_t> ttotsup;
+};
+
+struct Tables : Occurrences {
   std::vector<fw::String> s = std::vector<fw::String>(kTableSize);
   std::map<std::int32_t, fw::String> ssup;
   CountTables Refs() { return {ttot, ttotsup, s, ssup}; }
 };
 
-// Counts with the layer's own decoder, one character at a time.
-Tables PlainPass(const std::string& text) {
-  Tables t;
+// Counts with the layer's own decoder, one character at a time. Without
+// the recorded texts: a table of them is 65,537 strings to build.
+Occurrences PlainPass(const std::string& text) {
+  Occurrences t;
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end) {
@@ -37,6 +41,15 @@ Tables PlainPass(const std::string& text) {
       t.ttotsup[std::int32_t(cp)]++;
   }
   return t;
+}
+
+// A plain loop: the test code is built unoptimised, where std::accumulate
+// calls a function for each step of its iterator.
+std::int64_t Sum(const std::vector<std::int64_t>& counts) {
+  const std::int64_t* p = counts.data();
+  std::int64_t sum = 0;
+  for (std::size_t i = 0, n = counts.size(); i < n; ++i) sum += p[i];
+  return sum;
 }
 
 std::vector<char32_t> Codes(const std::string& text) {
@@ -115,7 +128,7 @@ TEST_P(LadderEffects, CountsProgressStepsAndRecordedTexts) {
   Recorded rec;
   CountText(text, n, t.Refs(), Recording(rec));
 
-  const Tables plain = PlainPass(text);
+  const Occurrences plain = PlainPass(text);
   EXPECT_EQ(t.ttot, plain.ttot);
   EXPECT_EQ(t.ttotsup, plain.ttotsup);
 
@@ -196,7 +209,7 @@ TEST(LadderProse, CountsEqualAPlainPassAtEveryLength) {
     Tables t;
     Recorded rec;
     CountText(text, n, t.Refs(), Recording(rec));
-    const Tables plain = PlainPass(text);
+    const Occurrences plain = PlainPass(text);
     EXPECT_EQ(t.ttot, plain.ttot) << n;
     EXPECT_EQ(t.ttotsup, plain.ttotsup) << n;
     EXPECT_EQ(std::int64_t(rec.blockStarts.size()), n / 1024) << n;
@@ -275,7 +288,7 @@ TEST(CountInvalid, MatchesThePlainPassOnRandomBytes) {
     ASSERT_EQ(n, fw::Len(text)) << "iteration " << iter;
     Tables t;
     CountText(text, n, t.Refs());
-    const Tables plain = PlainPass(text);
+    const Occurrences plain = PlainPass(text);
     ASSERT_EQ(t.ttot, plain.ttot) << "iteration " << iter;
     ASSERT_EQ(t.ttotsup, plain.ttotsup) << "iteration " << iter;
   }
@@ -310,7 +323,7 @@ TEST(CountInvalid, EverySequenceAtEveryOffsetMatchesThePlainPass) {
           ASSERT_EQ(cp < 65537 ? t.ttot[cp] : t.ttotsup[std::int32_t(cp)], count) << "offset " << offset;
           if (cp < 65537) inTable += count;
         }
-        ASSERT_EQ(std::accumulate(t.ttot.begin(), t.ttot.end(), std::int64_t(0)), inTable) << "offset " << offset;
+        ASSERT_EQ(Sum(t.ttot), inTable) << "offset " << offset;
       }
     }
   }
@@ -379,7 +392,7 @@ TEST_P(CountAgreesWithTheTextFunctions, OnLengthCountsAndRecordedTexts) {
     ASSERT_EQ(n, fw::Len(text)) << copies;
     EXPECT_EQ(n, CharacterCount(text)) << copies;
     EXPECT_LE(quick, n) << copies;
-    const Tables plain = PlainPass(text);
+    const Occurrences plain = PlainPass(text);
     EXPECT_EQ(t.ttot, plain.ttot) << copies;
     EXPECT_EQ(t.ttotsup, plain.ttotsup) << copies;
 
