@@ -55,12 +55,15 @@ private_home=(HOME="$work/home" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$wor
   XDG_CONFIG_HOME="$work/config")
 # True once process PID has ended, within TENTHS tenths of a second. An
 # ended process not yet waited for still answers kill -0 (a zombie), so its
-# state is read instead: gone or a zombie, it has ended.
+# state is read instead: gone or a zombie, it has ended. The state is the
+# word after the command name in /proc/PID/stat, read without starting a
+# process (ps reads every process's entry, ten times a second).
 ends_within() {
-  local tenths=$1 pid=$2 state
+  local tenths=$1 pid=$2 stat state
   for _ in $(seq "$tenths"); do
-    state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
-    [[ -z "$state" || "$state" == Z* ]] && return 0
+    { read -r stat </proc/"$pid"/stat; } 2>/dev/null || return 0
+    state=${stat##*) }
+    [[ "${state%% *}" == Z ]] && return 0
     sleep 0.1
   done
   return 1
