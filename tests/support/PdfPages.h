@@ -1,6 +1,7 @@
 // The pages of a printed PDF file, counted from its bytes.
 #pragma once
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 
@@ -11,7 +12,7 @@ inline int PdfPageCount(const std::string& pdf) {
   int pages = 0;
   for (std::size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
     std::size_t name = at + 5;
-    while (name < pdf.size() && std::string(" \t\r\n\f\v").find(pdf[name]) != std::string::npos) ++name;
+    while (name < pdf.size() && std::isspace(static_cast<unsigned char>(pdf[name]))) ++name;
     if (pdf.compare(name, 5, "/Page") == 0 && name + 5 < pdf.size() && pdf[name + 5] != 's') ++pages;
   }
   return pages;
