@@ -29,6 +29,11 @@ include(GoogleTest)
 # programs they start.
 set(TESSARUNE_TEST_OPTIMIZATION -O0)
 add_compile_options(${TESSARUNE_TEST_OPTIMIZATION})
+# The compiler of the test code, when it is not the configured one
+# (TESSARUNE_TEST_CXX, set beside the tests' option).
+if(TESSARUNE_TEST_CXX)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test_compiler.sh ${TESSARUNE_TEST_CXX})
+endif()
 
 # Precompiled headers shared by the test programs: each program's sources
 # would otherwise parse GoogleTest, the standard library and, for those that
@@ -80,7 +85,8 @@ function(tessarune_add_test)
     set(platform xcb)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  if(NOT TESSARUNE_TEST_CXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # gcc before 13 keeps no "#pragma GCC diagnostic" in a precompiled
     # header: the warnings libstdc++'s string code turns off around itself
     # (char_traits.h), false alarms on inlined copies, are turned off here.

@@ -58,10 +58,15 @@ alone=$build/sources_alone
 }
 # One command a line: the compiler's words, without its output and
 # dependency files, syntax only. Generated sources (in the build folder) are
-# left out: they are no one's to fix.
-jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" '
+# left out: they are no one's to fix. The targets of the tests' folders
+# (their objects go to tests/) are compiled by the tests' own compiler when
+# they have one ($TESSARUNE_TEST_CXX), which compile_commands.json does not
+# name.
+jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
+  --arg testcxx "${TESSARUNE_TEST_CXX:-}" '
   .[] | select(.file | startswith($src)) | select(.file | startswith($alone) | not)
   | .command | split(" ")
+  | if $testcxx != "" and (.[index("-o") + 1] | startswith("tests/")) then [$testcxx] + .[1:] else . end
   | [ foreach .[] as $w ({skip: false, out: null};
         if .skip then {skip: false, out: null}
         elif ($w == "-o" or $w == "-MF" or $w == "-MT") then {skip: true, out: null}

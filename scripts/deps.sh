@@ -6,6 +6,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugin
           # The linker the build uses when it is there: it links the test
           # programs several times faster than the default one.
           lld
+          # The compiler of the test code when it is there: unoptimised, it
+          # compiles the tests in about half the time gcc takes.
+          clang
           # Opens the help document in the desktop's application for HTML files.
           xdg-utils
           # Following the clipboard's owner: XFixes notices, the toolkit's display name.
