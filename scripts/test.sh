@@ -19,7 +19,8 @@ export QT_QPA_PLATFORM=offscreen
 # build-tests/Testing/Temporary/LastTest.log. Wall-clock checks that were too
 # slow once and ran again (tests/support/timing_retry.sh) and tests that
 # skipped are listed after the tests: CTest counts either as a pass and shows
-# no output of a test that passes.
+# no output of a test that passes. A log that lost a test's output (another
+# ctest in the build folder writes it anew) fails the run.
 retries=build-tests/Testing/wall_clock_retries.log
 results=build-tests/Testing/results.xml
 rm -f "$retries" "$results"
@@ -37,5 +38,6 @@ else
   echo "No wall-clock check was run a second time."
 fi
 bash tests/support/skipped_tests.sh "$results" || status=$?
+bash tests/support/run_log_complete.sh "$results" build-tests/Testing/Temporary/LastTest.log || status=$?
 echo "Every test's output: $results"
 exit "$status"
