@@ -101,9 +101,10 @@ fw::String ListeNonPrise(fw::TransferOutcome issue) {
       return Module1::LFdepotfichierstroplent();
     case fw::TransferOutcome::SourceLeft:
       return Module1::LFdepotfichiersferme();
-    // Nothing more came, or what came was no list.
     case fw::TransferOutcome::NotText:
+      return Module1::LFdepotfichierspasliste();
     case fw::TransferOutcome::NoAnswer:
+      return Module1::LFdepotfichierssansreponse();
     case fw::TransferOutcome::Stopped:
       return Module1::LFdepotfichiersinterrompu();
     case fw::TransferOutcome::Taken:

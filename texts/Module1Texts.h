@@ -272,6 +272,15 @@
     "d'envoyer leur liste : rien n'a été ouvert.\r"                                                  \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")         \
+  X(LFdepotfichierssansreponse, "Le programme d'où viennent les fichiers déposés n'a pas répondu : "  \
+    "rien n'a été ouvert.\r"                                                                        \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez "         \
+    "l'archive à nouveau.")                                                                          \
+  X(LFdepotfichierspasliste, "Le programme d'où viennent les fichiers déposés a envoyé autre chose "  \
+    "qu'une liste de fichiers : rien n'a été ouvert.\r"                                             \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés.")                                                        \
   X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris : le " \
     "programme qui le détient l'envoie, mais trop lentement.\r"                                      \
     "\r"                                                                                             \

@@ -769,8 +769,9 @@ TEST_F(FileListDragged, WebLinkWithItsTextIsCounted) {
 
 // A source that never sends its file list (a busy file manager), moved over
 // the window for two seconds, then dropped: the event loop turns all along,
-// the user is told the list did not come once the source has been silent for
-// the reader's quiet time, and the results stay.
+// the user is told the source did not answer (not that it stopped sending
+// what it never began) once it has been silent for the reader's quiet time,
+// and the results stay.
 TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   ShowSomeResults();
   const std::string title = FPR().Title();
@@ -786,7 +787,7 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   EXPECT_LT(probe.LongestGapMs(), kLongestStallMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
-  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichiersinterrompu()});
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichierssansreponse()});
   ExpectResultsKept(title);
   ExpectAtRest(false);
 }

@@ -289,6 +289,14 @@ inline const ExpectedText kFileMessageTexts[] = {
      "Le programme d'où viennent les fichiers déposés s'est fermé avant d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
      "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+    {&Module1::LFdepotfichierssansreponse, "LFdepotfichierssansreponse",
+     "Le programme d'où viennent les fichiers déposés n'a pas répondu : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez l'archive à nouveau."},
+    {&Module1::LFdepotfichierspasliste, "LFdepotfichierspasliste",
+     "Le programme d'où viennent les fichiers déposés a envoyé autre chose qu'une liste de fichiers : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés."},
     {&Module1::LFpressepapierstroplent, "LFpressepapierstroplent",
      "Le texte du presse-papiers arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement.\r"
      "\r"
