@@ -263,11 +263,11 @@
     "leur liste : rien n'a été ouvert.\r"                                                            \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
-  X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue : le " \
-    "programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"              \
+  X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue, bien "\
+    "que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"               \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » "\
-    "dans le menu Fichier.")                                                                         \
+    "Les résultats affichés sont conservés. Pour ouvrir l'archive, "                                 \
+    "choisissez « Ouvrir une archive » dans le menu Fichier.")                                       \
   X(LFdepotfichiersferme, "Le programme d'où viennent les fichiers déposés s'est fermé avant "       \
     "d'envoyer leur liste : rien n'a été ouvert.\r"                                                  \
     "\r"                                                                                             \
@@ -281,12 +281,13 @@
     "qu'une liste de fichiers : rien n'a été ouvert.\r"                                             \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés.")                                                        \
-  X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris : le " \
-    "programme qui le détient l'envoie, mais trop lentement.\r"                                      \
+  X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris, bien "\
+    "que le programme qui le détient continue de l'envoyer.\r"                                       \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un "       \
-    "logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, "     \
-    "puis recommencez. Une partie plus petite du texte peut aussi être copiée.")                     \
+    "Les résultats affichés sont conservés. Pour compter ce texte, collez-le "                       \
+    "d'abord dans un logiciel de cet ordinateur (un éditeur de texte), "                             \
+    "copiez-le à nouveau depuis ce logiciel, puis recommencez. Une partie "                          \
+    "plus petite du texte peut aussi être copiée.")                                                  \
   X(LFpressepapiersferme, "Le programme qui détenait le texte du presse-papiers s'est fermé avant "  \
     "de l'envoyer : le texte n'a pas été pris.\r"                                                    \
     "\r"                                                                                             \
@@ -295,12 +296,13 @@
     "chose que du texte : rien n'a été pris.\r"                                                      \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés.")                                                        \
-  X(LFdepottroplent, "Le texte déposé arrive trop lentement pour être pris : le programme d'où il "  \
-    "vient l'envoie, mais trop lentement.\r"                                                         \
+  X(LFdepottroplent, "Le texte déposé arrive trop lentement pour être pris, bien que le "            \
+    "programme d'où il vient continue de l'envoyer.\r"                                               \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un "      \
-    "logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une "     \
-    "partie plus petite du texte peut aussi être déposée.")                                          \
+    "Les résultats affichés sont conservés. Pour compter ce texte, "                                 \
+    "déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de "                          \
+    "texte), puis déposez-le depuis ce logiciel. Une partie plus petite du "                         \
+    "texte peut aussi être déposée.")                                                                \
   X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le "     \
     "texte n'a pas été pris.\r"                                                                      \
     "\r"                                                                                             \
@@ -315,11 +317,11 @@
     "été collé.\r"                                                                                   \
     "\r"                                                                                             \
     "Copiez le texte à nouveau, puis recommencez.")                                                  \
-  X(LFcollagetroplent, "Le texte à coller arrive trop lentement pour être pris : le programme qui le "\
-    "détient l'envoie, mais trop lentement. Rien n'a été collé.\r"                                   \
+  X(LFcollagetroplent, "Le texte à coller arrive trop lentement pour être pris, bien que le "        \
+    "programme qui le détient continue de l'envoyer. Rien n'a été collé.\r"                          \
     "\r"                                                                                             \
-    "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à "       \
-    "nouveau depuis ce logiciel, puis recommencez.")                                                 \
+    "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de "                           \
+    "texte), copiez-le à nouveau depuis ce logiciel, puis recommencez.")                             \
   X(LFcollageferme, "Le programme qui détenait le texte à coller s'est fermé avant de l'envoyer : "  \
     "rien n'a été collé.\r"                                                                          \
     "\r"                                                                                             \

@@ -282,7 +282,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
     {&Module1::LFdepotfichierstroplent, "LFdepotfichierstroplent",
-     "La liste des fichiers déposés arrive trop lentement pour être lue : le programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"
+     "La liste des fichiers déposés arrive trop lentement pour être lue, bien que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » dans le menu Fichier."},
     {&Module1::LFdepotfichiersferme, "LFdepotfichiersferme",
@@ -298,7 +298,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Les résultats affichés sont conservés."},
     {&Module1::LFpressepapierstroplent, "LFpressepapierstroplent",
-     "Le texte du presse-papiers arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement.\r"
+     "Le texte du presse-papiers arrive trop lentement pour être pris, bien que le programme qui le détient continue de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez. Une partie plus petite du texte peut aussi être copiée."},
     {&Module1::LFpressepapiersferme, "LFpressepapiersferme",
@@ -310,7 +310,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Les résultats affichés sont conservés."},
     {&Module1::LFdepottroplent, "LFdepottroplent",
-     "Le texte déposé arrive trop lentement pour être pris : le programme d'où il vient l'envoie, mais trop lentement.\r"
+     "Le texte déposé arrive trop lentement pour être pris, bien que le programme d'où il vient continue de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une partie plus petite du texte peut aussi être déposée."},
     {&Module1::LFdepotferme, "LFdepotferme",
@@ -328,7 +328,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFcollagetroplent, "LFcollagetroplent",
-     "Le texte à coller arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement. Rien n'a été collé.\r"
+     "Le texte à coller arrive trop lentement pour être pris, bien que le programme qui le détient continue de l'envoyer. Rien n'a été collé.\r"
      "\r"
      "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez."},
     {&Module1::LFcollageferme, "LFcollageferme",
