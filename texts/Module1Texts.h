@@ -249,20 +249,19 @@
   X(LFdepottropgrand, "Le texte déposé n'a pas pu être pris : il est trop grand pour la "            \
     "mémoire dont le programme dispose.\r"                                                           \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis "          \
-    "recommencez.")                                                                                  \
-  X(LFdepotinterrompu, "Le programme d'où vient le texte déposé a cessé de l'envoyer : le "          \
-    "texte n'a pas été pris.\r"                                                                      \
+    "Les résultats affichés sont conservés. Déposez une partie plus petite du texte.")               \
+  X(LFdepotinterrompu, "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte "    \
+    "n'a pas été pris.\r"                                                                            \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
-  X(LFdepotfichierstroplong, "La liste des fichiers déposés est trop longue pour être lue : rien "    \
-    "n'a été ouvert.\r"                                                                               \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau.")                            \
+  X(LFdepotfichierstroplong, "La liste des fichiers déposés est trop longue pour être lue : rien n'a "\
+    "été ouvert.\r"                                                                                  \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez.")  \
-  X(LFdepotfichiersinterrompu, "Le programme d'où viennent les fichiers déposés a cessé d'envoyer "  \
-    "leur liste : rien n'a été ouvert.\r"                                                            \
+    "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule.")                     \
+  X(LFdepotfichiersinterrompu, "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur "\
+    "liste : rien n'a été ouvert.\r"                                                                 \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau.")                           \
   X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue, bien "\
     "que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"               \
     "\r"                                                                                             \
@@ -271,7 +270,7 @@
   X(LFdepotfichiersferme, "Le programme d'où viennent les fichiers déposés s'est fermé avant "       \
     "d'envoyer leur liste : rien n'a été ouvert.\r"                                                  \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")         \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau.")                           \
   X(LFdepotfichierssansreponse, "Le programme d'où viennent les fichiers déposés n'a pas répondu : "  \
     "rien n'a été ouvert.\r"                                                                        \
     "\r"                                                                                             \
@@ -303,10 +302,10 @@
     "déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de "                          \
     "texte), puis déposez-le depuis ce logiciel. Une partie plus petite du "                         \
     "texte peut aussi être déposée.")                                                                \
-  X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le "     \
-    "texte n'a pas été pris.\r"                                                                      \
+  X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer "          \
+    ": le texte n'a pas été pris.\r"                                                                 \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau.")                            \
   X(LFdepotpastexte, "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : "  \
     "rien n'a été pris.\r"                                                                           \
     "\r"                                                                                             \
@@ -328,18 +327,18 @@
     "Copiez le texte à nouveau, puis recommencez.")                                                  \
   X(LFcollagepastexte, "Le programme qui détient le texte à coller a envoyé autre chose que du "     \
     "texte : rien n'a été collé.")                                                                   \
-  X(LFpressepapierssansreponse, "Le programme qui détient le texte du presse-papiers n'a pas "     \
-    "répondu à la demande du texte : le texte n'a pas été pris.\r"                                    \
+  X(LFpressepapierssansreponse, "Le programme qui détient le texte du presse-papiers n'a pas répondu : "\
+    "le texte n'a pas été pris.\r"                                                                   \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à "    \
-    "nouveau, puis recommencez.")                                                                    \
-  X(LFdepotsansreponse, "Le programme d'où vient le texte déposé n'a pas répondu à la demande du "   \
-    "texte : le texte n'a pas été pris.\r"                                                           \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme "                              \
+    "répond, copiez le texte à nouveau, puis recommencez.")                                          \
+  X(LFdepotsansreponse, "Le programme d'où vient le texte déposé n'a pas répondu : le texte n'a "    \
+    "pas été pris.\r"                                                                                \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à "   \
-    "nouveau, puis recommencez.")                                                                    \
-  X(LFcollagesansreponse, "Le programme qui détient le texte à coller n'a pas répondu à la demande " \
-    "du texte : rien n'a été collé.\r"                                                               \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme "                              \
+    "répond, puis déposez le texte à nouveau.")                                                      \
+  X(LFcollagesansreponse, "Le programme qui détient le texte à coller n'a pas répondu : rien n'a "   \
+    "été collé.\r"                                                                                   \
     "\r"                                                                                             \
     "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez.")                \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \

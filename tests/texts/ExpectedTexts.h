@@ -268,19 +268,19 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFdepottropgrand, "LFdepottropgrand",
      "Le texte déposé n'a pas pu être pris : il est trop grand pour la mémoire dont le programme dispose.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez une partie plus petite du texte."},
     {&Module1::LFdepotinterrompu, "LFdepotinterrompu",
      "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau."},
     {&Module1::LFdepotfichierstroplong, "LFdepotfichierstroplong",
      "La liste des fichiers déposés est trop longue pour être lue : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule."},
     {&Module1::LFdepotfichiersinterrompu, "LFdepotfichiersinterrompu",
      "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau."},
     {&Module1::LFdepotfichierstroplent, "LFdepotfichierstroplent",
      "La liste des fichiers déposés arrive trop lentement pour être lue, bien que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"
      "\r"
@@ -288,7 +288,7 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFdepotfichiersferme, "LFdepotfichiersferme",
      "Le programme d'où viennent les fichiers déposés s'est fermé avant d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau."},
     {&Module1::LFdepotfichierssansreponse, "LFdepotfichierssansreponse",
      "Le programme d'où viennent les fichiers déposés n'a pas répondu : rien n'a été ouvert.\r"
      "\r"
@@ -316,7 +316,7 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFdepotferme, "LFdepotferme",
      "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau."},
     {&Module1::LFdepotpastexte, "LFdepotpastexte",
      "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : rien n'a été pris.\r"
      "\r"
@@ -338,15 +338,15 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFcollagepastexte, "LFcollagepastexte",
      "Le programme qui détient le texte à coller a envoyé autre chose que du texte : rien n'a été collé."},
     {&Module1::LFpressepapierssansreponse, "LFpressepapierssansreponse",
-     "Le programme qui détient le texte du presse-papiers n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "Le programme qui détient le texte du presse-papiers n'a pas répondu : le texte n'a pas été pris.\r"
      "\r"
      "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFdepotsansreponse, "LFdepotsansreponse",
-     "Le programme d'où vient le texte déposé n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "Le programme d'où vient le texte déposé n'a pas répondu : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez le texte à nouveau."},
     {&Module1::LFcollagesansreponse, "LFcollagesansreponse",
-     "Le programme qui détient le texte à coller n'a pas répondu à la demande du texte : rien n'a été collé.\r"
+     "Le programme qui détient le texte à coller n'a pas répondu : rien n'a été collé.\r"
      "\r"
      "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},

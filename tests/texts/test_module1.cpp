@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <ostream>
@@ -119,6 +120,8 @@ TEST_F(Module1Test, NoKnownSlip) {
       "A l'",
       "menu/",
       "Click",
+      // Word for word from English ("did not answer the request for the text").
+      "la demande du texte",
   };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
     for (const char* slip : slips)
@@ -259,6 +262,19 @@ TEST_F(Module1Test, NoSentenceRepeatsAPhrase) {
         EXPECT_TRUE(seen.emplace(words[i - 1], words[i]).second)
             << t.name << ": \"" << words[i - 1] << " " << words[i] << "\" twice in: " << sentence;
       }
+    }
+  }
+}
+
+// A sentence that asks for the act that starts again (drop it again) does not
+// then ask to start again as well: "D\xC3\xA9posez l'archive \xC3\xA0 nouveau, puis
+// recommencez" says one thing twice.
+TEST_F(Module1Test, NoSentenceAsksTwiceForTheSameRetry) {
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    for (const std::string& sentence : Sentences(t.builtInText)) {
+      const std::vector<std::string> words = Words(sentence);
+      const auto has = [&](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
+      EXPECT_FALSE(has("d\xC3\xA9posez") && has("recommencez")) << t.name << ": " << sentence;
     }
   }
 }
