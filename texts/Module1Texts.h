@@ -63,7 +63,7 @@
   X(LFbrutnetdiffcourt, "B:\rN:\rD:")                                                                \
   X(LFfenetreponct, "Fenêtre\rPonctuation")                                                          \
   X(LFcliquer, "                   ----->\r"                                                         \
-    "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\".")                     \
+    "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme «\u00A0Nano\u00A0».")          \
   X(LFselectionner, "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "    \
     "glisser sur cette fenêtre.\r"                                                                   \
     "(Ou le copier, puis cliquer ici et faire menu Fichier / Compter le contenu "                    \
@@ -220,13 +220,18 @@
   X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.") \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
-  X(LFlarchive, "L'archive \"")                                                                      \
-  X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
+  X(LFlarchive, "L'archive ")                                                                        \
+  X(LFnapaspuetreenregistree, " n'a pas pu être enregistrée.\r"                                      \
+    "\r")                                                                                            \
   X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
-  X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
+  X(LFnombretropgrand, " n'a pas été enregistrée : un nombre de caractères dépasse "                \
     "2\u202F147\u202F483\u202F647, la limite du format des archives Tessarune.")                      \
-  X(LFlefichier, "Le fichier \"")                                                                    \
-  X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
+  X(LFlefichier, "Le fichier ")                                                                      \
+  X(LFnepeutpasetrelu, " ne peut pas être lu.\r"                                                     \
+    "\r")                                                                                            \
+  /* The quotation marks around a name in a message. */                                              \
+  X(LFguillemetouvrant, "«\u00A0")                                                                   \
+  X(LFguillemetfermant, "\u00A0»")                                                                   \
   X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \
   X(LEaccesrefuse, "Vous n'avez pas l'autorisation d'accéder à ce fichier.")                         \
   X(LEdossier, "C'est un dossier, pas un fichier.")                                                  \

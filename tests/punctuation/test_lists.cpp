@@ -174,7 +174,7 @@ TEST_P(CorruptList, IsRefusedWithTheSetUnchanged) {
   Choose(listnames::Find("Abîmée"));
   const auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("\"Abîmée\""), std::string::npos);
+  EXPECT_NE(messages[0].find("\u00AB\u00A0Abîmée\u00A0\u00BB"), std::string::npos);
   EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 63}));
   EXPECT_EQ(w.PopupMenu1->Text(), "Bonne");
   EXPECT_EQ(w.nomlisteencours, "Bonne");
@@ -423,7 +423,7 @@ TEST_F(ListsTest, CancellingTheDeleteQuestionKeepsEverything) {
   w.Supprimer();
   const auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Supprimer la liste ponctuation \"A\" ?");
+  EXPECT_EQ(messages[0], "Supprimer la liste ponctuation \u00AB\u00A0A\u00A0\u00BB ?");
   EXPECT_EQ(ReadList("A"), SerializeListFile({33}));
   EXPECT_EQ(w.PopupMenu1->Text(), "A");
 }
@@ -593,11 +593,11 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
   w.Creernouvelleliste();  // saved list with changes
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].label,
-            "Voulez-vous enregistrer les modifications de la liste \"Liste par d\xC3\xA9"
-            "faut\" ?");
+            "Voulez-vous enregistrer les modifications de la liste \u00AB\u00A0Liste par d\xC3\xA9"
+            "faut\u00A0\u00BB ?");
   EXPECT_FALSE(seen[0].saveEnabled);
   EXPECT_TRUE(seen[0].saveAsDefault);
-  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
+  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \u00AB\u00A0Ma liste\u00A0\u00BB ?");
   EXPECT_TRUE(seen[2].saveEnabled);
   EXPECT_TRUE(seen[2].saveDefault);
   EXPECT_EQ(seen[2].width, 572);

@@ -75,7 +75,7 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFfenetreponct, "LFfenetreponct", "Fenêtre\rPonctuation"},
     {&Module1::LFcliquer, "LFcliquer",
      "                   ----->\r"
-     "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
+     "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme «\u00A0Nano\u00A0»."},
     {&Module1::LFselectionner, "LFselectionner",
      "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "
      "glisser sur cette fenêtre.\r"
@@ -236,15 +236,23 @@ inline const ExpectedText kExpectedTexts[] = {
 
 // The program's own messages about files that cannot be read or written.
 inline const ExpectedText kFileMessageTexts[] = {
-    {&Module1::LFlarchive, "LFlarchive", "L'archive \""},
-    {&Module1::LFnapaspuetreenregistree, "LFnapaspuetreenregistree", "\" n'a pas pu être enregistrée.\r\r"},
+    {&Module1::LFlarchive, "LFlarchive",
+     "L'archive "},
+    {&Module1::LFnapaspuetreenregistree, "LFnapaspuetreenregistree",
+     " n'a pas pu être enregistrée.\r"
+     "\r"},
     {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
      "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
     {&Module1::LFnombretropgrand, "LFnombretropgrand",
-     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
+     " n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
      "des archives Tessarune."},
-    {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
-    {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
+    {&Module1::LFlefichier, "LFlefichier",
+     "Le fichier "},
+    {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu",
+     " ne peut pas être lu.\r"
+     "\r"},
+    {&Module1::LFguillemetouvrant, "LFguillemetouvrant", "«\u00A0"},
+    {&Module1::LFguillemetfermant, "LFguillemetfermant", "\u00A0»"},
     {&Module1::LEintrouvable, "LEintrouvable", "Le fichier ou le dossier qui doit le contenir est introuvable."},
     {&Module1::LEaccesrefuse, "LEaccesrefuse", "Vous n'avez pas l'autorisation d'accéder à ce fichier."},
     {&Module1::LEdossier, "LEdossier", "C'est un dossier, pas un fichier."},

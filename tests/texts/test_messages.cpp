@@ -128,4 +128,35 @@ TEST_F(MessagesTest, AnEmptyTextIsToldAsNoText) {
   EXPECT_EQ(Messages::TexteNonPris(TransferOutcome::Taken, true, Messages::Provenance::Collage), "");
 }
 
+// A message about a file names it as French quotes a name, the quotation
+// marks held to it by no-break spaces so that a line never ends inside them.
+struct NamedCase {
+  const char* name;
+  fw::String (*message)(const fw::String& fileName);
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedFileMessage : public MessagesTest, public ::testing::WithParamInterface<NamedCase> {};
+
+TEST_P(NamedFileMessage, QuotesTheNameWithGuillemets) {
+  const fw::String told = GetParam().message("Essai final.vlk");
+  EXPECT_NE(told.find("\u00AB\u00A0"
+                      "Essai final.vlk\u00A0\u00BB "),
+            fw::String::npos)
+      << told;
+  EXPECT_EQ(told.find('"'), fw::String::npos) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, NamedFileMessage,
+    ::testing::Values(
+        NamedCase{"NotSaved",
+                  [](const fw::String& n) { return Messages::SauvegardeImpossible(n, fw::FileError::NoSpace); }},
+        NamedCase{"CountTooLarge", [](const fw::String& n) { return Messages::ArchiveTropGrande(n); }},
+        NamedCase{"NotRead",
+                  [](const fw::String& n) { return Messages::LectureImpossible(n, fw::FileError::NotFound); }},
+        NamedCase{"Name", [](const fw::String& n) { return Messages::Nomme(n) + " "; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -279,6 +279,14 @@ TEST_F(Module1Test, NoSentenceAsksTwiceForTheSameRetry) {
   }
 }
 
+// French quotes a name between \xC2\xAB and \xC2\xBB, as the messages and the
+// help do: no text holds a straight double quote, the halves of a message
+// joined around a name included.
+TEST_F(Module1Test, NoStraightDoubleQuote) {
+  for (const Module1::TextEntry& t : Module1::AllTexts())
+    EXPECT_EQ(t.builtInText.find('"'), std::string_view::npos) << t.name << ": " << t.builtInText;
+}
+
 // Line breaks are carriage returns only; the layer converts them for display.
 TEST_F(Module1Test, NoLineFeedOrTab) {
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
