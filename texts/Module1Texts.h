@@ -389,7 +389,8 @@
   X(LFnomreserve, "il est réservé.")                                                                 \
   X(LFnompoint, "il commence par un point.")                                                         \
   X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
-  X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
+  X(LFnomtroplong, "il est trop long. Gardez-en au plus les ")                                       \
+  X(LFnomtroplongfin, " premiers caractères.")                                                       \
   X(LFnomutilise, "une liste porte déjà ce nom.")                                                    \
   X(LFnomnonliste, "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom.")    \
   /* A saved list named like the built-in list: what its row adds to the name. */                   \

@@ -108,6 +108,15 @@ std::string Times(const std::string& s, int n) {
   return out;
 }
 
+// The refusal of a name too long: how many of its first characters it may keep.
+template <int kept>
+fw::String Keep() {
+  return Module1::LFnomtroplong() + std::to_string(kept) + Module1::LFnomtroplongfin();
+}
+fw::String Keep127() { return Keep<127>(); }
+fw::String Keep255() { return Keep<255>(); }
+fw::String Keep63() { return Keep<63>(); }
+
 // Valider takes the name typed and, when it cannot be a list's, says which
 // rule it breaks; nothing is written and the name stays to be corrected.
 TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
@@ -139,9 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileName,
                                            NameCase{"dot", ".", &Module1::LFnomreserve},
                                            NameCase{"dotDot", "..", &Module1::LFnomreserve},
                                            // A name has 255 bytes at most: 128 letters of two bytes
-                                           // each, or 300 of one, are refused whole, never cut.
-                                           NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
-                                           NameCase{"tooManyLetters", Times("n", 300), &Module1::LFnomtroplong},
+                                           // each, or 300 of one, or 64 of four, are refused whole,
+                                           // never cut, with the characters that may be kept.
+                                           NameCase{"tooLong", Times("\u00E9", 128), &Keep127},
+                                           NameCase{"tooManyLetters", Times("n", 300), &Keep255},
+                                           NameCase{"tooManyEmoji", Times("\U0001F600", 64), &Keep63},
                                            NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
                                            NameCase{"empty", "", &Module1::LFnomvide},
                                            NameCase{"leadingDot", ".der", &Module1::LFnompoint},

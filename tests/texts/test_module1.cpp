@@ -287,6 +287,18 @@ TEST_F(Module1Test, NoStraightDoubleQuote) {
     EXPECT_EQ(t.builtInText.find('"'), std::string_view::npos) << t.name << ": " << t.builtInText;
 }
 
+// What refuses a name or a row the user typed speaks of what the user can
+// count: characters, not bytes, which accented letters make two or more.
+TEST_F(Module1Test, RefusalsOfWhatIsTypedCountNoBytes) {
+  int refusals = 0;
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    if (t.name.rfind("LFnom", 0) != 0 && t.name.rfind("LFrangee", 0) != 0) continue;
+    ++refusals;
+    EXPECT_EQ(t.builtInText.find("octet"), std::string_view::npos) << t.name << ": " << t.builtInText;
+  }
+  EXPECT_GT(refusals, 0);
+}
+
 // Line breaks are carriage returns only; the layer converts them for display.
 TEST_F(Module1Test, NoLineFeedOrTab) {
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
