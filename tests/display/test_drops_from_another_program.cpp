@@ -805,9 +805,9 @@ void PrintTo(const ListStopCase& c, std::ostream* os) { *os << c.name; }
 class FileListStops : public FileListDragged, public ::testing::WithParamInterface<ListStopCase> {};
 
 // A source whose file list does not come whole: the user is told what
-// happened (stopped, too slow, gone), the results stay, the source, when
-// still there, hears the drop was not taken, and the window is at rest. A
-// list awaited long enough shows its reception meanwhile.
+// happened (stopped, too slow, gone, no list sent), the results stay, the
+// source, when still there, hears the drop was not taken, and the window is
+// at rest. A list awaited long enough shows its reception meanwhile.
 TEST_P(FileListStops, TheUserIsToldWhatHappened) {
   const ListStopCase& c = GetParam();
   ShowSomeResults();
@@ -842,7 +842,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListStopCase{"StopsMidway", "stop", QuietFor(1500), Module1::LFdepotfichiersinterrompu, true},
                       // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
                       ListStopCase{"TooSlow", "slow", PaceAfter(1500), Module1::LFdepotfichierstroplent, true},
-                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false}),
+                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false},
+                      // Pieces that are no text: no list came, though the source answered.
+                      ListStopCase{"SendsNoList", "nottext", {}, Module1::LFdepotfichierspasliste, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Escape while a file list is awaited gives the drop up, as it does a text:
