@@ -4,6 +4,10 @@
 
 namespace Messages {
 
+fw::String Nomme(const fw::String& name) {
+  return Module1::LFguillemetouvrant() + name + Module1::LFguillemetfermant();
+}
+
 fw::String Raison(fw::FileError failure) {
   switch (failure) {
     case fw::FileError::NotFound:
@@ -32,16 +36,16 @@ fw::String Raison(fw::FileError failure) {
 }
 
 fw::String SauvegardeImpossible(const fw::String& name, fw::FileError failure) {
-  return Module1::LFlarchive() + name + Module1::LFnapaspuetreenregistree() + Raison(failure) +
+  return Module1::LFlarchive() + Nomme(name) + Module1::LFnapaspuetreenregistree() + Raison(failure) +
          Module1::LFfichierexistantintact();
 }
 
 fw::String ArchiveTropGrande(const fw::String& name) {
-  return Module1::LFlarchive() + name + Module1::LFnombretropgrand();
+  return Module1::LFlarchive() + Nomme(name) + Module1::LFnombretropgrand();
 }
 
 fw::String LectureImpossible(const fw::String& name, fw::FileError failure) {
-  return Module1::LFlefichier() + name + Module1::LFnepeutpasetrelu() + Raison(failure);
+  return Module1::LFlefichier() + Nomme(name) + Module1::LFnepeutpasetrelu() + Raison(failure);
 }
 
 fw::String PasUneArchive(const fw::String& name) { return name + Module1::nestpas(); }
@@ -101,9 +105,10 @@ fw::String ListeNonPrise(fw::TransferOutcome issue) {
       return Module1::LFdepotfichierstroplent();
     case fw::TransferOutcome::SourceLeft:
       return Module1::LFdepotfichiersferme();
-    // Nothing more came, or what came was no list.
     case fw::TransferOutcome::NotText:
+      return Module1::LFdepotfichierspasliste();
     case fw::TransferOutcome::NoAnswer:
+      return Module1::LFdepotfichierssansreponse();
     case fw::TransferOutcome::Stopped:
       return Module1::LFdepotfichiersinterrompu();
     case fw::TransferOutcome::Taken:

@@ -9,6 +9,8 @@
 
 namespace Messages {
 
+// A file's or a list's name as a message quotes it: « name ».
+fw::String Nomme(const fw::String& name);
 // Why a file could not be read or written.
 fw::String Raison(fw::FileError failure);
 // The archive could not be written; the earlier file, if any, is whole.

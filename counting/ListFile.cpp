@@ -38,6 +38,20 @@ std::string SerializeListFile(const std::vector<std::int32_t>& codes) {
   return writer.Bytes();
 }
 
+std::int64_t ListNameCharactersKept(std::string_view name) {
+  const char* p = name.data();
+  const char* const end = p + name.size();
+  std::int64_t kept = 0;
+  while (p < end) {
+    char32_t cp = 0;
+    const std::size_t length = fw::DecodeUtf8(p, end, cp);
+    if (std::size_t(p + length - name.data()) > kListNameMaxBytes) break;
+    p += length;
+    ++kept;
+  }
+  return kept;
+}
+
 ListNameError CheckListName(const fw::String& name, const fw::String& builtInName,
                             const std::vector<fw::String>& existing, const std::vector<fw::String>& notLists) {
   if (name.empty()) return ListNameError::Empty;

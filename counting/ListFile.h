@@ -42,6 +42,11 @@ bool IsListCode(std::int64_t code);
 // The longest name of a list, in bytes: the name of its file.
 inline constexpr std::size_t kListNameMaxBytes = 255;
 
+// How many of a name's first characters fit in kListNameMaxBytes: a name too
+// long is refused with what the user can keep of it, in characters (which
+// the user counts) rather than bytes (two or more for an accented letter).
+std::int64_t ListNameCharactersKept(std::string_view name);
+
 enum class ListNameError {
   None,
   Empty,     // "" (the built-in list's name too, when it is empty)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/MenuBar1.h"
+#include "core/Messages.h"
 #include "framework/windows/Placement.h"
 #include "framework/controls/TextRoom.h"
 #include "punctuation/Fponctuation.h"
@@ -16,7 +17,7 @@ namespace {
 // The sheet as laid out, for a question of two lines at most.
 constexpr int kHeight = 113, kQuestionHeight = 32, kButtonsTop = 73;
 
-fw::String Question(const fw::String& name) { return Module1::LFvoulezvous() + "\"" + name + "\" ?"; }
+fw::String Question(const fw::String& name) { return Module1::LFvoulezvous() + Messages::Nomme(name) + " ?"; }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ void FponctuationWindow::TextField1_LostFocus() {
 
 namespace {
 
-fw::String RaisonDuRefus(ListNameError error) {
+fw::String RaisonDuRefus(ListNameError error, const fw::String& name) {
   switch (error) {
     case ListNameError::Empty:
       return Module1::LFnomvide();
@@ -38,7 +38,7 @@ fw::String RaisonDuRefus(ListNameError error) {
     case ListNameError::BadCharacter:
       return Module1::LFnomcaractere();
     case ListNameError::TooLong:
-      return Module1::LFnomtroplong();
+      return Module1::LFnomtroplong() + fw::Str(ListNameCharactersKept(name)) + Module1::LFnomtroplongfin();
     case ListNameError::InUse:
       return Module1::LFnomutilise();
     case ListNameError::NotAList:
@@ -56,7 +56,7 @@ void FponctuationWindow::ValiderNom() {
   const ListNameError refused =
       CheckListName(name, Module1::LFdefaut(), listfiles::ItemsDuDossier(), listfiles::AutresElements());
   if (refused != ListNameError::None) {
-    fw::MsgBox(Module1::LFnomrefuse() + RaisonDuRefus(refused));
+    fw::MsgBox(Module1::LFnomrefuse() + RaisonDuRefus(refused, name));
     TextField1->SetFocus();
     return;
   }

@@ -1,5 +1,6 @@
 // The punctuation window's lists: loading, saving, the last-list file, the
 // popup with its command rows, new lists and deletes.
+#include "core/Messages.h"
 #include "core/t.h"
 #include "framework/system/Dialogs.h"
 #include "framework/ScopedValue.h"
@@ -259,13 +260,13 @@ void FponctuationWindow::Supprimer() {
   if (row <= 0 || row >= listnames::Count()) return;  // the built-in list is never deleted
   SelectionnerSousGarde(row);
   const fw::String name = listnames::Names()[std::size_t(row)];
-  const fw::String question = Module1::LMsupprimerlalisteponctuation() + " \"" + listnames::Label(row) + "\" ?";
+  const fw::String question = Module1::LMsupprimerlalisteponctuation() + " " + Messages::Nomme(listnames::Label(row)) + " ?";
   BringToFront();  // the list asked about is the one this window shows
   // Return keeps the list: only a click on "Supprimer" deletes its file.
   if (!fw::MessageDialog(question, Module1::LFsupprimer(), Module1::LFAnnuler(), this, fw::DefaultButton::Cancel))
     return;
   if (!listfiles::Supprimer(name)) {
-    fw::MsgBox(Module1::LFlistenonsupprimee() + "\"" + name + "\"\r\r" + Module1::LFlistenonenlevee());
+    fw::MsgBox(Module1::LFlistenonsupprimee() + Messages::Nomme(name) + "\r\r" + Module1::LFlistenonenlevee());
     return;
   }
   // The deleted list's unsaved changes go with it.

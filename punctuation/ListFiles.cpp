@@ -12,8 +12,6 @@ namespace listfiles {
 
 namespace {
 
-fw::String Quoted(const fw::String& name) { return "\"" + name + "\""; }
-
 fw::FolderItem ListItem(const fw::String& name) {
   const fw::FolderItem folder = DossierListes();
   if (folder.IsNull() || !fw::IsSafeFileName(name)) return {};
@@ -51,7 +49,7 @@ std::vector<fw::String> AutresElements() {
 }
 
 fw::String Ecrire(const fw::String& name, const std::vector<std::int32_t>& codes) {
-  const fw::String failed = Module1::LFlistenonenregistree() + Quoted(name) + "\r\r";
+  const fw::String failed = Module1::LFlistenonenregistree() + Messages::Nomme(name) + "\r\r";
   if (!fw::IsSafeFileName(name)) return failed + Module1::LFnomrefuse() + Module1::LFnomcaractere();
   const fw::FolderItem item = ListItem(name);
   if (item.IsNull()) return failed + Messages::Raison(fw::FileError::NotFound);
@@ -67,7 +65,7 @@ Lecture Lire(const fw::String& name) {
   if (item.IsNull() || item.Length() < 0) return result;
   result.exists = true;
   const auto fail = [&](const fw::String& why) {
-    result.error = Module1::LFlisteillisible() + Quoted(name) + "\r\r" + why;
+    result.error = Module1::LFlisteillisible() + Messages::Nomme(name) + "\r\r" + why;
     return result;
   };
   fw::ReadResult read = fw::ReadWholeFile(item, std::int64_t(kMaxListFileBytes));

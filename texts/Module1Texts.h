@@ -63,7 +63,7 @@
   X(LFbrutnetdiffcourt, "B:\rN:\rD:")                                                                \
   X(LFfenetreponct, "Fenêtre\rPonctuation")                                                          \
   X(LFcliquer, "                   ----->\r"                                                         \
-    "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\".")                     \
+    "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme «\u00A0Nano\u00A0».")          \
   X(LFselectionner, "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "    \
     "glisser sur cette fenêtre.\r"                                                                   \
     "(Ou le copier, puis cliquer ici et faire menu Fichier / Compter le contenu "                    \
@@ -220,13 +220,18 @@
   X(LFinstancemuette, "tessarune : Tessarune est déjà ouvert mais ne répond pas ;\rles documents ne lui ont pas été remis.") \
   /* Files that cannot be read or written: the message around the file's   */                        \
   /* name, then the reason.                                                 */                       \
-  X(LFlarchive, "L'archive \"")                                                                      \
-  X(LFnapaspuetreenregistree, "\" n'a pas pu être enregistrée.\r\r")                                 \
+  X(LFlarchive, "L'archive ")                                                                        \
+  X(LFnapaspuetreenregistree, " n'a pas pu être enregistrée.\r"                                      \
+    "\r")                                                                                            \
   X(LFfichierexistantintact, "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié.")        \
-  X(LFnombretropgrand, "\" n'a pas été enregistrée : un nombre de caractères dépasse "               \
+  X(LFnombretropgrand, " n'a pas été enregistrée : un nombre de caractères dépasse "                \
     "2\u202F147\u202F483\u202F647, la limite du format des archives Tessarune.")                      \
-  X(LFlefichier, "Le fichier \"")                                                                    \
-  X(LFnepeutpasetrelu, "\" ne peut pas être lu.\r\r")                                                \
+  X(LFlefichier, "Le fichier ")                                                                      \
+  X(LFnepeutpasetrelu, " ne peut pas être lu.\r"                                                     \
+    "\r")                                                                                            \
+  /* The quotation marks around a name in a message. */                                              \
+  X(LFguillemetouvrant, "«\u00A0")                                                                   \
+  X(LFguillemetfermant, "\u00A0»")                                                                   \
   X(LEintrouvable, "Le fichier ou le dossier qui doit le contenir est introuvable.")                 \
   X(LEaccesrefuse, "Vous n'avez pas l'autorisation d'accéder à ce fichier.")                         \
   X(LEdossier, "C'est un dossier, pas un fichier.")                                                  \
@@ -249,35 +254,44 @@
   X(LFdepottropgrand, "Le texte déposé n'a pas pu être pris : il est trop grand pour la "            \
     "mémoire dont le programme dispose.\r"                                                           \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis "          \
-    "recommencez.")                                                                                  \
-  X(LFdepotinterrompu, "Le programme d'où vient le texte déposé a cessé de l'envoyer : le "          \
-    "texte n'a pas été pris.\r"                                                                      \
+    "Les résultats affichés sont conservés. Déposez une partie plus petite du texte.")               \
+  X(LFdepotinterrompu, "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte "    \
+    "n'a pas été pris.\r"                                                                            \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
-  X(LFdepotfichierstroplong, "La liste des fichiers déposés est trop longue pour être lue : rien "    \
-    "n'a été ouvert.\r"                                                                               \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau.")                            \
+  X(LFdepotfichierstroplong, "La liste des fichiers déposés est trop longue pour être lue : rien n'a "\
+    "été ouvert.\r"                                                                                  \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez.")  \
-  X(LFdepotfichiersinterrompu, "Le programme d'où viennent les fichiers déposés a cessé d'envoyer "  \
-    "leur liste : rien n'a été ouvert.\r"                                                            \
+    "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule.")                     \
+  X(LFdepotfichiersinterrompu, "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur "\
+    "liste : rien n'a été ouvert.\r"                                                                 \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")        \
-  X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue : le " \
-    "programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"              \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau.")                           \
+  X(LFdepotfichierstroplent, "La liste des fichiers déposés arrive trop lentement pour être lue, bien "\
+    "que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"               \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » "\
-    "dans le menu Fichier.")                                                                         \
+    "Les résultats affichés sont conservés. Pour ouvrir l'archive, "                                 \
+    "choisissez « Ouvrir une archive » dans le menu Fichier.")                                       \
   X(LFdepotfichiersferme, "Le programme d'où viennent les fichiers déposés s'est fermé avant "       \
     "d'envoyer leur liste : rien n'a été ouvert.\r"                                                  \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez.")         \
-  X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris : le " \
-    "programme qui le détient l'envoie, mais trop lentement.\r"                                      \
+    "Les résultats affichés sont conservés. Déposez l'archive à nouveau.")                           \
+  X(LFdepotfichierssansreponse, "Le programme d'où viennent les fichiers déposés n'a pas répondu : "  \
+    "rien n'a été ouvert.\r"                                                                        \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un "       \
-    "logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, "     \
-    "puis recommencez. Une partie plus petite du texte peut aussi être copiée.")                     \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez "         \
+    "l'archive à nouveau.")                                                                          \
+  X(LFdepotfichierspasliste, "Le programme d'où viennent les fichiers déposés a envoyé autre chose "  \
+    "qu'une liste de fichiers : rien n'a été ouvert.\r"                                             \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés.")                                                        \
+  X(LFpressepapierstroplent, "Le texte du presse-papiers arrive trop lentement pour être pris, bien "\
+    "que le programme qui le détient continue de l'envoyer.\r"                                       \
+    "\r"                                                                                             \
+    "Les résultats affichés sont conservés. Pour compter ce texte, collez-le "                       \
+    "d'abord dans un logiciel de cet ordinateur (un éditeur de texte), "                             \
+    "copiez-le à nouveau depuis ce logiciel, puis recommencez. Une partie "                          \
+    "plus petite du texte peut aussi être copiée.")                                                  \
   X(LFpressepapiersferme, "Le programme qui détenait le texte du presse-papiers s'est fermé avant "  \
     "de l'envoyer : le texte n'a pas été pris.\r"                                                    \
     "\r"                                                                                             \
@@ -286,16 +300,17 @@
     "chose que du texte : rien n'a été pris.\r"                                                      \
     "\r"                                                                                             \
     "Les résultats affichés sont conservés.")                                                        \
-  X(LFdepottroplent, "Le texte déposé arrive trop lentement pour être pris : le programme d'où il "  \
-    "vient l'envoie, mais trop lentement.\r"                                                         \
+  X(LFdepottroplent, "Le texte déposé arrive trop lentement pour être pris, bien que le "            \
+    "programme d'où il vient continue de l'envoyer.\r"                                               \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un "      \
-    "logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une "     \
-    "partie plus petite du texte peut aussi être déposée.")                                          \
-  X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le "     \
-    "texte n'a pas été pris.\r"                                                                      \
+    "Les résultats affichés sont conservés. Pour compter ce texte, "                                 \
+    "déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de "                          \
+    "texte), puis déposez-le depuis ce logiciel. Une partie plus petite du "                         \
+    "texte peut aussi être déposée.")                                                                \
+  X(LFdepotferme, "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer "          \
+    ": le texte n'a pas été pris.\r"                                                                 \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez.")          \
+    "Les résultats affichés sont conservés. Déposez le texte à nouveau.")                            \
   X(LFdepotpastexte, "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : "  \
     "rien n'a été pris.\r"                                                                           \
     "\r"                                                                                             \
@@ -306,29 +321,29 @@
     "été collé.\r"                                                                                   \
     "\r"                                                                                             \
     "Copiez le texte à nouveau, puis recommencez.")                                                  \
-  X(LFcollagetroplent, "Le texte à coller arrive trop lentement pour être pris : le programme qui le "\
-    "détient l'envoie, mais trop lentement. Rien n'a été collé.\r"                                   \
+  X(LFcollagetroplent, "Le texte à coller arrive trop lentement pour être pris, bien que le "        \
+    "programme qui le détient continue de l'envoyer. Rien n'a été collé.\r"                          \
     "\r"                                                                                             \
-    "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à "       \
-    "nouveau depuis ce logiciel, puis recommencez.")                                                 \
+    "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de "                           \
+    "texte), copiez-le à nouveau depuis ce logiciel, puis recommencez.")                             \
   X(LFcollageferme, "Le programme qui détenait le texte à coller s'est fermé avant de l'envoyer : "  \
     "rien n'a été collé.\r"                                                                          \
     "\r"                                                                                             \
     "Copiez le texte à nouveau, puis recommencez.")                                                  \
   X(LFcollagepastexte, "Le programme qui détient le texte à coller a envoyé autre chose que du "     \
     "texte : rien n'a été collé.")                                                                   \
-  X(LFpressepapierssansreponse, "Le programme qui détient le texte du presse-papiers n'a pas "     \
-    "répondu à la demande du texte : le texte n'a pas été pris.\r"                                    \
+  X(LFpressepapierssansreponse, "Le programme qui détient le texte du presse-papiers n'a pas répondu : "\
+    "le texte n'a pas été pris.\r"                                                                   \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à "    \
-    "nouveau, puis recommencez.")                                                                    \
-  X(LFdepotsansreponse, "Le programme d'où vient le texte déposé n'a pas répondu à la demande du "   \
-    "texte : le texte n'a pas été pris.\r"                                                           \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme "                              \
+    "répond, copiez le texte à nouveau, puis recommencez.")                                          \
+  X(LFdepotsansreponse, "Le programme d'où vient le texte déposé n'a pas répondu : le texte n'a "    \
+    "pas été pris.\r"                                                                                \
     "\r"                                                                                             \
-    "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à "   \
-    "nouveau, puis recommencez.")                                                                    \
-  X(LFcollagesansreponse, "Le programme qui détient le texte à coller n'a pas répondu à la demande " \
-    "du texte : rien n'a été collé.\r"                                                               \
+    "Les résultats affichés sont conservés. Vérifiez que ce programme "                              \
+    "répond, puis déposez le texte à nouveau.")                                                      \
+  X(LFcollagesansreponse, "Le programme qui détient le texte à coller n'a pas répondu : rien n'a "   \
+    "été collé.\r"                                                                                   \
     "\r"                                                                                             \
     "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez.")                \
   X(LFreception, "Réception du texte du presse-papiers...")                                          \
@@ -374,7 +389,8 @@
   X(LFnomreserve, "il est réservé.")                                                                 \
   X(LFnompoint, "il commence par un point.")                                                         \
   X(LFnomcaractere, "il contient une barre oblique ou un caractère de contrôle.")                    \
-  X(LFnomtroplong, "il dépasse 255 octets.")                                                         \
+  X(LFnomtroplong, "il est trop long. Gardez-en au plus les ")                                       \
+  X(LFnomtroplongfin, " premiers caractères.")                                                       \
   X(LFnomutilise, "une liste porte déjà ce nom.")                                                    \
   X(LFnomnonliste, "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom.")    \
   /* A saved list named like the built-in list: what its row adds to the name. */                   \

@@ -43,7 +43,7 @@ class Deadline {
 };
 
 std::string CannotRead(const std::string& name, const std::string& reason) {
-  return "Le fichier \"" + name + "\" ne peut pas \xC3\xAAtre lu.\r\r" + reason;
+  return "Le fichier \u00AB\u00A0" + name + "\u00A0\u00BB ne peut pas \xC3\xAAtre lu.\r\r" + reason;
 }
 
 enum class Path { Drop, OpenDialog, CommandLine };
@@ -164,8 +164,8 @@ TEST_F(AppTest, AnArchiveTheUserMayNotReadIsToldSo) {
 // Saves the disk refuses.
 
 std::string NotSaved(const std::string& name, const std::string& reason) {
-  return "L'archive \"" + name +
-         "\" n'a pas pu \xC3\xAAtre enregistr\xC3\xA9"
+  return "L'archive \u00AB\u00A0" + name +
+         "\u00A0\u00BB n'a pas pu \xC3\xAAtre enregistr\xC3\xA9"
          "e.\r\r" +
          reason + "\r\rLe fichier existant, s'il y en a un, n'a pas \xC3\xA9t\xC3\xA9 modifi\xC3\xA9.";
 }

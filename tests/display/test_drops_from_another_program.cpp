@@ -769,8 +769,9 @@ TEST_F(FileListDragged, WebLinkWithItsTextIsCounted) {
 
 // A source that never sends its file list (a busy file manager), moved over
 // the window for two seconds, then dropped: the event loop turns all along,
-// the user is told the list did not come once the source has been silent for
-// the reader's quiet time, and the results stay.
+// the user is told the source did not answer (not that it stopped sending
+// what it never began) once it has been silent for the reader's quiet time,
+// and the results stay.
 TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   ShowSomeResults();
   const std::string title = FPR().Title();
@@ -786,7 +787,7 @@ TEST_F(FileListDragged, HungSourceLeavesTheWindowsLive) {
   EXPECT_LT(probe.LongestGapMs(), kLongestStallMs);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.Line("finished").rfind("finished 0 None", 0), 0u) << run.Line("finished");
-  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichiersinterrompu()});
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LFdepotfichierssansreponse()});
   ExpectResultsKept(title);
   ExpectAtRest(false);
 }
@@ -804,9 +805,9 @@ void PrintTo(const ListStopCase& c, std::ostream* os) { *os << c.name; }
 class FileListStops : public FileListDragged, public ::testing::WithParamInterface<ListStopCase> {};
 
 // A source whose file list does not come whole: the user is told what
-// happened (stopped, too slow, gone), the results stay, the source, when
-// still there, hears the drop was not taken, and the window is at rest. A
-// list awaited long enough shows its reception meanwhile.
+// happened (stopped, too slow, gone, no list sent), the results stay, the
+// source, when still there, hears the drop was not taken, and the window is
+// at rest. A list awaited long enough shows its reception meanwhile.
 TEST_P(FileListStops, TheUserIsToldWhatHappened) {
   const ListStopCase& c = GetParam();
   ShowSomeResults();
@@ -841,7 +842,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListStopCase{"StopsMidway", "stop", QuietFor(1500), Module1::LFdepotfichiersinterrompu, true},
                       // 4 KB every 100 ms: working, but too slow for 1 MiB/s.
                       ListStopCase{"TooSlow", "slow", PaceAfter(1500), Module1::LFdepotfichierstroplent, true},
-                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false}),
+                      ListStopCase{"QuitsAfterTheDrop", "quit", {}, Module1::LFdepotfichiersferme, false},
+                      // Pieces that are no text: no list came, though the source answered.
+                      ListStopCase{"SendsNoList", "nottext", {}, Module1::LFdepotfichierspasliste, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Escape while a file list is awaited gives the drop up, as it does a text:

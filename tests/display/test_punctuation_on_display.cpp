@@ -193,7 +193,11 @@ TEST_F(PunctuationOnDisplay, NewListFromTheStandardFormAsksInFront) {
 // A name of 300 letters pasted from another program into the name field of a
 // new list: Valider refuses it with the reason, and no list is saved.
 TEST_F(PunctuationOnDisplay, LongNamePastedIsRefusedWithTheReason) {
-  const std::string name(300, 'a');
+  // 200 accented letters: 400 bytes, past the 255 of a file's name. The
+  // refusal says how many characters the name may keep, which a user can
+  // count, not bytes, which a user cannot.
+  std::string name;
+  for (int i = 0; i < 200; ++i) name += "\u00E9";
   testsupport::ClipboardOwner owner;
   ASSERT_TRUE(owner.Offer(name, "UTF8_STRING"));
   auto& p = Fponctuation();
@@ -212,7 +216,8 @@ TEST_F(PunctuationOnDisplay, LongNamePastedIsRefusedWithTheReason) {
       },
       5000);
   ASSERT_TRUE(answered);
-  EXPECT_EQ(messages, std::vector<fw::String>{Module1::LFnomrefuse() + Module1::LFnomtroplong()});
+  EXPECT_EQ(messages, std::vector<fw::String>{"Ce nom ne peut pas \u00EAtre celui d'une liste : il est trop long. "
+                                              "Gardez-en au plus les 127 premiers caract\u00E8res."});
   EXPECT_TRUE(p.enregistrerlistesousencours) << "the list was saved under \"" << p.nomlisteencours << "\"";
   EXPECT_EQ(p.TextField1->Text(), name);
   std::vector<std::string> files;

@@ -23,6 +23,7 @@
 //   incr    the bytes in incremental pieces of CHUNK bytes
 //   silent  never answers the request for the bytes
 //   stop    sends the first incremental piece, then nothing more
+//   nottext as incr, each piece of the type INTEGER: what comes is no text
 //   slow    as incr, each piece sent 100 ms after the last was read
 //   huge    announces 3 GiB in incremental pieces of CHUNK bytes, made of
 //           the bytes of FILE over and over (the source holds no more)
@@ -359,7 +360,7 @@ int main(int argc, char** argv) {
                             bytes.data());
         transfers.push_back(Transfer{r->requestor, property, r->target, bytes.size(), true});
         notice.property = property;
-      } else if (known) {  // incr, stop, slow, huge
+      } else if (known) {  // incr, nottext, stop, slow, huge
         const std::uint32_t size = mode == "huge" ? kHugeBytes : std::uint32_t(bytes.size());
         const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, r->requestor, XCB_CW_EVENT_MASK, &events);
@@ -393,7 +394,8 @@ int main(int argc, char** argv) {
           continue;
         }
         const std::size_t n = std::min(chunk, bytes.size() - t.sent);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t.requestor, t.property, t.type, 8, std::uint32_t(n),
+        const xcb_atom_t type = mode == "nottext" ? xcb_atom_t(XCB_ATOM_INTEGER) : t.type;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t.requestor, t.property, type, 8, std::uint32_t(n),
                             bytes.data() + t.sent);
         t.sent += n;
         t.over = n == 0;

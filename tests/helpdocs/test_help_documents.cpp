@@ -2,15 +2,19 @@
 // user acts on, with the text the program shows, so that a reader finds each
 // one; the English document gives the French names as they appear on screen.
 // Both say how a text arriving from another program is shown and given up.
-// The print sheet's captions are read from the sheet itself.
+// The captions of the print sheet and of the save-changes sheet are read
+// from the sheets themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "dialogs/Fimpression.h"
+#include "punctuation/Fenregistrer.h"
+#include "tests/support/AppSession.h"
 #include "texts/Module1.h"
 
 namespace {
@@ -121,6 +125,34 @@ TEST_P(HelpDocument, NamesThePrintSheetsCaptionsAsTheSheetShowsThem) {
     const std::size_t at = section.find(GetParam().open + caption + GetParam().close, after);
     EXPECT_NE(at, std::string::npos) << "not named as on the sheet: " << caption << "\n" << section;
     if (at != std::string::npos) after = at;
+  }
+  sheet.Close();
+}
+
+// The paragraph on the save-changes sheet names its four buttons as the
+// sheet shows them, left to right.
+TEST_P(HelpDocument, NamesTheSaveChangesSheetsFourButtons) {
+  const std::string html = Read(std::string(TESSARUNE_SOURCE_DATA_DIR) + "/Textes/" + GetParam().file);
+  // The sheet takes the program's menu bar.
+  testsupport::StartApplicationOnce();
+  FenregistrerWindow& sheet = Fenregistrer();
+  std::vector<const fw::PushButton*> buttons = {sheet.PBenregistrer, sheet.PBenregistrersous,
+                                                sheet.PBnepasenregistrer, sheet.PBAnnuler};
+  std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->Left() < b->Left(); });
+  const auto quoted = [&](const fw::PushButton* b) { return GetParam().open + b->Caption() + GetParam().close; };
+
+  // The paragraph that names the button which only this sheet has.
+  const std::size_t named = html.find(quoted(sheet.PBnepasenregistrer));
+  ASSERT_NE(named, std::string::npos);
+  const std::size_t start = html.rfind("<p>", named);
+  ASSERT_NE(start, std::string::npos);
+  const std::string paragraph = html.substr(start, html.find("</p>", named) - start);
+  std::size_t after = 0;
+  for (const fw::PushButton* b : buttons) {
+    const std::size_t at = paragraph.find(quoted(b), after);
+    EXPECT_NE(at, std::string::npos) << "not named, or not in the sheet's order: " << b->Caption() << "\n"
+                                     << paragraph;
+    if (at != std::string::npos) after = at + quoted(b).size();
   }
   sheet.Close();
 }

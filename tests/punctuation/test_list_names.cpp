@@ -112,8 +112,8 @@ TEST_P(ListNamedLikeTheBuiltIn, IsTheUsersListInEveryCommand) {
   fw::testing::TakeMessages();
   fw::testing::QueueMessageDialogAnswer(true);
   Choose(w.PopupMenu1->ListCount() - 1);
-  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LMsupprimerlalisteponctuation() + " \"" +
-                                                                 name + Module1::LFvotreliste() + "\" ?"});
+  EXPECT_EQ(fw::testing::TakeMessages(), std::vector<fw::String>{Module1::LMsupprimerlalisteponctuation() + " \u00AB\u00A0" +
+                                                                 name + Module1::LFvotreliste() + "\u00A0\u00BB ?"});
   EXPECT_FALSE(ReadList(name));
   EXPECT_EQ(ReadList("Autre"), SerializeListFile({44}));
   EXPECT_EQ(ListRows(), (Rows{Module1::LFdefaut(), "Autre"}));
@@ -276,7 +276,7 @@ TEST_P(SheetWithALongName, ShowsTheWholeQuestion) {
   fw::testing::SetModalHandler([&](fw::Window& window) {
     auto& s = dynamic_cast<FenregistrerWindow&>(window);
     ++shown;
-    EXPECT_EQ(Plain(s.Label1->Text()), Module1::LFvoulezvous() + "\"" + name + "\" ?");
+    EXPECT_EQ(Plain(s.Label1->Text()), Module1::LFvoulezvous() + "\u00AB\u00A0" + name + "\u00A0\u00BB ?");
     const fw::TextRoom room = fw::TextRoomOf(*s.Label1);
     EXPECT_TRUE(room.Fits()) << "needs " << room.neededWidth << " x " << room.neededHeight << ", has " << room.roomWidth
                              << " x " << room.roomHeight;

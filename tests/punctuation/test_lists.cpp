@@ -108,6 +108,15 @@ std::string Times(const std::string& s, int n) {
   return out;
 }
 
+// The refusal of a name too long: how many of its first characters it may keep.
+template <int kept>
+fw::String Keep() {
+  return Module1::LFnomtroplong() + std::to_string(kept) + Module1::LFnomtroplongfin();
+}
+fw::String Keep127() { return Keep<127>(); }
+fw::String Keep255() { return Keep<255>(); }
+fw::String Keep63() { return Keep<63>(); }
+
 // Valider takes the name typed and, when it cannot be a list's, says which
 // rule it breaks; nothing is written and the name stays to be corrected.
 TEST_P(HostileName, IsRefusedWithTheReasonAndNothingIsWritten) {
@@ -139,9 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileName,
                                            NameCase{"dot", ".", &Module1::LFnomreserve},
                                            NameCase{"dotDot", "..", &Module1::LFnomreserve},
                                            // A name has 255 bytes at most: 128 letters of two bytes
-                                           // each, or 300 of one, are refused whole, never cut.
-                                           NameCase{"tooLong", Times("\u00E9", 128), &Module1::LFnomtroplong},
-                                           NameCase{"tooManyLetters", Times("n", 300), &Module1::LFnomtroplong},
+                                           // each, or 300 of one, or 64 of four, are refused whole,
+                                           // never cut, with the characters that may be kept.
+                                           NameCase{"tooLong", Times("\u00E9", 128), &Keep127},
+                                           NameCase{"tooManyLetters", Times("n", 300), &Keep255},
+                                           NameCase{"tooManyEmoji", Times("\U0001F600", 64), &Keep63},
                                            NameCase{"control", "a\x01z", &Module1::LFnomcaractere},
                                            NameCase{"empty", "", &Module1::LFnomvide},
                                            NameCase{"leadingDot", ".der", &Module1::LFnompoint},
@@ -174,7 +185,7 @@ TEST_P(CorruptList, IsRefusedWithTheSetUnchanged) {
   Choose(listnames::Find("Abîmée"));
   const auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("\"Abîmée\""), std::string::npos);
+  EXPECT_NE(messages[0].find("\u00AB\u00A0Abîmée\u00A0\u00BB"), std::string::npos);
   EXPECT_EQ(w.CodesEnVigueur(), (Codes{33, 63}));
   EXPECT_EQ(w.PopupMenu1->Text(), "Bonne");
   EXPECT_EQ(w.nomlisteencours, "Bonne");
@@ -423,7 +434,7 @@ TEST_F(ListsTest, CancellingTheDeleteQuestionKeepsEverything) {
   w.Supprimer();
   const auto messages = fw::testing::TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Supprimer la liste ponctuation \"A\" ?");
+  EXPECT_EQ(messages[0], "Supprimer la liste ponctuation \u00AB\u00A0A\u00A0\u00BB ?");
   EXPECT_EQ(ReadList("A"), SerializeListFile({33}));
   EXPECT_EQ(w.PopupMenu1->Text(), "A");
 }
@@ -593,11 +604,11 @@ TEST_F(ListsTest, TheSheetNamesTheListAndOffersWhatCanBeDone) {
   w.Creernouvelleliste();  // saved list with changes
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].label,
-            "Voulez-vous enregistrer les modifications de la liste \"Liste par d\xC3\xA9"
-            "faut\" ?");
+            "Voulez-vous enregistrer les modifications de la liste \u00AB\u00A0Liste par d\xC3\xA9"
+            "faut\u00A0\u00BB ?");
   EXPECT_FALSE(seen[0].saveEnabled);
   EXPECT_TRUE(seen[0].saveAsDefault);
-  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \"Ma liste\" ?");
+  EXPECT_EQ(seen[2].label, "Voulez-vous enregistrer les modifications de la liste \u00AB\u00A0Ma liste\u00A0\u00BB ?");
   EXPECT_TRUE(seen[2].saveEnabled);
   EXPECT_TRUE(seen[2].saveDefault);
   EXPECT_EQ(seen[2].width, 572);

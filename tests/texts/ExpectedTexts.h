@@ -75,7 +75,7 @@ inline const ExpectedText kExpectedTexts[] = {
     {&Module1::LFfenetreponct, "LFfenetreponct", "Fenêtre\rPonctuation"},
     {&Module1::LFcliquer, "LFcliquer",
      "                   ----->\r"
-     "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
+     "Cliquer sur ce bouton pour afficher cette fenêtre sous sa forme «\u00A0Nano\u00A0»."},
     {&Module1::LFselectionner, "LFselectionner",
      "Sélectionner le texte à compter dans son logiciel d'origine, puis le faire "
      "glisser sur cette fenêtre.\r"
@@ -236,15 +236,23 @@ inline const ExpectedText kExpectedTexts[] = {
 
 // The program's own messages about files that cannot be read or written.
 inline const ExpectedText kFileMessageTexts[] = {
-    {&Module1::LFlarchive, "LFlarchive", "L'archive \""},
-    {&Module1::LFnapaspuetreenregistree, "LFnapaspuetreenregistree", "\" n'a pas pu être enregistrée.\r\r"},
+    {&Module1::LFlarchive, "LFlarchive",
+     "L'archive "},
+    {&Module1::LFnapaspuetreenregistree, "LFnapaspuetreenregistree",
+     " n'a pas pu être enregistrée.\r"
+     "\r"},
     {&Module1::LFfichierexistantintact, "LFfichierexistantintact",
      "\r\rLe fichier existant, s'il y en a un, n'a pas été modifié."},
     {&Module1::LFnombretropgrand, "LFnombretropgrand",
-     "\" n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
+     " n'a pas été enregistrée : un nombre de caractères dépasse 2\u202F147\u202F483\u202F647, la limite du format "
      "des archives Tessarune."},
-    {&Module1::LFlefichier, "LFlefichier", "Le fichier \""},
-    {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu", "\" ne peut pas être lu.\r\r"},
+    {&Module1::LFlefichier, "LFlefichier",
+     "Le fichier "},
+    {&Module1::LFnepeutpasetrelu, "LFnepeutpasetrelu",
+     " ne peut pas être lu.\r"
+     "\r"},
+    {&Module1::LFguillemetouvrant, "LFguillemetouvrant", "«\u00A0"},
+    {&Module1::LFguillemetfermant, "LFguillemetfermant", "\u00A0»"},
     {&Module1::LEintrouvable, "LEintrouvable", "Le fichier ou le dossier qui doit le contenir est introuvable."},
     {&Module1::LEaccesrefuse, "LEaccesrefuse", "Vous n'avez pas l'autorisation d'accéder à ce fichier."},
     {&Module1::LEdossier, "LEdossier", "C'est un dossier, pas un fichier."},
@@ -268,29 +276,37 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFdepottropgrand, "LFdepottropgrand",
      "Le texte déposé n'a pas pu être pris : il est trop grand pour la mémoire dont le programme dispose.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez une partie plus petite du texte, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez une partie plus petite du texte."},
     {&Module1::LFdepotinterrompu, "LFdepotinterrompu",
      "Le programme d'où vient le texte déposé a cessé de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau."},
     {&Module1::LFdepotfichierstroplong, "LFdepotfichierstroplong",
      "La liste des fichiers déposés est trop longue pour être lue : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive Tessarune seule."},
     {&Module1::LFdepotfichiersinterrompu, "LFdepotfichiersinterrompu",
      "Le programme d'où viennent les fichiers déposés a cessé d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau."},
     {&Module1::LFdepotfichierstroplent, "LFdepotfichierstroplent",
-     "La liste des fichiers déposés arrive trop lentement pour être lue : le programme d'où ils viennent l'envoie, mais trop lentement. Rien n'a été ouvert.\r"
+     "La liste des fichiers déposés arrive trop lentement pour être lue, bien que le programme d'où ils viennent continue de l'envoyer. Rien n'a été ouvert.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour ouvrir l'archive, choisissez « Ouvrir une archive » dans le menu Fichier."},
     {&Module1::LFdepotfichiersferme, "LFdepotfichiersferme",
      "Le programme d'où viennent les fichiers déposés s'est fermé avant d'envoyer leur liste : rien n'a été ouvert.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez l'archive à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez l'archive à nouveau."},
+    {&Module1::LFdepotfichierssansreponse, "LFdepotfichierssansreponse",
+     "Le programme d'où viennent les fichiers déposés n'a pas répondu : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez l'archive à nouveau."},
+    {&Module1::LFdepotfichierspasliste, "LFdepotfichierspasliste",
+     "Le programme d'où viennent les fichiers déposés a envoyé autre chose qu'une liste de fichiers : rien n'a été ouvert.\r"
+     "\r"
+     "Les résultats affichés sont conservés."},
     {&Module1::LFpressepapierstroplent, "LFpressepapierstroplent",
-     "Le texte du presse-papiers arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement.\r"
+     "Le texte du presse-papiers arrive trop lentement pour être pris, bien que le programme qui le détient continue de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour compter ce texte, collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez. Une partie plus petite du texte peut aussi être copiée."},
     {&Module1::LFpressepapiersferme, "LFpressepapiersferme",
@@ -302,13 +318,13 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Les résultats affichés sont conservés."},
     {&Module1::LFdepottroplent, "LFdepottroplent",
-     "Le texte déposé arrive trop lentement pour être pris : le programme d'où il vient l'envoie, mais trop lentement.\r"
+     "Le texte déposé arrive trop lentement pour être pris, bien que le programme d'où il vient continue de l'envoyer.\r"
      "\r"
      "Les résultats affichés sont conservés. Pour compter ce texte, déposez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), puis déposez-le depuis ce logiciel. Une partie plus petite du texte peut aussi être déposée."},
     {&Module1::LFdepotferme, "LFdepotferme",
      "Le programme d'où vient le texte déposé s'est fermé avant de l'envoyer : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Déposez le texte à nouveau."},
     {&Module1::LFdepotpastexte, "LFdepotpastexte",
      "Le programme d'où vient le texte déposé a envoyé autre chose que du texte : rien n'a été pris.\r"
      "\r"
@@ -320,7 +336,7 @@ inline const ExpectedText kFileMessageTexts[] = {
      "\r"
      "Copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFcollagetroplent, "LFcollagetroplent",
-     "Le texte à coller arrive trop lentement pour être pris : le programme qui le détient l'envoie, mais trop lentement. Rien n'a été collé.\r"
+     "Le texte à coller arrive trop lentement pour être pris, bien que le programme qui le détient continue de l'envoyer. Rien n'a été collé.\r"
      "\r"
      "Collez-le d'abord dans un logiciel de cet ordinateur (un éditeur de texte), copiez-le à nouveau depuis ce logiciel, puis recommencez."},
     {&Module1::LFcollageferme, "LFcollageferme",
@@ -330,15 +346,15 @@ inline const ExpectedText kFileMessageTexts[] = {
     {&Module1::LFcollagepastexte, "LFcollagepastexte",
      "Le programme qui détient le texte à coller a envoyé autre chose que du texte : rien n'a été collé."},
     {&Module1::LFpressepapierssansreponse, "LFpressepapierssansreponse",
-     "Le programme qui détient le texte du presse-papiers n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "Le programme qui détient le texte du presse-papiers n'a pas répondu : le texte n'a pas été pris.\r"
      "\r"
      "Les résultats affichés sont conservés. Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFdepotsansreponse, "LFdepotsansreponse",
-     "Le programme d'où vient le texte déposé n'a pas répondu à la demande du texte : le texte n'a pas été pris.\r"
+     "Le programme d'où vient le texte déposé n'a pas répondu : le texte n'a pas été pris.\r"
      "\r"
-     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, déposez le texte à nouveau, puis recommencez."},
+     "Les résultats affichés sont conservés. Vérifiez que ce programme répond, puis déposez le texte à nouveau."},
     {&Module1::LFcollagesansreponse, "LFcollagesansreponse",
-     "Le programme qui détient le texte à coller n'a pas répondu à la demande du texte : rien n'a été collé.\r"
+     "Le programme qui détient le texte à coller n'a pas répondu : rien n'a été collé.\r"
      "\r"
      "Vérifiez que ce programme répond, copiez le texte à nouveau, puis recommencez."},
     {&Module1::LFreception, "LFreception", "Réception du texte du presse-papiers..."},
@@ -407,7 +423,9 @@ inline const ExpectedText kPunctuationListTexts[] = {
     {&Module1::LFnomreserve, "LFnomreserve", "il est réservé."},
     {&Module1::LFnompoint, "LFnompoint", "il commence par un point."},
     {&Module1::LFnomcaractere, "LFnomcaractere", "il contient une barre oblique ou un caractère de contrôle."},
-    {&Module1::LFnomtroplong, "LFnomtroplong", "il dépasse 255 octets."},
+    {&Module1::LFnomtroplong, "LFnomtroplong",
+     "il est trop long. Gardez-en au plus les "},
+    {&Module1::LFnomtroplongfin, "LFnomtroplongfin", " premiers caractères."},
     {&Module1::LFnomutilise, "LFnomutilise", "une liste porte déjà ce nom."},
     {&Module1::LFnomnonliste, "LFnomnonliste",
      "un élément du dossier des listes qui n'est pas une liste porte déjà ce nom."},

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/system/System.h"
 #include "tests/texts/ExpectedTexts.h"
@@ -116,6 +120,8 @@ TEST_F(Module1Test, NoKnownSlip) {
       "A l'",
       "menu/",
       "Click",
+      // Word for word from English ("did not answer the request for the text").
+      "la demande du texte",
   };
   for (const Module1::TextEntry& t : Module1::AllTexts()) {
     for (const char* slip : slips)
@@ -208,6 +214,89 @@ TEST_F(Module1Test, BuiltInListAndCumulativeColumnHaveVisibleNames) {
             "Liste par d\xC3\xA9"
             "faut");
   EXPECT_EQ(Module1::cump(), "% cumul\xC3\xA9");
+}
+
+// The sentences of a text, and the words of a sentence (ASCII letters
+// lowered; accented letters kept as they are).
+std::vector<std::string> Sentences(std::string_view text) {
+  std::vector<std::string> sentences(1);
+  for (char c : text) {
+    if (c == '.' || c == '!' || c == '?' || c == '\r') {
+      if (!sentences.back().empty()) sentences.emplace_back();
+    } else {
+      sentences.back() += c;
+    }
+  }
+  return sentences;
+}
+
+std::vector<std::string> Words(std::string_view sentence) {
+  std::vector<std::string> words(1);
+  const char* p = sentence.data();
+  const char* const end = p + sentence.size();
+  while (p < end) {
+    const char* const start = p;
+    char32_t cp = 0;
+    p += fw::DecodeUtf8(p, end, cp);
+    const bool letter = (cp < 0x80 && std::isalpha(int(cp))) || (cp >= 0xC0 && cp < 0x2000);
+    if (!letter) {
+      if (!words.back().empty()) words.emplace_back();
+      continue;
+    }
+    words.back() += cp < 0x80 ? std::string(1, char(std::tolower(int(cp)))) : std::string(start, p);
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// A sentence says a thing once: no two words of four letters or more come
+// twice in the same order in one sentence ("trop lentement ... mais trop
+// lentement").
+TEST_F(Module1Test, NoSentenceRepeatsAPhrase) {
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    for (const std::string& sentence : Sentences(t.builtInText)) {
+      const std::vector<std::string> words = Words(sentence);
+      std::set<std::pair<std::string, std::string>> seen;
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        if (fw::Len(words[i - 1]) < 4 || fw::Len(words[i]) < 4) continue;
+        EXPECT_TRUE(seen.emplace(words[i - 1], words[i]).second)
+            << t.name << ": \"" << words[i - 1] << " " << words[i] << "\" twice in: " << sentence;
+      }
+    }
+  }
+}
+
+// A sentence that asks for the act that starts again (drop it again) does not
+// then ask to start again as well: "D\xC3\xA9posez l'archive \xC3\xA0 nouveau, puis
+// recommencez" says one thing twice.
+TEST_F(Module1Test, NoSentenceAsksTwiceForTheSameRetry) {
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    for (const std::string& sentence : Sentences(t.builtInText)) {
+      const std::vector<std::string> words = Words(sentence);
+      const auto has = [&](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
+      EXPECT_FALSE(has("d\xC3\xA9posez") && has("recommencez")) << t.name << ": " << sentence;
+    }
+  }
+}
+
+// French quotes a name between \xC2\xAB and \xC2\xBB, as the messages and the
+// help do: no text holds a straight double quote, the halves of a message
+// joined around a name included.
+TEST_F(Module1Test, NoStraightDoubleQuote) {
+  for (const Module1::TextEntry& t : Module1::AllTexts())
+    EXPECT_EQ(t.builtInText.find('"'), std::string_view::npos) << t.name << ": " << t.builtInText;
+}
+
+// What refuses a name or a row the user typed speaks of what the user can
+// count: characters, not bytes, which accented letters make two or more.
+TEST_F(Module1Test, RefusalsOfWhatIsTypedCountNoBytes) {
+  int refusals = 0;
+  for (const Module1::TextEntry& t : Module1::AllTexts()) {
+    if (t.name.rfind("LFnom", 0) != 0 && t.name.rfind("LFrangee", 0) != 0) continue;
+    ++refusals;
+    EXPECT_EQ(t.builtInText.find("octet"), std::string_view::npos) << t.name << ": " << t.builtInText;
+  }
+  EXPECT_GT(refusals, 0);
 }
 
 // Line breaks are carriage returns only; the layer converts them for display.

@@ -36,7 +36,7 @@ const layout_table::Row kFPR[] = {
       "Nombre brut de caractères :\rNombre net de caractères :\rNombre de caractères différents :"},
   {"Canvasaccueil1",  Kind::Canvas,      {152, 4, 186, 132},  "Canvas5",        "LTR",  54, true,  -1, nullptr},
   {"LAaccueil1",      Kind::Label,       {180, 25, 136, 81},  "Canvasaccueil1", "LT",   0,  true,  0,
-      "                   ----->\rCliquer sur ce bouton pour afficher cette fenêtre sous sa forme \"Nano\"."},
+      "                   ----->\rCliquer sur ce bouton pour afficher cette fenêtre sous sa forme \u00AB\u00A0Nano\u00A0\u00BB."},
   {"LABfenetreponct", Kind::Label,       {280, 578, 70, 34},  "Canvas5",        "LB",   53, true,  10, "Fenêtre\rPonctuation"},
   {"BevelButton2",    Kind::BevelButton, {341, 576, 24, 24},  "Canvas5",        "LB",   55, true,  -1, "P"},
   {"CanvasAccueil2",  Kind::Canvas,      {5, 270, 360, 226},  nullptr,          "LTR",  20, true,  -1, nullptr},
