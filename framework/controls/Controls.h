@@ -185,8 +185,12 @@ class PopupMenu : public Control {
     bool separator = false;
   };
   void ShowSelection();
+  void ShowSelectionNow();
+  void RaiseChange();
   std::vector<Row> rows_;
   int listIndex_ = -1;
+  bool changing_ = false;    // the program's Change handler runs
+  bool showQueued_ = false;  // the combo is to show listIndex_ from the event loop
 };
 
 class ProgressBar : public Control {

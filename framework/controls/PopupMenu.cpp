@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/controls/ControlImpl.h"
 #include "framework/controls/PopupAccessible.h"
+#include "framework/ScopedValue.h"
 #include "framework/toolkit/QtText.h"
 
 namespace fw {
@@ -23,6 +25,9 @@ namespace {
 // command on the way. The toolkit's steps (arrows, Home, End, the pages, a
 // typed letter, the wheel) skip disabled rows: the commands are disabled
 // while a step is taken on the closed popup, and enabled when it opens.
+// The toolkit's steps reach every enabled row, checked with Qt 6.4.2;
+// guarded by ClosedPopupSteps.StayAmongTheListsAndRunNoCommand
+// (tests/display/test_punctuation_on_display.cpp).
 class LayerCombo final : public QComboBox {
  public:
   void showPopup() override {
@@ -71,20 +76,49 @@ PopupMenu::PopupMenu(Window& w, Control* parent, String name, Rect r)
   detail::MarkLayerPopup(combo);
   QObject::connect(combo, &QComboBox::currentIndexChanged, geometry().events.get(), [this](int index) {
     // Changes made by the layer itself come with the combo's signals blocked.
-    detail::TellShownRow(ComboOf(*this));
-    if (index == listIndex_) return;
+    if (index == listIndex_) return ShowSelection();
     listIndex_ = index;
-    if (Change) Change();
+    RaiseChange();  // then shows the row the program settled on
   });
 }
 
 // Each change reaches the combo as that change alone, never as a refill:
 // a popup of thousands of rows is filled in one pass.
 
+// Every move of a combo's selection is announced to assistive tools (on
+// AT-SPI a name change and a selection change), also a move made with its
+// signals blocked: a Change handler that puts the popup back on the list in
+// force and then on the row asked for made one step of the user three
+// announcements. While Change runs the combo stays where it is, and shows
+// the row the program settled on once the handler is done, or from the
+// event loop when the handler waits on a dialog meanwhile. Checked with
+// Qt 6.4.2; guarded by test_list_popups_on_bus
+// (tests/display/list_popups_on_bus.py).
+void PopupMenu::RaiseChange() {
+  {
+    const ScopedValue during(changing_, true);
+    if (Change) Change();
+  }
+  if (!changing_) ShowSelection();
+}
+
+void PopupMenu::ShowSelection() {
+  if (!changing_) return ShowSelectionNow();
+  if (showQueued_) return;
+  showQueued_ = true;
+  QMetaObject::invokeMethod(
+      ComboOf(*this),
+      [this] {
+        showQueued_ = false;
+        ShowSelectionNow();
+      },
+      Qt::QueuedConnection);
+}
+
 // The combo's own selection follows listIndex_ (the toolkit selects the
 // first row put into an empty combo, and moves its selection off a removed
 // row), and assistive tools are told the row it shows.
-void PopupMenu::ShowSelection() {
+void PopupMenu::ShowSelectionNow() {
   QComboBox* combo = ComboOf(*this);
   if (combo->currentIndex() != listIndex_) {
     const QSignalBlocker block(combo);
@@ -137,7 +171,7 @@ void PopupMenu::RemoveRow(int index) {
     combo->removeItem(index);
   }
   ShowSelection();
-  if (lostSelection && Change) Change();
+  if (lostSelection) RaiseChange();
 }
 
 void PopupMenu::AddSeparator() {
@@ -160,7 +194,7 @@ void PopupMenu::DeleteAllRows() {
     combo->clear();
   }
   ShowSelection();
-  if (hadSelection && Change) Change();
+  if (hadSelection) RaiseChange();
 }
 
 const String& PopupMenu::List(int index) const {
@@ -178,7 +212,7 @@ void PopupMenu::SetListIndex(int index) {
   if (index == listIndex_) return;
   listIndex_ = index;
   ShowSelection();
-  if (Change) Change();
+  RaiseChange();
 }
 
 String PopupMenu::Text() const { return listIndex_ >= 0 ? List(listIndex_) : String(); }

@@ -1,6 +1,8 @@
 // TextField: one line of text; TextChange for every change of its text,
 // made by the user or by code, raised before SetText returns.
 #include <QApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 
 #include "framework/controls/Controls.h"
@@ -17,15 +19,35 @@ namespace {
 QLineEdit* EditOf(const Control& c) { return static_cast<QLineEdit*>(c.widget()); }
 QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
-// Disabled, a field keeps its own background and draws its text halfway to
-// it: dimmed in any colour scheme. The toolkit's disabled colours are those
-// of its own light look (a light grey field on a dark window).
-void DimWhenDisabled(QWidget* w, Color text, Color back) {
-  const QColor t = detail::ToQColor(text), b = detail::ToQColor(back);
+// Disabled, a field is drawn at half strength over what lies behind it:
+// its frame, background, text and what lies in it (the search fields'
+// magnifiers) alike, so that it looks disabled in any colour scheme, empty
+// or not, as a disabled button does. Its own colours stay those of its
+// scheme: the toolkit's disabled colours are those of its own light look (a
+// light grey field on a dark window), and a field that only dimmed its text
+// looked enabled once empty.
+constexpr double kDisabledStrength = 0.5;
+
+class FieldWidget final : public QLineEdit {
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::EnabledChange) {
+      if (isEnabled()) {
+        setGraphicsEffect(nullptr);  // deletes the dimming
+      } else {
+        auto* dimmed = new QGraphicsOpacityEffect;
+        dimmed->setOpacity(kDisabledStrength);
+        setGraphicsEffect(dimmed);
+      }
+    }
+    QLineEdit::changeEvent(e);
+  }
+};
+
+void KeepColoursWhenDisabled(QWidget* w, Color text, Color back) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::Disabled, QPalette::Base, b);
-  pal.setColor(QPalette::Disabled, QPalette::Text,
-               QColor((t.red() + b.red()) / 2, (t.green() + b.green()) / 2, (t.blue() + b.blue()) / 2));
+  pal.setColor(QPalette::Disabled, QPalette::Base, detail::ToQColor(back));
+  pal.setColor(QPalette::Disabled, QPalette::Text, detail::ToQColor(text));
   w->setPalette(pal);
 }
 }  // namespace
@@ -40,7 +62,7 @@ void UndoFocusedText() {
 }
 
 TextField::TextField(Window& w, Control* parent, String name, Rect r)
-    : Control(w, parent, std::move(name), r, new QLineEdit) {
+    : Control(w, parent, std::move(name), r, new FieldWidget) {
   QLineEdit* e = EditOf(*this);
   detail::LimitLength(e, kDefaultMaxLength);
   // Drops go to the drop zone under the field, not into the field.
@@ -67,13 +89,13 @@ void TextField::SetText(const String& t) {
 void TextField::SetTextColor(Color c) {
   textColor_ = c;
   detail::SetPaletteColor(widget(), QPalette::Text, c);
-  DimWhenDisabled(widget(), textColor_, backColor_);
+  KeepColoursWhenDisabled(widget(), textColor_, backColor_);
 }
 
 void TextField::SetBackColor(Color c) {
   backColor_ = c;
   detail::SetPaletteColor(widget(), QPalette::Base, c);
-  DimWhenDisabled(widget(), textColor_, backColor_);
+  KeepColoursWhenDisabled(widget(), textColor_, backColor_);
 }
 
 void TextField::SetAlignment(Align a) {

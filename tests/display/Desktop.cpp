@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -328,6 +329,46 @@ void WheelByUser(const fw::Control& c, int notches) {
 
 void ClickByUser(const fw::Control& c, int x, int y, Button b) {
   ClickOnScreen(c.widget()->mapToGlobal(QPoint(x, y)), b);
+}
+
+std::vector<unsigned> PixelsOnScreen(const fw::Control& c) {
+  xcb_connection_t* server = Server();
+  const QWidget& w = *c.widget();
+  const QPoint at = w.mapToGlobal(QPoint(0, 0));
+  if (xcb_connection_has_error(server) || w.width() <= 0 || w.height() <= 0) return {};
+  const Reply<xcb_get_image_reply_t> image(
+      xcb_get_image_reply(server,
+                          xcb_get_image(server, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(), std::int16_t(at.x()),
+                                        std::int16_t(at.y()), std::uint16_t(w.width()), std::uint16_t(w.height()), ~0u),
+                          nullptr),
+      &std::free);
+  // Depth 24 (on_display.sh) comes as 32 bits a pixel, in the order of the
+  // machine's words.
+  if (!image || image->depth != 24) return {};
+  const int length = xcb_get_image_data_length(image.get());
+  if (length != w.width() * w.height() * 4) return {};
+  const auto* data = xcb_get_image_data(image.get());
+  std::vector<unsigned> pixels(std::size_t(w.width() * w.height()));
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, data + 4 * i, 4);
+    pixels[i] = word & 0xFFFFFFu;
+  }
+  return pixels;
+}
+
+std::vector<unsigned> DrawnPixels(const fw::Control& c) {
+  std::vector<unsigned> last = PixelsOnScreen(c);
+  fw::ProcessEventsUntil(
+      [&] {
+        Settle(100);
+        std::vector<unsigned> now = PixelsOnScreen(c);
+        const bool still = now == last;
+        last = std::move(now);
+        return still;
+      },
+      kWaitMs);
+  return last;
 }
 
 OtherProgram::OtherProgram(int x, int y) {

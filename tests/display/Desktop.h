@@ -83,6 +83,12 @@ class OtherProgram {
   WindowId id_ = 0;
 };
 
+// What the X server shows of a control's area, read from the screen: one
+// 0xRRGGBB value per pixel, row by row (empty when it cannot be read).
+std::vector<unsigned> PixelsOnScreen(const fw::Control& c);
+// The same, once two readings a little apart agree (the control drawn).
+std::vector<unsigned> DrawnPixels(const fw::Control& c);
+
 // The display the test runs on ($DISPLAY), for the programs it starts.
 std::string DisplayName();
 

@@ -7,8 +7,10 @@ Run inside a private D-Bus session (dbus-run-session) on a private display
 on disk and the toolkit's accessibility always on; this process starts the
 bus's launcher, listens to the program's events, and for each popup checks
 that its name says what it is for, that its text is the list it shows, and
-that a change of list made with the keyboard (Down on the focused popup) is
-told on the bus with the list now shown.
+that each change of list made with the keyboard (Down on the focused popup)
+is told on the bus once, with the list now shown: one announcement of the
+popup (the toolkit's name-change) per step, whatever the program does with
+the popup while it takes the step.
 
 Usage: list_popups_on_bus.py PROGRAM
 """
@@ -36,17 +38,22 @@ def fail(message):
 
 def pump(seconds, until=None):
     """Runs the bus's events for up to `seconds`; stops once until() holds."""
-    context = GLib.MainContext.default()
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
+        drain()
         if until is not None:
             value = until()
             if value:
                 return value
         time.sleep(0.02)
     return until() if until is not None else None
+
+
+def drain():
+    """Runs the bus's events already received."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 # Parts of a window searched through only when asked for (each object read
@@ -139,8 +146,9 @@ class Events:
     def __init__(self):
         self.seen = []
         self.listener = Atspi.EventListener.new(self._on_event)
-        for kind in ("object:text-changed", "object:selection-changed", "object:property-change"):
-            self.listener.register(kind)
+        # Every kind of object event, as a screen reader listens: the toolkit
+        # sends a combo box's announcements only to such a listener.
+        self.listener.register("object:")
 
     def _on_event(self, event):
         self.seen.append((event.type, event.source, event.any_data))
@@ -149,6 +157,10 @@ class Events:
         """Whether `source` told `text` as inserted (the row now shown)."""
         return any(kind.startswith("object:text-changed:insert") and who == source and data == text
                    for kind, who, data in self.seen)
+
+    def of(self, source, start=0):
+        """The kinds and data of the events of `source` from the `start`th event on."""
+        return [(kind, data) for kind, who, data in self.seen[start:] if who == source]
 
 
 def check_popup(app, events, case):
@@ -181,19 +193,30 @@ def check_popup(app, events, case):
     if not pump(2, focused):
         return fail(case["name"] + ": the popup never has the focus")
     events.seen.clear()
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "Down"], check=True)
-    if not pump(5, lambda: events.told(popup, "Alpha")):
-        kinds = sorted({kind for kind, who, _ in events.seen if who == popup})
-        ok = fail("%s: Down showed \"Alpha\" and the bus was told nothing of it (events: %s)" % (case["name"], kinds))
-    pump(0.3)
-    told = [data for kind, who, data in events.seen
-            if kind.startswith("object:text-changed:insert") and who == popup]
-    if told and told != ["Alpha"]:
-        ok = fail("%s: one press of Down told %r, not the one list now shown" % (case["name"], told))
+    starts = []
+    for step in ("Alpha", "Beta"):
+        starts.append(len(events.seen))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "Down"], check=True)
+        if not pump(5, lambda: events.told(popup, step)):
+            kinds = sorted({kind for kind, _ in events.of(popup, starts[-1])})
+            ok = fail("%s: Down showed %r and the bus was told nothing of it (events: %s)" % (case["name"], step, kinds))
+    # The program answers once it has sent the events that came before; they
+    # are in this process's queue when the answer is.
     shown = text_of(popup)
+    drain()
+    for step, start, end in zip(("Alpha", "Beta"), starts, starts[1:] + [len(events.seen)]):
+        step_events = [(kind, data) for kind, who, data in events.seen[start:end] if who == popup]
+        told = [data for kind, data in step_events if kind.startswith("object:text-changed:insert")]
+        if told != [step]:
+            ok = fail("%s: one press of Down told %r, not the one list now shown" % (case["name"], told))
+        announced = [kind for kind, _ in step_events if kind == "object:property-change:accessible-name"]
+        print("  Down to %r: the popup announced %d time(s)" % (step, len(announced)), flush=True)
+        if len(announced) != 1:
+            ok = fail("%s: one press of Down announced the popup %d times (events: %s)"
+                      % (case["name"], len(announced), [kind for kind, _ in step_events]))
     print("  after Down: text=%r" % shown, flush=True)
-    if shown != "Alpha":
-        ok = fail("%s: after Down the popup reads %r, not \"Alpha\"" % (case["name"], shown))
+    if shown != "Beta":
+        ok = fail("%s: after Down the popup reads %r, not \"Beta\"" % (case["name"], shown))
     if popup.get_name() != case["popup"]:
         ok = fail("%s: after Down the popup is named %r" % (case["name"], popup.get_name()))
     return ok

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/App.h"
 #include "core/MenuBar1.h"
 #include "dialogs/Fimpression.h"
 #include "dialogs/fapropos.h"
 #include "dialogs/favertissement.h"
+#include "framework/controls/Controls.h"
 #include "framework/run/Application.h"
 #include "framework/windows/Placement.h"
 #include "framework/Testing.h"
@@ -35,6 +38,19 @@ class FormsOnDisplay : public AppTest {
     ASSERT_TRUE(WaitShown(FPR()));
   }
 };
+
+// F10 on the active window, then Right until the menu titled `title` is
+// open; false when it never is.
+bool OpenMenuByKeys(const fw::String& title) {
+  desktop::PressKeys("F10");
+  if (!fw::ProcessEventsUntil([] { return !userkeys::OpenMenuTitle().empty(); }, 5000)) return false;
+  for (int i = 0; i < 8 && userkeys::OpenMenuTitle() != title; ++i) {
+    const std::string before = userkeys::OpenMenuTitle();
+    desktop::PressKeys("Right");
+    fw::ProcessEventsUntil([&] { return userkeys::OpenMenuTitle() != before; }, 3000);
+  }
+  return userkeys::OpenMenuTitle() == title;
+}
 
 // "-" then "+" after the user moved the standard form: the nano form takes
 // its top right corner, and the standard form comes back where it was.
@@ -73,6 +89,75 @@ TEST_F(FormsOnDisplay, ClearButtonClickedLeavesTheFocusInTheSearchField) {
   EXPECT_EQ(FPR().textfield2->Text(), "b");
   EXPECT_EQ(FPR().TextField3->Text(), "98");
 }
+
+// A search field disabled by "Effacer les résultats" looks disabled in
+// either colour scheme, empty as it is then: the screen shows it otherwise
+// than when the next count enables it again. A click into it leaves the
+// keyboard where it was.
+struct ClearedField {
+  const char* name;
+  bool noir;
+  fw::TextField* (*field)();
+};
+
+void PrintTo(const ClearedField& c, std::ostream* os) { *os << c.name; }
+
+class ClearedSearchField : public FormsOnDisplay, public ::testing::WithParamInterface<ClearedField> {
+ protected:
+  void SetUp() override {
+    FormsOnDisplay::SetUp();
+    wasNoir_ = fenetrecouleurnoir().Checked();
+  }
+  void TearDown() override {
+    userkeys::CloseMenus();
+    if (wasNoir_)
+      App().Noir();
+    else
+      App().gris();
+    FormsOnDisplay::TearDown();
+  }
+
+ private:
+  bool wasNoir_ = false;
+};
+
+TEST_P(ClearedSearchField, LooksDisabledAndTakesNoClick) {
+  if (GetParam().noir)
+    App().Noir();
+  else
+    App().gris();
+  fw::TextField& field = *GetParam().field();
+  DropText("abc");
+  desktop::ActivateByUser(IdOf(FPR()));
+  ASSERT_TRUE(OpenMenuByKeys(Module1::Fichier())) << "open: " << userkeys::OpenMenuTitle();
+  ASSERT_TRUE(userkeys::ChooseInOpenMenu({Module1::Effacerlesresultats()}));
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return !field.Enabled(); }, 5000));
+  ASSERT_EQ(field.Text(), "");
+  const std::vector<unsigned> disabled = desktop::DrawnPixels(field);
+
+  const fw::Control* focused = userkeys::Focused(FPR());
+  desktop::ClickByUser(field);
+  desktop::Settle();
+  EXPECT_FALSE(field.HasFocus());
+  EXPECT_EQ(userkeys::Focused(FPR()), focused) << "the click moved the keyboard";
+
+  DropText("abc");  // the count enables the fields again
+  ASSERT_TRUE(field.Enabled());
+  ASSERT_EQ(field.Text(), "");
+  const std::vector<unsigned> enabled = desktop::DrawnPixels(field);
+  ASSERT_FALSE(enabled.empty()) << "the screen could not be read";
+  ASSERT_EQ(enabled.size(), disabled.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < enabled.size(); ++i) differing += enabled[i] != disabled[i];
+  EXPECT_GT(differing, 0) << "the disabled field is drawn exactly as the enabled one";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClearedSearchField,
+                         ::testing::Values(ClearedField{"CharacterNoir", true, [] { return FPR().textfield2; }},
+                                           ClearedField{"CharacterGris", false, [] { return FPR().textfield2; }},
+                                           ClearedField{"CodeNoir", true, [] { return FPR().TextField3; }},
+                                           ClearedField{"CodeGris", false, [] { return FPR().TextField3; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "-" then "+", clicked or pressed from the keyboard (Tab to the button,
 // then Space): back on the standard form, Space does not switch the form
@@ -154,14 +239,7 @@ TEST_P(FormChosenInTheMenu, TakesTheKeyboard) {
   ASSERT_TRUE(WaitShown(p));
   desktop::ActivateByUser(IdOf(p));
   ASSERT_EQ(desktop::ActiveWindow(), IdOf(p));
-  desktop::PressKeys("F10");
-  ASSERT_TRUE(fw::ProcessEventsUntil([] { return !userkeys::OpenMenuTitle().empty(); }, 5000));
-  for (int i = 0; i < 8 && userkeys::OpenMenuTitle() != Module1::Fenetre(); ++i) {
-    const std::string before = userkeys::OpenMenuTitle();
-    desktop::PressKeys("Right");
-    fw::ProcessEventsUntil([&] { return userkeys::OpenMenuTitle() != before; }, 3000);
-  }
-  ASSERT_EQ(userkeys::OpenMenuTitle(), Module1::Fenetre());
+  ASSERT_TRUE(OpenMenuByKeys(Module1::Fenetre())) << "open: " << userkeys::OpenMenuTitle();
   ASSERT_TRUE(userkeys::ChooseInOpenMenu({GetParam().item()}));
   fw::Window& shown = GetParam().shown();
   ASSERT_TRUE(WaitShown(shown));

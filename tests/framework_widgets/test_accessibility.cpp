@@ -418,6 +418,68 @@ TEST(AccessiblePopupText, TheShownRowIsItsText) {
   EXPECT_EQ(Accessible(*pm)->text(QAccessible::Name).toStdString(), "Liste de ponctuation");
 }
 
+// A step of the user on a popup whose Change handler moves the selection
+// again: the combo shows the row the handler settles on, and meanwhile stays
+// where the user put it, since each move of its selection is announced to
+// assistive tools (counted on a real bus by test_list_popups_on_bus). While
+// the handler asks a question (its event loop runs), the combo shows the row
+// the handler chose before asking.
+struct StepCase {
+  const char* name;
+  std::function<void(fw::PopupMenu&)> handler;  // the program's Change, after the step to row 1
+  int shownAsTheHandlerEnds;
+  int shownAtEnd;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupStep : public ::testing::TestWithParam<StepCase> {};
+
+int ShownRow(const fw::PopupMenu& p) { return static_cast<QComboBox*>(p.widget())->currentIndex(); }
+
+TEST_P(PopupStep, ShowsTheRowTheProgramSettlesOn) {
+  fw::Window w{fw::WindowKind::Document};
+  auto* pm = w.Add<fw::PopupMenu>("pm", nullptr, {0, 0, 120, 20});
+  pm->AddRows(
+      {"Liste par d\xC3\xA9"
+       "faut",
+       "Alpha", "Beta"});
+  pm->SetListIndex(0);
+  bool handling = false;
+  int shownAsTheHandlerEnds = -1;
+  pm->Change = [&] {
+    if (handling) return;  // the handler's own changes
+    handling = true;
+    GetParam().handler(*pm);
+    shownAsTheHandlerEnds = ShownRow(*pm);
+    handling = false;
+  };
+  static_cast<QComboBox*>(pm->widget())->setCurrentIndex(1);  // the user's step
+  EXPECT_EQ(shownAsTheHandlerEnds, GetParam().shownAsTheHandlerEnds);
+  EXPECT_EQ(ShownRow(*pm), GetParam().shownAtEnd);
+  EXPECT_EQ(pm->ListIndex(), GetParam().shownAtEnd);
+  EXPECT_EQ(pm->Text(), pm->List(GetParam().shownAtEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PopupStep,
+                         ::testing::Values(StepCase{"Taken", [](fw::PopupMenu&) {}, 1, 1},
+                                           StepCase{"BackThenTaken",
+                                                    [](fw::PopupMenu& p) {
+                                                      p.SetListIndex(0);
+                                                      p.SetListIndex(1);
+                                                    },
+                                                    1, 1},
+                                           StepCase{"Refused", [](fw::PopupMenu& p) { p.SetListIndex(0); }, 1, 0},
+                                           StepCase{"BackWhileAskedThenTaken",
+                                                    [](fw::PopupMenu& p) {
+                                                      p.SetListIndex(0);
+                                                      fw::ProcessEvents();  // a question's event loop
+                                                      EXPECT_EQ(ShownRow(p), 0) << "while asked";
+                                                      p.SetListIndex(1);
+                                                    },
+                                                    0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- descriptions ----
 
 TEST(AccessibleDescriptions, TheHelpTagIsTheDescriptionAndFollowsIt) {

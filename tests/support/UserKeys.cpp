@@ -61,7 +61,12 @@ void ClickCell(fw::ListBox& list, int row, int column) {
 }
 
 std::vector<unsigned> Looks(const fw::Control& c) {
-  const QImage image = c.widget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  // Drawn as part of its window, as the screen shows it: a widget drawn
+  // alone leaves out its own graphics effect (a disabled field's dimming).
+  const QWidget* w = c.widget();
+  QWidget* top = w->window();
+  const QRect area(w->mapTo(top, QPoint(0, 0)), w->size());
+  const QImage image = top->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
   std::vector<unsigned> pixels;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));

@@ -25,7 +25,7 @@ void Press(const std::string& keys);
 void Click(fw::Control& c);
 // Clicks the middle of a cell of a list (the row scrolled into view first).
 void ClickCell(fw::ListBox& list, int row, int column);
-// The control as it is drawn now, one ARGB value per pixel.
+// The control as it is drawn now in its window, one ARGB value per pixel.
 std::vector<unsigned> Looks(const fw::Control& c);
 // The control of the window that has the keyboard focus (nullptr: none).
 fw::Control* Focused(const fw::Window& w);

@@ -53,8 +53,9 @@ Look LookOf(const fw::Control& c) {
   return look;
 }
 
-// How far a disabled control's background may lie from its enabled one (a
-// button's shade lightens a little).
+// How much farther from its window's background a disabled control's
+// background may lie than its enabled one (a button's shade lightens a
+// little).
 constexpr int kSameLook = 60;
 
 struct LookCase {
@@ -98,10 +99,12 @@ TEST_P(DisabledLook, IsDimmed) {
   const Look disabled = LookOf(control);
   EXPECT_GT(enabled.contrast, 0) << "nothing drawn";
   EXPECT_LT(disabled.contrast, enabled.contrast) << "drawn as strongly disabled as enabled";
-  // Dimmed in its scheme, not turned into another one: a dark field stays
-  // dark on the black window.
-  EXPECT_LE(Distance(disabled.background, enabled.background), kSameLook)
-      << std::hex << "background #" << enabled.background << " turned #" << disabled.background << " once disabled";
+  // Dimmed in its scheme, toward the window it lies on, not turned into
+  // another scheme: a dark field stays dark on the black window.
+  const unsigned window = control.ParentWindow().BackColor().rgb & 0xFFFFFF;
+  EXPECT_LE(Distance(disabled.background, window), Distance(enabled.background, window) + kSameLook)
+      << std::hex << "background #" << enabled.background << " turned #" << disabled.background
+      << " once disabled, on a window of #" << window;
 }
 
 fw::Control& Plus() { return *Fponctuation().BBPlus; }
