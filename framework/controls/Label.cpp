@@ -6,7 +6,7 @@
 #include "framework/windows/Window.h"
 #include "framework/controls/AccessibleNames.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 
 namespace fw {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 #include "framework/toolkit/Toolkit.h"
 
 namespace fw {
