@@ -7,6 +7,7 @@
 #include "framework/controls/AccessibleNames.h"
 #include "framework/toolkit/QtText.h"
 #include "framework/drawing/QtValues.h"
+#include "framework/controls/ControlImpl.h"
 
 namespace fw {
 

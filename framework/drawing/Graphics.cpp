@@ -9,7 +9,6 @@
 
 #include "framework/toolkit/QtText.h"
 #include "framework/drawing/QtValues.h"
-#include "framework/toolkit/Toolkit.h"
 
 namespace fw {
 

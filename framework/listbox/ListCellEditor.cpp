@@ -5,7 +5,7 @@
 
 #include "framework/listbox/ListBoxView.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/drawing/QtValues.h"
+#include "framework/controls/ControlImpl.h"
 #include "framework/controls/TextFieldLimit.h"
 #include "framework/controls/TextFieldMenu.h"
 #include "framework/transfer/TextFieldPaste.h"

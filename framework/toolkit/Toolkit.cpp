@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include "framework/drawing/QtValues.h"
 #include "framework/windows/Window.h"
 
 namespace fw::detail {
