@@ -26,7 +26,7 @@
 #include "framework/run/OutsideDocuments.h"
 #include "framework/Seams.h"
 #include "framework/transfer/TextFieldPaste.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/run/Toolkit.h"
 #include "framework/windows/WindowImpl.h"
 
 namespace fw {

@@ -1,5 +1,5 @@
 // The toolkit's application object and its shared look.
-#include "framework/toolkit/Toolkit.h"
+#include "framework/run/Toolkit.h"
 
 #include "framework/transfer/X11ClipboardWatch.h"
 
