@@ -9,7 +9,7 @@
 #include "framework/drawing/QtValues.h"
 #include "framework/controls/TextFieldMenu.h"
 #include "framework/controls/TextFieldLimit.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw {
 

@@ -8,7 +8,7 @@
 #include "framework/controls/ControlImpl.h"
 #include "framework/controls/TextFieldLimit.h"
 #include "framework/controls/TextFieldMenu.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw::detail {
 
