@@ -4,7 +4,7 @@
 #include "core/t.h"
 #include "framework/transfer/Clipboard.h"
 #include "framework/system/Dialogs.h"
-#include "framework/transfer/DragItem.h"
+#include "framework/controls/Controls.h"
 #include "framework/windows/Placement.h"
 #include "framework/system/System.h"
 #include "mainwindow/FPR.h"

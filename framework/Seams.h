@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 
-#include "framework/files/FolderItem.h"
 #include "framework/text/Text.h"
 
+// Declared only: files/ reads these seams (SpecialFolder.cpp), so this header
+// stands below it.
 namespace fw {
+class FolderItem;
 class Window;
 }
 

@@ -25,8 +25,8 @@
 #include "framework/run/Run.h"
 #include "framework/run/OutsideDocuments.h"
 #include "framework/Seams.h"
-#include "framework/transfer/TextFieldPaste.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/controls/TextFieldPaste.h"
+#include "framework/run/Toolkit.h"
 #include "framework/windows/WindowImpl.h"
 
 namespace fw {

@@ -6,7 +6,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/controls/ControlImpl.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 
 namespace fw {
 

@@ -2,17 +2,14 @@
 // files of registered types, from a real drag or through Drop().
 #include <QMimeData>
 #include <QPainter>
-#include <QUrl>
 #include <QWidget>
-#include <algorithm>
 
 #include "framework/run/Application.h"
 #include "framework/controls/Controls.h"
 #include "framework/windows/Window.h"
+#include "framework/controls/CanvasDrops.h"
 #include "framework/transfer/Drops.h"
 #include "framework/drawing/PictureImpl.h"
-#include "framework/transfer/MimeText.h"
-#include "framework/toolkit/QtText.h"
 #include "framework/windows/WindowImpl.h"
 
 namespace fw {
@@ -96,47 +93,6 @@ QPoint MapTo(const Canvas& target, QWidget* receiver, const QPointF& pos) {
 }
 
 }  // namespace
-
-DragItem FileListItem(std::string_view list) {
-  DragItem item;
-  while (!list.empty()) {
-    const std::size_t end = list.find('\n');
-    QByteArray line = QByteArray(list.data(), qsizetype(std::min(end, list.size()))).trimmed();
-    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QUrl first = QUrl::fromEncoded(line);
-    if (first.isLocalFile()) {
-      item.FolderItemAvailable = true;
-      item.File = FolderItem(FromQ(first.toLocalFile()));
-    }
-    break;
-  }
-  return item;
-}
-
-DragItem DragItemFromMime(const QMimeData& mime, bool atDrop) {
-  DragItem item;
-  if (!atDrop) {
-    // Reading what another program offers can wait on that program (the
-    // toolkit's transfer stops the event loop meanwhile): a list or a text,
-    // possibly gigabytes, is read once, at the drop, not at every move.
-    // Checked with Qt 6.4.2 (Debian 12); guarded by FileListDragged.HungSourceLeavesTheWindowsLive
-    // (tests/display/test_drops_from_another_program.cpp).
-    item.FolderItemAvailable = mime.hasUrls();
-    item.TextAvailable = OffersTextForm(mime);
-    return item;
-  }
-  if (mime.hasUrls()) {
-    const QByteArray list = mime.data(QStringLiteral("text/uri-list"));
-    item = FileListItem(std::string_view(list.constData(), std::size_t(list.size())));
-    if (item.FolderItemAvailable) return item;
-  }
-  if (OffersText(mime)) {
-    item.TextAvailable = true;
-    item.Text = TextOfMime(mime);
-  }
-  return item;
-}
 
 DropKind ResolveDrop(const Canvas& canvas, const DragItem& item) {
   if (canvas.DropsRefused && canvas.DropsRefused()) return DropKind::Refused;

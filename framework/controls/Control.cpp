@@ -13,7 +13,7 @@
 #include "framework/controls/AccessibleNames.h"
 #include "framework/controls/ControlImpl.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/drawing/QtValues.h"
 #include "framework/windows/WindowImpl.h"
 
 namespace fw {

@@ -1,6 +1,6 @@
 // Layer internals: what a control keeps beside its widget (its rectangle in
-// its parent's coordinates and the base of the lock emulation), and the lock
-// arithmetic.
+// its parent's coordinates and the base of the lock emulation), the lock
+// arithmetic, and a control's alignment as Qt takes it.
 #pragma once
 
 #include <QObject>
@@ -45,6 +45,18 @@ void MarkControlWidget(QWidget* w);
 bool IsControlWidget(const QWidget* w);
 // True when the point (in `w`'s coordinates) lies on a control laid over `w`.
 bool OnChildControl(QWidget* w, const QPoint& p);
+
+// The horizontal part of a Qt alignment (Default is left).
+inline Qt::Alignment HorizontalAlignment(Align a) {
+  switch (a) {
+    case Align::Center:
+      return Qt::AlignHCenter;
+    case Align::Right:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
 
 }  // namespace detail
 }  // namespace fw

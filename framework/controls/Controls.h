@@ -255,6 +255,12 @@ class Canvas : public Control {
   std::vector<String> fileTypes_;
 };
 
+// Whether the text (or the file list) of a drop is still arriving from the
+// program it was dragged from (the drop zone gets it once whole).
+bool DroppedTextArriving();
+// Gives up the drop arriving: the drop zone gets nothing.
+void GiveUpDroppedText();
+
 class BevelButton : public Control {
  public:
   BevelButton(Window& w, Control* parent, String name, Rect r);

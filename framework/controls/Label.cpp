@@ -6,7 +6,8 @@
 #include "framework/windows/Window.h"
 #include "framework/controls/AccessibleNames.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
+#include "framework/controls/ControlImpl.h"
 
 namespace fw {
 

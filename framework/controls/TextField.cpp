@@ -8,10 +8,10 @@
 #include "framework/controls/Controls.h"
 #include "framework/controls/ControlImpl.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 #include "framework/controls/TextFieldMenu.h"
 #include "framework/controls/TextFieldLimit.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw {
 

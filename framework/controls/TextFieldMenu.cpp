@@ -10,7 +10,7 @@
 #include <QStyleHints>
 
 #include "framework/transfer/Clipboard.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw::detail {
 

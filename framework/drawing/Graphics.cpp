@@ -8,8 +8,7 @@
 #include <cmath>
 
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/drawing/QtValues.h"
 
 namespace fw {
 

@@ -11,7 +11,7 @@
 
 #include "framework/listbox/ListBoxLogic.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/controls/ControlImpl.h"
 
 namespace fw::detail {
 

@@ -5,10 +5,10 @@
 
 #include "framework/listbox/ListBoxView.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/controls/ControlImpl.h"
 #include "framework/controls/TextFieldLimit.h"
 #include "framework/controls/TextFieldMenu.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw::detail {
 

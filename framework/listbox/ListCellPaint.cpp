@@ -9,7 +9,7 @@
 
 #include "framework/listbox/ListBoxView.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 
 namespace fw::detail {
 

@@ -16,7 +16,7 @@
 #include "framework/menus/MenuItemImpl.h"
 #include "framework/drawing/PictureImpl.h"
 #include "framework/run/Run.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw {
 

@@ -28,7 +28,7 @@
 #include "framework/menus/MenuItemImpl.h"
 #include "framework/run/OutsideDocuments.h"
 #include "framework/run/Run.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/run/Toolkit.h"
 
 namespace fw {
 

@@ -33,7 +33,7 @@
 
 #include "framework/run/FiberGuard.h"
 #include "framework/run/Run.h"
-#include "framework/toolkit/Toolkit.h"
+#include "framework/run/Toolkit.h"
 
 namespace fw {
 

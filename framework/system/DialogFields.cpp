@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "framework/controls/TextFieldMenu.h"
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 namespace fw::detail {
 

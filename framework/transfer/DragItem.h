@@ -20,10 +20,4 @@ struct DragItem {
   TransferOutcome FileOutcome = TransferOutcome::Taken;
 };
 
-// Whether the text (or the file list) of a drop is still arriving from the
-// program it was dragged from (the drop zone gets it once whole).
-bool DroppedTextArriving();
-// Gives up the drop arriving: the drop zone gets nothing.
-void GiveUpDroppedText();
-
 }  // namespace fw

@@ -18,7 +18,7 @@
 #include "framework/menus/MenuView.h"
 #include "framework/drawing/PictureImpl.h"
 #include "framework/toolkit/QtText.h"
-#include "framework/toolkit/QtValues.h"
+#include "framework/drawing/QtValues.h"
 #include "framework/run/Run.h"
 #include "framework/Seams.h"
 #include "framework/windows/TopLevel.h"

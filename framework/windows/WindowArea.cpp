@@ -4,7 +4,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/ControlImpl.h"
-#include "framework/transfer/Drops.h"
+#include "framework/controls/CanvasDrops.h"
 #include "framework/windows/WindowImpl.h"
 
 namespace fw {

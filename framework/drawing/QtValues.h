@@ -1,4 +1,5 @@
-// Layer internals: the layer's colours and alignments as Qt takes them.
+// Layer internals: the layer's colours, and its default text size, as Qt takes
+// them.
 #pragma once
 
 #include <QColor>
@@ -6,23 +7,13 @@
 #include <QWidget>
 
 #include "framework/drawing/Color.h"
-#include "framework/controls/Control.h"
 
 namespace fw::detail {
 
-inline QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+// Text size, in pixels, of a control whose size is 0 (the layer's default).
+constexpr int kDefaultTextPixels = 13;
 
-// The horizontal part of a Qt alignment (Default is left).
-inline Qt::Alignment HorizontalAlignment(Align a) {
-  switch (a) {
-    case Align::Center:
-      return Qt::AlignHCenter;
-    case Align::Right:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
-  }
-}
+inline QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 // Sets one colour role of a widget's own palette while it is enabled; the
 // disabled state keeps the toolkit's colour, so that a disabled control is

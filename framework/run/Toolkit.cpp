@@ -1,5 +1,5 @@
 // The toolkit's application object and its shared look.
-#include "framework/toolkit/Toolkit.h"
+#include "framework/run/Toolkit.h"
 
 #include "framework/transfer/X11ClipboardWatch.h"
 
@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include "framework/drawing/QtValues.h"
 #include "framework/windows/Window.h"
 
 namespace fw::detail {

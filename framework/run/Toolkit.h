@@ -8,9 +8,6 @@ class QApplication;
 
 namespace fw::detail {
 
-// Text size, in pixels, of a control whose size is 0 (the layer's default).
-constexpr int kDefaultTextPixels = 13;
-
 // Settles the environment that Qt reads when the application object is
 // created; call it before creating the QApplication. Qt's own event
 // dispatcher is chosen over GLib's: GLib's main loop does not allow the

@@ -8,7 +8,7 @@
 // the field's few bytes.
 // Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardPaste.HungOwnerHoldsNoPaste and
 // CellPaste.HungOwnerHoldsNoPaste (tests/display/test_clipboard_offer.cpp).
-#include "framework/transfer/TextFieldPaste.h"
+#include "framework/controls/TextFieldPaste.h"
 
 #include <QClipboard>
 #include <QEvent>

@@ -31,6 +31,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/transfer/DragItem.h"
 #include "framework/transfer/Arrival.h"
+#include "framework/controls/CanvasDrops.h"
 #include "framework/transfer/Drops.h"
 #include "framework/transfer/X11Display.h"
 #include "framework/transfer/X11Selection.h"
