@@ -66,7 +66,7 @@ std::unique_ptr<PrintJob> OpenPrinter(Window* parent) {
     if (pdf->empty()) return nullptr;  // the test answered Cancel
     impl->printer.setOutputFormat(QPrinter::PdfFormat);
     impl->printer.setOutputFileName(detail::ToQ(*pdf));
-  } else if (detail::TestMode()) {
+  } else if (detail::TestMode() && !detail::RealFileDialogs()) {
     detail::RecordFileDialog("print");
     return nullptr;  // nobody to answer the dialog
   } else {
