@@ -8,7 +8,6 @@
 #include <QPrinter>
 
 #include "framework/windows/Window.h"
-#include "framework/system/DialogFields.h"
 #include "framework/toolkit/QtText.h"
 #include "framework/Seams.h"
 
@@ -71,7 +70,6 @@ std::unique_ptr<PrintJob> OpenPrinter(Window* parent) {
     return nullptr;  // nobody to answer the dialog
   } else {
     QPrintDialog dialog(&impl->printer, parent ? parent->widget() : nullptr);
-    detail::KeepOtherProgramsTextOut(&dialog);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
   if (!impl->Begin()) return nullptr;
