@@ -56,9 +56,9 @@ void QueueSaveDialogAnswer(const FolderItem& file);
 // The next print job goes to this PDF file without a dialog ("": Cancel).
 void PrintNextJobToPdf(const String& path);
 int PendingDialogAnswers();
-// With no queued answer, the open and save dialogs are the toolkit's own and
-// wait for input, which the test then gives them (from a timer); off: they
-// cancel at once.
+// With no queued answer, the open, save and print dialogs are the toolkit's
+// own and wait for input, which the test then gives them (from a timer); off:
+// they cancel at once.
 void UseRealFileDialogs(bool on);
 // Called instead of the modal loop when a window is shown modally; it must
 // hide or close the window (press one of its buttons). Empty: real modal loop

@@ -9,9 +9,7 @@
 #include "framework/controls/ControlImpl.h"
 #include "framework/toolkit/QtText.h"
 #include "framework/drawing/QtValues.h"
-#include "framework/controls/TextFieldMenu.h"
 #include "framework/controls/TextFieldLimit.h"
-#include "framework/controls/TextFieldPaste.h"
 
 namespace fw {
 
@@ -68,8 +66,6 @@ TextField::TextField(Window& w, Control* parent, String name, Rect r)
   // Drops go to the drop zone under the field, not into the field.
   e->setAcceptDrops(false);
   e->setFocusPolicy(Qt::StrongFocus);
-  detail::UseTextFieldMenu(e);
-  detail::UseLayerPaste(e);
   QObject::connect(e, &QLineEdit::textChanged, geometry().events.get(), [this] {
     if (TextChange) TextChange();
   });

@@ -25,7 +25,9 @@ QString ItemText(const char* text, QKeySequence::StandardKey key = QKeySequence:
   return shown;
 }
 
-QMenu* BuildMenu(QLineEdit* edit) {
+}  // namespace
+
+QMenu* NewTextFieldMenu(QLineEdit* edit) {
   auto* menu = new QMenu(edit);
   menu->setObjectName(QStringLiteral("qt_edit_menu"));
   const bool writable = !edit->isReadOnly();
@@ -53,17 +55,6 @@ QMenu* BuildMenu(QLineEdit* edit) {
   a = menu->addAction(ItemText("Select All", QKeySequence::SelectAll), edit, &QLineEdit::selectAll);
   a->setEnabled(!edit->text().isEmpty() && edit->selectedText() != edit->text());
   return menu;
-}
-
-}  // namespace
-
-void UseTextFieldMenu(QLineEdit* edit) {
-  edit->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& at) {
-    QMenu* menu = BuildMenu(edit);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(edit->mapToGlobal(at));
-  });
 }
 
 }  // namespace fw::detail

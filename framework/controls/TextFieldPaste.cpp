@@ -6,17 +6,15 @@
 // cut to what the field holds before it is inserted, and no more of another
 // program's text is kept than the field can take: a text of any size costs
 // the field's few bytes.
+// The paste keys, menu and button of every field come here through
+// TextWidgetSeal.cpp.
 // Checked with Qt 6.4.2 (Debian 12); guarded by ClipboardPaste.HungOwnerHoldsNoPaste and
 // CellPaste.HungOwnerHoldsNoPaste (tests/display/test_clipboard_offer.cpp).
 #include "framework/controls/TextFieldPaste.h"
 
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QObject>
 #include <algorithm>
 #include <memory>
@@ -114,41 +112,6 @@ void Paste(QLineEdit* edit, Selection selection, int start, int length) {
   }
 }
 
-// The middle button's release pastes the text last selected, as the
-// toolkit's release does: the field's selection given up, the text inserted
-// at the cursor, which the button's press placed where it was clicked.
-// Returns whether the paste was taken over from the toolkit: always, but
-// where it pastes nothing.
-bool PastePrimary(QLineEdit* edit) {
-  // Where the toolkit pastes nothing, nothing is taken over.
-  if (edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) return false;
-  GiveUpWaitingPaste(edit);
-  edit->deselect();
-  Paste(edit, Selection::Primary, edit->cursorPosition(), 0);
-  return true;
-}
-
-class PasteEvents final : public QObject {
- public:
-  explicit PasteEvents(QLineEdit* edit) : QObject(edit) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return false;
-    if (event->type() == QEvent::KeyPress) {
-      if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
-      PasteInto(edit);
-      return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) return false;
-      return PastePrimary(edit);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 void PasteInto(QLineEdit* edit) {
@@ -160,7 +123,16 @@ void PasteInto(QLineEdit* edit) {
   Paste(edit, Selection::Clipboard, start, length);
 }
 
-void UseLayerPaste(QLineEdit* edit) { edit->installEventFilter(new PasteEvents(edit)); }
+// As the toolkit's release does: the field's selection given up, the text
+// inserted at the cursor.
+bool PastePrimary(QLineEdit* edit) {
+  // Where the toolkit pastes nothing, nothing is taken over.
+  if (edit->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection()) return false;
+  GiveUpWaitingPaste(edit);
+  edit->deselect();
+  Paste(edit, Selection::Primary, edit->cursorPosition(), 0);
+  return true;
+}
 
 int PastesWaiting() { return g_waiting; }
 

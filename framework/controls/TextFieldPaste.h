@@ -18,12 +18,13 @@ namespace fw::detail {
 // copied or selected anywhere, nothing happens.
 void PasteInto(QLineEdit* edit);
 
-// Makes the paste keys of `edit` (Ctrl+V, Shift+Insert: the platform's paste
-// sequence) paste through PasteInto, and its middle button paste another X11
-// program's primary selection (the text last selected) the same way, where
-// it was clicked. The program's own selection, and other platforms', are
-// pasted by the toolkit.
-void UseLayerPaste(QLineEdit* edit);
+// The middle button's paste into `edit`, on its release: another X11
+// program's primary selection (the text last selected) pasted as PasteInto
+// pastes, where it was clicked (the button's press placed the cursor there).
+// Returns whether the paste was taken over from the toolkit: always, but
+// where the toolkit pastes nothing (a read-only field, no primary selection).
+// The program's own selection is inserted at once.
+bool PastePrimary(QLineEdit* edit);
 
 // Pastes asked and still waiting for their text.
 int PastesWaiting();

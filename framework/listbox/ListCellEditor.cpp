@@ -7,8 +7,6 @@
 #include "framework/toolkit/QtText.h"
 #include "framework/controls/ControlImpl.h"
 #include "framework/controls/TextFieldLimit.h"
-#include "framework/controls/TextFieldMenu.h"
-#include "framework/controls/TextFieldPaste.h"
 
 namespace fw::detail {
 
@@ -18,13 +16,6 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   auto* e = new QLineEdit(parent);
   e->setFrame(false);
   LimitLength(e, d ? d->lb.CellMaxLength() : kDefaultMaxLength);
-  // No drop: the toolkit would read a dragged text itself, with the event
-  // loop stopped for as long as the source takes, and without bound.
-  e->setAcceptDrops(false);
-  // Neither its menu nor its paste waits for the program that holds the
-  // clipboard.
-  UseTextFieldMenu(e);
-  UseLayerPaste(e);
   if (d) d->EditorCreated(e, index);
   return e;
 }

@@ -1,6 +1,7 @@
 // The toolkit's application object and its shared look.
 #include "framework/run/Toolkit.h"
 
+#include "framework/transfer/TextWidgetSeal.h"
 #include "framework/transfer/X11ClipboardWatch.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ QApplication* CreateToolkit(int& argc, char** argv) {
   // Whether another program's clipboard offers text is known before the
   // first menu opens.
   StartX11ClipboardWatch();
+  // No widget made from now on waits for another program's text.
+  SealTextWidgets(*app);
   return app;
 }
 

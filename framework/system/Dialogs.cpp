@@ -16,7 +16,6 @@
 #include "framework/run/Application.h"
 #include "framework/windows/Window.h"
 #include "framework/system/BoxText.h"
-#include "framework/system/DialogFields.h"
 #include "framework/toolkit/QtText.h"
 #include "framework/Seams.h"
 
@@ -131,7 +130,6 @@ FolderItem ShowOpenDialog(const OpenDialogOptions& options) {
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr), detail::OneLineText(options.Title),
                                                  ExistingFolder(options.InitialDirectory.Path()));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
-  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   if (!options.ActionButtonCaption.empty())
@@ -148,7 +146,6 @@ FolderItem GetSaveFolderItem(const String& fileTypeName, const String& defaultNa
   if (detail::TestMode() && !detail::RealFileDialogs()) return {};
   QPointer<QFileDialog> dialog = new QFileDialog(DialogParent(nullptr));
   const std::unique_ptr<QFileDialog, DeleteIfAlive> owner(dialog.data(), DeleteIfAlive{dialog});
-  detail::KeepOtherProgramsTextOut(dialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDirectory(ExistingFolder(SpecialFolder::Documents().Path()));

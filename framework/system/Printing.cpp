@@ -8,7 +8,6 @@
 #include <QPrinter>
 
 #include "framework/windows/Window.h"
-#include "framework/system/DialogFields.h"
 #include "framework/toolkit/QtText.h"
 #include "framework/Seams.h"
 
@@ -66,12 +65,11 @@ std::unique_ptr<PrintJob> OpenPrinter(Window* parent) {
     if (pdf->empty()) return nullptr;  // the test answered Cancel
     impl->printer.setOutputFormat(QPrinter::PdfFormat);
     impl->printer.setOutputFileName(detail::ToQ(*pdf));
-  } else if (detail::TestMode()) {
+  } else if (detail::TestMode() && !detail::RealFileDialogs()) {
     detail::RecordFileDialog("print");
     return nullptr;  // nobody to answer the dialog
   } else {
     QPrintDialog dialog(&impl->printer, parent ? parent->widget() : nullptr);
-    detail::KeepOtherProgramsTextOut(&dialog);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
   if (!impl->Begin()) return nullptr;

@@ -8,13 +8,13 @@
 // rest, as the user sees it.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QFileDialog>
+#include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -35,6 +35,7 @@
 #include "punctuation/Fponctuation.h"
 #include "tests/app/AppFixture.h"
 #include "tests/display/Desktop.h"
+#include "tests/display/ToolkitDialogs.h"
 #include "tests/support/AppSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UserKeys.h"
@@ -985,40 +986,73 @@ class DialogFieldDrop : public AppTest, public ::testing::WithParamInterface<Cel
   }
 };
 
-TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
-  ASSERT_TRUE(desktop::WaitShown(FPR()));
+// A text dragged from another program onto `field` of the toolkit's
+// `dialog`: what the source saw, the longest stall of the event loop
+// meanwhile, and the field's text after it.
+struct FieldDrop {
   SourceRun run;
   double stall = -1;
-  std::string name = "<no dialog>";
-  QTimer driver;
-  driver.setInterval(20);
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    driver.stop();
-    desktop::Settle(300);  // framed and placed by the window manager
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (field) {
-      const QPoint at = field->mapToGlobal(field->rect().center());
-      fw::StallProbe probe;
-      probe.Start();
-      run = DragOnto(At(desktop::WindowId(dialog->window()->winId()), at.x(), at.y()), GetParam().mode, "xyz", 65536,
-                     "mime", nullptr, 0, false);
-      probe.Stop();
-      stall = probe.LongestGapMs();
-      name = field->text().toStdString();
-    }
-    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+  std::string text;
+};
+
+FieldDrop DropOnField(QDialog& dialog, QLineEdit& field, const char* mode) {
+  FieldDrop drop;
+  const QPoint at = field.mapToGlobal(field.rect().center());
+  fw::StallProbe probe;
+  probe.Start();
+  drop.run =
+      DragOnto(At(desktop::WindowId(dialog.winId()), at.x(), at.y()), mode, "xyz", 65536, "mime", nullptr, 0, false);
+  probe.Stop();
+  drop.stall = probe.LongestGapMs();
+  drop.text = field.text().toStdString();
+  return drop;
+}
+
+// Refused under the pointer, the text never asked for, the windows live, the
+// field's text as it was.
+void ExpectRefused(const FieldDrop& drop, const std::string& before) {
+  std::printf("longest stall: %.1f ms\n", drop.stall);
+  EXPECT_LT(drop.stall, kLongestStallMs);
+  EXPECT_EQ(drop.run.Line("status"), "status 0");
+  EXPECT_EQ(drop.run.exitStatus, 2) << "the drop was not refused";
+  EXPECT_EQ(drop.run.Line("request"), "") << "the text was asked for";
+  EXPECT_EQ(drop.text, before);
+}
+
+TEST_P(DialogFieldDrop, IsRefusedAndTheWindowsStayLive) {
+  ASSERT_TRUE(desktop::WaitShown(FPR()));
+  FieldDrop drop;
+  const bool seen = toolkitdialogs::Inside(toolkitdialogs::OpenSaveDialog, [&](QDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field) drop = DropOnField(dialog, *field, GetParam().mode);
+    return field != nullptr;
   });
-  driver.start();
-  EXPECT_TRUE(fw::GetSaveFolderItem("archive", "nom", {}).IsNull());
-  std::printf("longest stall: %.1f ms\n", stall);
-  EXPECT_GE(stall, 0.0) << "the dialog was not seen";
-  EXPECT_LT(stall, kLongestStallMs);
-  EXPECT_EQ(run.Line("status"), "status 0");
-  EXPECT_EQ(run.exitStatus, 2) << "the drop was not refused";
-  EXPECT_EQ(run.Line("request"), "") << "the text was asked for";
-  EXPECT_EQ(name, "nom");
+  ASSERT_TRUE(seen) << "no name field was seen";
+  ExpectRefused(drop, "nom");
+}
+
+// The same onto the name editor of a new folder ("Créer un nouveau dossier")
+// in the open dialog, which the dialog makes once the button is pressed: the
+// drop is refused, the windows stay live, and the folder keeps its name (a
+// drop that was taken renamed it to the text dropped).
+TEST_P(DialogFieldDrop, NewFolderEditorRefusesIt) {
+  ASSERT_TRUE(desktop::WaitShown(FPR()));
+  const fw::FolderItem folder = TempFolder();
+  FieldDrop drop;
+  std::string created;
+  const bool seen = toolkitdialogs::Inside([&folder] { toolkitdialogs::OpenOpenDialog(folder); },
+                                           [&](QDialog& dialog) {
+                                             QLineEdit* editor = toolkitdialogs::NewFolderEditor(dialog);
+                                             if (!editor) return false;
+                                             created = editor->text().toStdString();  // the new folder's name
+                                             drop = DropOnField(dialog, *editor, GetParam().mode);
+                                             return true;
+                                           });
+  ASSERT_TRUE(seen) << "no name editor was seen";
+  ExpectRefused(drop, created);
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::directory_iterator(folder.Path())) entries.push_back(e.path().filename());
+  EXPECT_EQ(entries, std::vector<std::string>{created});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, DialogFieldDrop,

@@ -1,0 +1,106 @@
+#include "tests/display/ToolkitDialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "framework/run/Application.h"
+#include "framework/system/Dialogs.h"
+#include "framework/system/Printing.h"
+
+namespace toolkitdialogs {
+
+bool Inside(const std::function<void()>& open, const std::function<bool(QDialog&)>& inside) {
+  bool found = false;
+  const QDialog* outer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == outer || !dialog->isVisible()) return;
+    driver.stop();
+    // Framed and activated by the window manager, as a person finds it.
+    if (!QTest::qWaitForWindowActive(dialog)) std::printf("the dialog was not activated\n");
+    const QPointer<QDialog> alive(dialog);
+    found = inside(*dialog);
+    if (alive) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+  });
+  driver.start();
+  open();
+  return found;
+}
+
+void OpenPrintDialog() { fw::OpenPrinter(); }
+
+void OpenOpenDialog(const fw::FolderItem& folder) {
+  fw::OpenDialogOptions options;
+  options.InitialDirectory = folder;
+  fw::ShowOpenDialog(options);
+}
+
+void OpenSaveDialog() { fw::GetSaveFolderItem("archive", "nom", {}); }
+
+namespace {
+
+// Presses the enabled button of `d` named `name`, which opens a dialog, and
+// returns once that dialog is closed.
+void PressOpening(QDialog& d, const char* name) {
+  QAbstractButton* button = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  if (button && button->isEnabled()) button->click();
+}
+
+}  // namespace
+
+bool ShowPrintOptions(QDialog& print) {
+  for (QPushButton* b : print.findChildren<QPushButton*>()) {
+    if (!b->text().remove(u'&').startsWith(QStringLiteral("Options"))) continue;
+    b->click();
+    return fw::ProcessEventsUntil([&print] { return print.findChild<QWidget*>(QStringLiteral("copies"))->isVisible(); },
+                                  5000);
+  }
+  return false;
+}
+
+void OpenPrintProperties(QDialog& print) { PressOpening(print, "properties"); }
+
+void OpenPrintFileChooser(QDialog& print) { PressOpening(print, "fileBrowser"); }
+
+QLineEdit* NewFolderEditor(QDialog& files) {
+  auto* button = files.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+  if (!button || !button->isEnabled()) return nullptr;
+  button->click();
+  QLineEdit* editor = nullptr;
+  fw::ProcessEventsUntil(
+      [&] {
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        for (QWidget* w = editor; w; w = w->parentWidget())
+          if (qobject_cast<QAbstractItemView*>(w)) return true;
+        editor = nullptr;
+        return false;
+      },
+      5000);
+  return editor;
+}
+
+QLineEdit* TextOf(QWidget& w) {
+  if (auto* e = qobject_cast<QLineEdit*>(&w)) return e;
+  if (auto* combo = qobject_cast<QComboBox*>(&w)) return combo->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(&w)) return w.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  return nullptr;
+}
+
+std::string Describe(const QWidget& w) {
+  return std::string(w.metaObject()->className()) + " \"" + w.objectName().toStdString() + "\"";
+}
+
+}  // namespace toolkitdialogs
