@@ -1,7 +1,7 @@
 // The toolkit's application object and its shared look.
 #include "framework/run/Toolkit.h"
 
-#include "framework/transfer/TextWidgetSeal.h"
+#include "framework/controls/TextWidgetSeal.h"
 #include "framework/transfer/X11ClipboardWatch.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 // DialogWidgetSeal (tests/display/test_toolkit_dialogs.cpp),
 // DialogFieldDrop (tests/display/test_drops_from_another_program.cpp), and
 // ClipboardPaste and CellPaste (tests/display/test_clipboard_offer.cpp).
-#include "framework/transfer/TextWidgetSeal.h"
+#include "framework/controls/TextWidgetSeal.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
