@@ -405,9 +405,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.Send("choose " + kLongName);
                                 t.Send("choose Supprimer");
                               },
-                              "\"" + kLongName + "\" ?"},
+                              "«\u00A0" + kLongName + "\u00A0» ?"},
                       NameBox{"UnreadableList", [](BoxesQuotingAListName& t) { t.Send("choose " + kUnreadableName); },
-                              "\"" + kUnreadableName + "\""},
+                              "«\u00A0" + kUnreadableName + "\u00A0»"},
                       // The lists folder has become a file: the list cannot
                       // be saved.
                       NameBox{"ListNotSaved",
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                 t.Send("choose Enregistrer");
                               },
-                              "\"" + kLongName + "\""}),
+                              "«\u00A0" + kLongName + "\u00A0»"}),
     [](const ::testing::TestParamInfo<NameBox>& info) { return std::string(info.param.name); });
 
 // Thousands of punctuation lists in the preferences folder: both popups
