@@ -9,7 +9,11 @@
 # their own, never the user's.
 #
 # Given a program, it runs it with DISPLAY naming the server and exits with
-# its status. With --hold, it writes the display's name (":N") on its
+# its status. Once the program has ended (and the display with it), no other
+# process may hold its output: one still holding it after 10 s is named and
+# ended, and the run fails (CTest reads a test's output until every process
+# holding it has closed it, and would wait for a leftover child until the
+# test's time limit). With --hold, it writes the display's name (":N") on its
 # standard output once the display is up, and keeps the display until its
 # standard input ends (the program that started it ended, whatever way) or a
 # signal comes: for a test program that needs more than one server.
@@ -127,6 +131,69 @@ stop_display() {
   [[ -n "$xvfb_pid" ]] && stop_process "$xvfb_pid" Xvfb
   wm_pid="" xvfb_pid=""
 }
+# The processes that hold this script's standard output or error for
+# writing when those are a pipe or a socket (as a test runner gives), this
+# script and those that started it (which wait for it) left out; one process
+# id a line. Run with its standard error elsewhere for good (exec: a
+# redirection of a call keeps a copy), so that its own processes hold
+# neither.
+output_holders() {
+  local fd link links=() pattern=() ancestors=" $$ " pid=$PPID
+  for fd in 1 2; do
+    link=$(readlink "/proc/$$/fd/$fd") || continue
+    [[ "$link" == pipe:* || "$link" == socket:* ]] && links+=("$link")
+  done
+  ((${#links[@]})) || return 0
+  # "pipe:[INODE]" as find's pattern: ? for each bracket.
+  for link in "${links[@]}"; do
+    ((${#pattern[@]})) && pattern+=(-o)
+    pattern+=(-lname "${link%%:*}:?${link//[^0-9]/}?")
+  done
+  while ((pid > 1)); do
+    ancestors+="$pid "
+    pid=$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || break
+    [[ -n "$pid" ]] || break
+  done
+  local entry flags holders=" "
+  while read -r entry; do
+    pid=${entry#/proc/}
+    pid=${pid%%/*}
+    [[ "$ancestors" == *" $pid "* || "$holders" == *" $pid "* ]] && continue
+    # A pipe's read end (a reader's) has the same name as its write end.
+    if [[ "$(readlink "$entry" 2>/dev/null)" == pipe:* ]]; then
+      flags=$(awk '/^flags:/ { print $2 }' "/proc/$pid/fdinfo/${entry##*/}" 2>/dev/null) || continue
+      [[ -n "$flags" ]] && (((8#$flags & 3) != 0)) || continue
+    fi
+    holders+="$pid "
+  done < <(find /proc/[0-9]*/fd -mindepth 1 -maxdepth 1 \( "${pattern[@]}" \) 2>/dev/null)
+  for pid in $holders; do echo "$pid"; done
+}
+# True when no process holds the output once the program has ended; else
+# names those that still do after 10 s, ends them, and is false.
+end_output_holders() {
+  local holders pid deadline=$((SECONDS + 10))
+  # Its own processes write their errors elsewhere: they are no holders.
+  while holders=$(exec 2>/dev/null; output_holders) && [[ -n "$holders" ]]; do
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
+  [[ -z "$holders" ]] && return 0
+  echo "on_display.sh: the program has ended, and these processes still hold its output (a test" \
+    "runner would wait for them); ending them:" >&2
+  for pid in $holders; do
+    echo "  $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+  done
+  for pid in $holders; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in $holders; do
+    if ! ends_within 100 "$pid"; then
+      echo "on_display.sh: $pid did not end within 10 s of SIGTERM; killed" >&2
+      kill -KILL "$pid" 2>/dev/null
+    fi
+  done
+  return 1
+}
 cleanup() {
   [[ -n "$test_pid" ]] && kill "$test_pid" 2>/dev/null
   stop_display
@@ -170,4 +237,6 @@ test_pid=$!
 status=0
 wait "$test_pid" || status=$?
 test_pid=""
+stop_display
+end_output_holders || status=$((status == 0 ? 1 : status))
 exit "$status"
