@@ -87,6 +87,10 @@ stop_process() {
 # Starts a server and openbox on it; false, with both stopped, when either
 # fails. The server writes the display number it took to the pipe once it
 # listens; wmctrl -m answers once a window manager has taken the screen.
+# Each wait ends on its sign; its limit has room for a loaded machine (a
+# server once took over 20 s to listen at a load of 55), far below a
+# test's own.
+readonly start_limit=120
 start_display() {
   rm -f "$work/fd"
   mkfifo "$work/fd"
@@ -96,10 +100,10 @@ start_display() {
     3>"$work/fd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local number="" read_status=0
-  read -r -t 20 number <"$work/fd" || read_status=$?
+  read -r -t "$start_limit" number <"$work/fd" || read_status=$?
   if [[ -z "$number" ]]; then
     if ((read_status > 128)); then
-      echo "on_display.sh: Xvfb gave no display number within 20 s; its output:" >&2
+      echo "on_display.sh: Xvfb gave no display number within $start_limit s; its output:" >&2
     else
       # The server closed the pipe with no number: it is ending.
       if ends_within 200 "$xvfb_pid"; then
@@ -118,12 +122,13 @@ start_display() {
   # An empty configuration folder: openbox's own defaults, whatever the user has.
   env "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 200); do
+  local deadline=$((SECONDS + start_limit))
+  while ((SECONDS < deadline)); do
     wmctrl -m >/dev/null 2>&1 && return 0
     kill -0 "$wm_pid" 2>/dev/null || { echo "on_display.sh: openbox ended" >&2; cat "$work/openbox.log" >&2; return 1; }
     sleep 0.05
   done
-  echo "on_display.sh: no window manager came up" >&2
+  echo "on_display.sh: no window manager came up within $start_limit s" >&2
   return 1
 }
 stop_display() {
