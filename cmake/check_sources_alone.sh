@@ -12,7 +12,9 @@
 # configured one); the other one ($TESSARUNE_TEST_OTHER_CXX, when there is
 # one) compiles the same test sources alone too, and an empty source with the
 # flags of every test target: code or a flag that only one of the two takes
-# fails here rather than in the other compiler's build.
+# fails here rather than in the other compiler's build. The flags meant for
+# the test compiler alone ($TESSARUNE_TEST_OWN_FLAGS, words) are left out of
+# the other's commands.
 #
 # Every source alone costs as much as a third of the build, so only the
 # sources that can have changed in that respect are compiled: those that
@@ -82,7 +84,7 @@ alone=$build/sources_alone
 # plain build: the unity build's are the test compiler's.
 jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
   --arg testcxx "${TESSARUNE_TEST_CXX:-}" --arg other "${TESSARUNE_TEST_OTHER_CXX:-}" \
-  --arg empty "$src/cmake/empty.cpp" '
+  --arg empty "$src/cmake/empty.cpp" --arg own "${TESSARUNE_TEST_OWN_FLAGS:-}" '
   def plain: [ foreach .[] as $w ({skip: false, out: null};
         if .skip then {skip: false, out: null}
         elif ($w == "-o" or $w == "-MF" or $w == "-MT") then {skip: true, out: null}
@@ -97,6 +99,8 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
         end;
         .out) | select(. != null) ];
   def syntax_only: .[0:1] + ["-fsyntax-only"] + .[1:] | join(" ");
+  ($own | split(" ")) as $own_flags
+  | def others: [.[] | select(. as $w | $own_flags | index([$w]) | not)];
   .[] | select(.file | startswith($src)) | select(.file | startswith($alone) | not)
   | .command | split(" ")
   | (.[index("-o") + 1] | startswith("tests/")) as $test
@@ -106,8 +110,8 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
         | map(if endswith("cmake_pch.hxx") then sub($alone; $build) else . end)
         | "own " + syntax_only),
       (if $other != "" then
-        ([$other] + .[1:] | "other " + syntax_only),
-        ([$other] + (.[1:-1] | without_include) + [$empty] | "flags " + syntax_only)
+        ([$other] + (.[1:] | others) | "other " + syntax_only),
+        ([$other] + (.[1:-1] | without_include | others) + [$empty] | "flags " + syntax_only)
       else empty end)
     else "own " + syntax_only end' "$alone/compile_commands.json" >"$alone/commands.all"
 grep -v '^flags ' "$alone/commands.all" >"$alone/commands"
