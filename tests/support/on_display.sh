@@ -10,7 +10,7 @@
 #
 # Given a program, it runs it with DISPLAY naming the server and exits with
 # its status. Once the program has ended (and the display with it), no other
-# process may hold its output: one still holding it after 10 s is named and
+# process may hold its output: one still holding it after 30 s is named and
 # ended, and the run fails (CTest reads a test's output until every process
 # holding it has closed it, and would wait for a leftover child until the
 # test's time limit). With --hold, it writes the display's name (":N") on its
@@ -174,9 +174,10 @@ output_holders() {
   for pid in $holders; do echo "$pid"; done
 }
 # True when no process holds the output once the program has ended; else
-# names those that still do after 10 s, ends them, and is false.
+# names those that still do after 30 s (one that is ending, such as a
+# service that lost its bus, closes it on its own), ends them, and is false.
 end_output_holders() {
-  local holders pid deadline=$((SECONDS + 10))
+  local holders pid deadline=$((SECONDS + 30))
   # Its own processes write their errors elsewhere: they are no holders.
   while holders=$(exec 2>/dev/null; output_holders) && [[ -n "$holders" ]]; do
     ((SECONDS < deadline)) || break

@@ -8,11 +8,10 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-children=$work/children
+# The children the programs leave, one file a case, all ended at the end.
 stop_children() {
   local pid
-  for pid in $(cat "$children" 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
-  rm -f "$children"
+  for pid in $(cat "$work"/*.children 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
 }
 trap 'stop_children; rm -rf "$work"' EXIT
 
@@ -58,22 +57,27 @@ cases=(
   "child_that_ends_soon_after|socket|sleep 2 & exit 0|0|output closed|still hold"
   "child_with_its_output_elsewhere|socket|sleep 300 >/dev/null 2>&1 & echo \$! >>\$CHILDREN; exit 0|0|output closed|still hold"
 )
+# The cases run side by side: each waits on on_display.sh's limits.
+for c in "${cases[@]}"; do
+  IFS='|' read -r name kind program _ <<<"$c"
+  CHILDREN=$work/$name.children python3 "$work/runner.py" "$kind" 120 \
+    "$here/on_display.sh" --no-window-manager sh -c "$program" >"$work/$name.out" 2>&1 &
+done
+wait
 for c in "${cases[@]}"; do
   IFS='|' read -r name kind program want_status want unwanted <<<"$c"
-  output=$(CHILDREN=$children python3 "$work/runner.py" "$kind" 120 \
-    "$here/on_display.sh" --no-window-manager sh -c "$program" 2>&1)
+  output=$(cat "$work/$name.out")
   status=$(sed -n 's/^runner: status \(-\?[0-9]*\),.*/\1/p' <<<"$output")
   problems=()
   [[ "$status" == "$want_status" ]] || problems+=("it exited ${status:-?} (want $want_status)")
   tr '\n' ' ' <<<"$output" | grep -qE "$want" || problems+=("the run does not say: $want")
   ! grep -qE "$unwanted" <<<"$output" || problems+=("the run says: $unwanted")
-  for pid in $(cat "$children" 2>/dev/null); do
+  for pid in $(cat "$work/$name.children" 2>/dev/null); do
     [[ "$name" == *elsewhere ]] && break
     # Ended: gone, or a zombie its new parent has not waited for yet.
     state=$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)
     [[ -z "$state" || "$state" == Z ]] || problems+=("the child $pid still runs")
   done
-  stop_children
   if ((${#problems[@]})); then
     echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
     sed 's/^/    /' <<<"$output" | tail -n 20
