@@ -92,6 +92,13 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
         else {skip: false, out: $w}
         end;
         .out) | select(. != null) ];
+  def deps_out: [ foreach .[] as $w ({skip: false, out: null};
+        if .skip then {skip: false, out: null}
+        elif ($w == "-MF" or $w == "-MT") then {skip: true, out: null}
+        elif $w == "-MD" then {skip: false, out: null}
+        else {skip: false, out: $w}
+        end;
+        .out) | select(. != null) ];
   def without_include: [ foreach .[] as $w ({skip: false, out: null};
         if .skip then {skip: false, out: null}
         elif $w == "-include" then {skip: true, out: null}
@@ -101,7 +108,9 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
   def syntax_only: .[0:1] + ["-fsyntax-only"] + .[1:] | join(" ");
   ($own | split(" ")) as $own_flags
   | def others: [.[] | select(. as $w | $own_flags | index([$w]) | not)];
-  .[] | select(.file | startswith($src)) | select(.file | startswith($alone) | not)
+  (.[] | select($other != "") | select(.file | startswith($alone) and endswith("/cmake_pch.hxx.cxx"))
+    | .command | split(" ") | [$other] + (.[1:] | others | deps_out) | "pch " + join(" ")),
+  (.[] | select(.file | startswith($src)) | select(.file | startswith($alone) | not)
   | .command | split(" ")
   | (.[index("-o") + 1] | startswith("tests/")) as $test
   | plain
@@ -113,8 +122,8 @@ jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
         ([$other] + (.[1:] | others) | "other " + syntax_only),
         ([$other] + (.[1:-1] | without_include | others) + [$empty] | "flags " + syntax_only)
       else empty end)
-    else "own " + syntax_only end' "$alone/compile_commands.json" >"$alone/commands.all"
-grep -v '^flags ' "$alone/commands.all" >"$alone/commands"
+    else "own " + syntax_only end)' "$alone/compile_commands.json" >"$alone/commands.all"
+grep -v '^flags \|^pch ' "$alone/commands.all" >"$alone/commands"
 if [[ "$selection" == changed ]]; then
   echo "sources changed since $since, or including a changed header:"
   sed 's/^/  /' <<<"${files:-(none)}"
@@ -127,8 +136,22 @@ other_count=$(grep -c '^other ' "$alone/commands" || true)
 grep '^flags ' "$alone/commands.all" | sort -u >>"$alone/commands" || true
 flag_sets=$(grep -c '^flags ' "$alone/commands" || true)
 failed=0
+# The other compiler's precompiled headers of the test programs, made in
+# the plain build's folder before the test sources it compiles read them:
+# each test source then costs it a third.
+rm -f "$alone"/tests/CMakeFiles/*/cmake_pch.hxx.gch
+if ((other_count > 0)); then
+  (cd "$alone" && grep '^pch ' commands.all | xargs -r -d '\n' -P "$(nproc)" -n 1 sh -c '
+    command=${1#* }
+    eval "$command" 2>&1 || echo "FAILED: ${1%% *} ${command%% *} ${command##* }"' sh) >"$alone/output.pch" || failed=1
+  if grep -q '^FAILED: ' "$alone/output.pch"; then
+    echo "the test programs' precompiled headers do not compile with the other compiler:" >&2
+    cat "$alone/output.pch" >&2
+    exit 1
+  fi
+fi
 # Each command runs in the plain build's folder, as ninja runs it there.
-(cd "$alone" && xargs -d '\n' -P "$(nproc)" -n 1 sh -c '
+(cd "$alone" && xargs -r -d '\n' -P "$(nproc)" -n 1 sh -c '
   command=${1#* }
   eval "$command" 2>&1 || echo "FAILED: ${1%% *} ${command%% *} ${command##* }"' sh \
   <commands) >"$alone/output" || failed=1
