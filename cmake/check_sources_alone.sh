@@ -80,8 +80,9 @@ alone=$build/sources_alone
 # Generated sources (in the build folder) are left out: they are no one's to
 # fix. The targets of the tests' folders (their objects go to tests/) are
 # compiled by the tests' own compiler, which compile_commands.json does not
-# name. The other compiler reads the precompiled headers' text from the
-# plain build: the unity build's are the test compiler's.
+# name. The other compiler reads precompiled headers of its own, made in
+# the plain build's folder ("pch"): the unity build's are the test
+# compiler's.
 jq -r --arg src "$src/" --arg alone "$alone/" --arg build "$build/" \
   --arg testcxx "${TESSARUNE_TEST_CXX:-}" --arg other "${TESSARUNE_TEST_OTHER_CXX:-}" \
   --arg empty "$src/cmake/empty.cpp" --arg own "${TESSARUNE_TEST_OWN_FLAGS:-}" '
