@@ -85,14 +85,7 @@ function(tessarune_add_test)
     set(platform xcb)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tessarune_flags GTest::gtest)
-  if(NOT TESSARUNE_TEST_CXX AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # gcc before 13 keeps no "#pragma GCC diagnostic" in a precompiled
-    # header: the warnings libstdc++'s string code turns off around itself
-    # (char_traits.h), false alarms on inlined copies, are turned off here.
-    target_compile_options(${T_NAME} PRIVATE
-      -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-  endif()
+  target_compile_options(${T_NAME} PRIVATE ${TESSARUNE_TEST_OWN_FLAGS})
   if("Qt6::Widgets" IN_LIST T_LIBS)
     target_precompile_headers(${T_NAME} REUSE_FROM tessarune_test_pch_qtwidgets)
   elseif(T_LIBS MATCHES "Qt6::")

@@ -27,6 +27,12 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Limits with room for a loaded machine (every wait below ends on its sign):
+# a reply of the program or of the bus, in ms (the library's own limit is
+# 800 ms, which a program busy beside dozens of others outlasts), and a
+# step of the program, in s (its start on the bus took over 20 s there).
+REPLY_MS = 60000
+STEP_S = 60
 DEFAULT_LIST = "Liste par d\u00e9faut"
 SAVED_LISTS = {"Alpha": 0x2E, "Beta": 0x2C}  # name: its one code
 
@@ -105,11 +111,11 @@ def start_bus_launcher(env):
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
                                 start_new_session=True)
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    end = time.monotonic() + 10
+    end = time.monotonic() + STEP_S
     while time.monotonic() < end:
         owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                   "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
-                                  Gio.DBusCallFlags.NONE, 2000, None)
+                                  Gio.DBusCallFlags.NONE, REPLY_MS, None)
         if owned.unpack()[0]:
             return launcher
         time.sleep(0.05)
@@ -166,11 +172,11 @@ class Events:
 def check_popup(app, events, case):
     """One popup: opened as the case says, then read, then changed by the keyboard."""
     print("case " + case["name"], flush=True)
-    opener = pump(10, lambda: next(iter(find(app, case["opener"], ("menu bar",))), None))
+    opener = pump(STEP_S, lambda: next(iter(find(app, case["opener"], ("menu bar",))), None))
     if opener is None:
         return fail(case["name"] + ": nothing on the bus opens the window")
     Atspi.Action.do_action(opener, 0)
-    popup = pump(10, lambda: next(iter(o for o in find(app, named("combo box", case["popup"])) if showing(o)), None))
+    popup = pump(STEP_S, lambda: next(iter(o for o in find(app, named("combo box", case["popup"])) if showing(o)), None))
     if popup is None:
         return fail(case["name"] + ": no popup named \"" + case["popup"] + "\" is shown")
     ok = True
@@ -180,24 +186,24 @@ def check_popup(app, events, case):
         ok = fail("%s: the popup reads %r, not the list it shows (%r)" % (case["name"], shown, DEFAULT_LIST))
     for enabler in find(app, case["enabler"]) if case["enabler"] else []:
         Atspi.Action.do_action(enabler, 0)
-    if not pump(5, lambda: popup.get_state_set().contains(Atspi.StateType.ENABLED)):
+    if not pump(STEP_S, lambda: popup.get_state_set().contains(Atspi.StateType.ENABLED)):
         return fail(case["name"] + ": the popup stays disabled")
     focused = lambda: popup.get_state_set().contains(Atspi.StateType.FOCUSED)  # noqa: E731
-    if not Atspi.Component.grab_focus(popup) or not pump(2, focused):
+    if not Atspi.Component.grab_focus(popup) or not pump(STEP_S, focused):
         ok = fail(case["name"] + ": the popup does not take the focus from the bus")
         # Then as a person does: Tab until the popup has the focus.
         for _ in range(20):
             if pump(0.3, focused):
                 break
             subprocess.run(["xdotool", "key", "--clearmodifiers", "Tab"], check=True)
-    if not pump(2, focused):
+    if not pump(STEP_S, focused):
         return fail(case["name"] + ": the popup never has the focus")
     events.seen.clear()
     starts = []
     for step in ("Alpha", "Beta"):
         starts.append(len(events.seen))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "Down"], check=True)
-        if not pump(5, lambda: events.told(popup, step)):
+        if not pump(STEP_S, lambda: events.told(popup, step)):
             kinds = sorted({kind for kind, _ in events.of(popup, starts[-1])})
             ok = fail("%s: Down showed %r and the bus was told nothing of it (events: %s)" % (case["name"], step, kinds))
     # The program answers once it has sent the events that came before; they
@@ -232,13 +238,14 @@ CASES = [
 
 def main():
     program = sys.argv[1]
+    Atspi.set_timeout(REPLY_MS, REPLY_MS)
     with tempfile.TemporaryDirectory() as root:
         env = private_environment(root)
         launcher = start_bus_launcher(env)
         events = Events()
         tessarune = subprocess.Popen([program], env=env)
         try:
-            app = pump(20, program_on_bus)
+            app = pump(2 * STEP_S, program_on_bus)
             if app is None:
                 print("FAIL: the program never reached the accessibility bus", flush=True)
                 return 1

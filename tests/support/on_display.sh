@@ -9,7 +9,11 @@
 # their own, never the user's.
 #
 # Given a program, it runs it with DISPLAY naming the server and exits with
-# its status. With --hold, it writes the display's name (":N") on its
+# its status. Once the program has ended (and the display with it), no other
+# process may hold its output: one still holding it after 30 s is named and
+# ended, and the run fails (CTest reads a test's output until every process
+# holding it has closed it, and would wait for a leftover child until the
+# test's time limit). With --hold, it writes the display's name (":N") on its
 # standard output once the display is up, and keeps the display until its
 # standard input ends (the program that started it ended, whatever way) or a
 # signal comes: for a test program that needs more than one server.
@@ -83,6 +87,10 @@ stop_process() {
 # Starts a server and openbox on it; false, with both stopped, when either
 # fails. The server writes the display number it took to the pipe once it
 # listens; wmctrl -m answers once a window manager has taken the screen.
+# Each wait ends on its sign; its limit has room for a loaded machine (a
+# server once took over 20 s to listen at a load of 55), far below a
+# test's own.
+readonly start_limit=120
 start_display() {
   rm -f "$work/fd"
   mkfifo "$work/fd"
@@ -92,10 +100,10 @@ start_display() {
     3>"$work/fd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local number="" read_status=0
-  read -r -t 20 number <"$work/fd" || read_status=$?
+  read -r -t "$start_limit" number <"$work/fd" || read_status=$?
   if [[ -z "$number" ]]; then
     if ((read_status > 128)); then
-      echo "on_display.sh: Xvfb gave no display number within 20 s; its output:" >&2
+      echo "on_display.sh: Xvfb gave no display number within $start_limit s; its output:" >&2
     else
       # The server closed the pipe with no number: it is ending.
       if ends_within 200 "$xvfb_pid"; then
@@ -114,18 +122,83 @@ start_display() {
   # An empty configuration folder: openbox's own defaults, whatever the user has.
   env "${private_home[@]}" openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 200); do
+  local deadline=$((SECONDS + start_limit))
+  while ((SECONDS < deadline)); do
     wmctrl -m >/dev/null 2>&1 && return 0
     kill -0 "$wm_pid" 2>/dev/null || { echo "on_display.sh: openbox ended" >&2; cat "$work/openbox.log" >&2; return 1; }
     sleep 0.05
   done
-  echo "on_display.sh: no window manager came up" >&2
+  echo "on_display.sh: no window manager came up within $start_limit s" >&2
   return 1
 }
 stop_display() {
   [[ -n "$wm_pid" ]] && stop_process "$wm_pid" openbox
   [[ -n "$xvfb_pid" ]] && stop_process "$xvfb_pid" Xvfb
   wm_pid="" xvfb_pid=""
+}
+# The processes that hold this script's standard output or error for
+# writing when those are a pipe or a socket (as a test runner gives), this
+# script and those that started it (which wait for it) left out; one process
+# id a line. Run with its standard error elsewhere for good (exec: a
+# redirection of a call keeps a copy), so that its own processes hold
+# neither.
+output_holders() {
+  local fd link links=() pattern=() ancestors=" $$ " pid=$PPID
+  for fd in 1 2; do
+    link=$(readlink "/proc/$$/fd/$fd") || continue
+    [[ "$link" == pipe:* || "$link" == socket:* ]] && links+=("$link")
+  done
+  ((${#links[@]})) || return 0
+  # "pipe:[INODE]" as find's pattern: ? for each bracket.
+  for link in "${links[@]}"; do
+    ((${#pattern[@]})) && pattern+=(-o)
+    pattern+=(-lname "${link%%:*}:?${link//[^0-9]/}?")
+  done
+  while ((pid > 1)); do
+    ancestors+="$pid "
+    pid=$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || break
+    [[ -n "$pid" ]] || break
+  done
+  local entry flags holders=" "
+  while read -r entry; do
+    pid=${entry#/proc/}
+    pid=${pid%%/*}
+    [[ "$ancestors" == *" $pid "* || "$holders" == *" $pid "* ]] && continue
+    # A pipe's read end (a reader's) has the same name as its write end.
+    if [[ "$(readlink "$entry" 2>/dev/null)" == pipe:* ]]; then
+      flags=$(awk '/^flags:/ { print $2 }' "/proc/$pid/fdinfo/${entry##*/}" 2>/dev/null) || continue
+      [[ -n "$flags" ]] && (((8#$flags & 3) != 0)) || continue
+    fi
+    holders+="$pid "
+  done < <(find /proc/[0-9]*/fd -mindepth 1 -maxdepth 1 \( "${pattern[@]}" \) 2>/dev/null)
+  for pid in $holders; do echo "$pid"; done
+}
+# True when no process holds the output once the program has ended; else
+# names those that still do after 30 s (one that is ending, such as a
+# service that lost its bus, closes it on its own), ends them, and is false.
+end_output_holders() {
+  local holders pid deadline=$((SECONDS + 30))
+  # Its own processes write their errors elsewhere: they are no holders.
+  while holders=$(exec 2>/dev/null; output_holders) && [[ -n "$holders" ]]; do
+    ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
+  [[ -z "$holders" ]] && return 0
+  echo "on_display.sh: the program has ended, and these processes still hold its output (a test" \
+    "runner would wait for them); ending them:" >&2
+  for pid in $holders; do
+    echo "  $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+  done
+  for pid in $holders; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in $holders; do
+    if ! ends_within 100 "$pid"; then
+      echo "on_display.sh: $pid did not end within 10 s of SIGTERM; killed" >&2
+      kill -KILL "$pid" 2>/dev/null
+    fi
+  done
+  return 1
 }
 cleanup() {
   [[ -n "$test_pid" ]] && kill "$test_pid" 2>/dev/null
@@ -170,4 +243,6 @@ test_pid=$!
 status=0
 wait "$test_pid" || status=$?
 test_pid=""
+stop_display
+end_output_holders || status=$((status == 0 ? 1 : status))
 exit "$status"
