@@ -7,7 +7,8 @@
 #   scripts/field-paste.sh SIZE_BYTES [TRIES [MEMORY_LIMIT_KB]]
 #
 # tests/support/selection_owner holds PRIMARY and serves SIZE_BYTES of its
-# pattern in incremental pieces of PIECE_BYTES (4 MiB by default). For each try the program starts
+# pattern in incremental pieces of PIECE_BYTES (4 MiB by default); with
+# SIZE_BYTES "endless", a text without end. For each try the program starts
 # afresh, counts a short dropped text (the search fields take input once
 # there are results), and the field is middle-clicked; then, each once the
 # program is at rest (or after 5 s), the field is clicked and End, Home and a
@@ -78,7 +79,8 @@ for try in $(seq "$tries"); do
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
   owner_log=$work/owner$try.log
-  coproc OWNER { exec "$owner" --selection PRIMARY --size "$size" --chunk "$piece" --ends "$owner_log"; }
+  if [ "$size" = endless ]; then text=(--forever); else text=(--size "$size"); fi
+  coproc OWNER { exec "$owner" --selection PRIMARY "${text[@]}" --chunk "$piece" --ends "$owner_log"; }
   owner_pid=$OWNER_PID
   pids+=("$owner_pid")
   read -r ready <&"${OWNER[0]}"
@@ -179,7 +181,7 @@ for try in $(seq "$tries"); do
   kill "$app_pid" "$owner_pid" 2>/dev/null || true
   wait "$app_pid" "$owner_pid" 2>/dev/null || true
 done
-echo "PRIMARY of $size bytes in pieces of $piece bytes middle-clicked into the search field${limit:+, under an address-space limit of $limit KiB}, every try:"
+echo "PRIMARY of $size$([ "$size" = endless ] || echo " bytes") in pieces of $piece bytes middle-clicked into the search field${limit:+, under an address-space limit of $limit KiB}, every try:"
 echo "  lived: $lived of $tries"
 echo "  characters in the field: $(summary <"$work/chars")"
 echo "  field showing its characters after the click (s): $(summary <"$work/shown")"

@@ -38,7 +38,8 @@
 //                   the same owner: NotOffered; none or another: SourceLeft
 //   SkipPiece     GetProperty of no bytes               OnSkipped
 //                   (a reader that has all it keeps, draining the rest of
-//                   the owner's pieces) empty: over; else AwaitDrain
+//                   the owner's pieces) empty: over; kDrainBytes drained:
+//                   EndDrain; else AwaitDrain
 //   AwaitDrain    the drain's pace                      a timer
 //                   the piece deleted unread: AwaitPiece
 //
@@ -47,10 +48,12 @@
 // piece to be taken, and one left waiting (as xclip is) serves no one else:
 // the rest is drained, each piece's size asked and the piece deleted unread,
 // so that draining moves no text, at a pace that leaves the X server free
-// most of the time (it copies each piece the owner writes). Ending the
-// transfer early instead (the requestor window destroyed) leaves xclip
-// waiting for good. Draining is quiet: it ends at the owner's last piece,
-// or at any limit below, telling nobody.
+// most of the time (it copies each piece the owner writes). The drain lasts
+// as long as a text that ends takes (kDrainBytes), and no longer: a text
+// past it does not end, and each of its pieces holds the X server, for
+// every program on the display. Draining is quiet: it ends at the owner's
+// last piece, at kDrainBytes (EndDrain), or at any limit below, telling
+// nobody.
 //
 // At any step: the owner's window destroyed (or found gone when it was to be
 // watched) while the text is still to come from it: SourceLeft; nothing from
@@ -179,6 +182,8 @@ struct SelectionReader::Impl {
   bool draining = false;   // the kept bytes told; the rest is drained
   bool orphaned = false;   // its reader is gone: it deletes itself once over
   qint64 drainDueMs = 0;   // since `started`: when the next piece may be asked for
+  // `received` when the drain began.
+  std::uint64_t drainFrom = 0;
   Encoding encoding = Encoding::None;
   std::unique_ptr<SelectionBytes> bytes;
 
@@ -583,6 +588,7 @@ struct SelectionReader::Impl {
     progress = nullptr;
     draining = true;
     offset = 0;
+    drainFrom = received;
     if (unread != 0) {
       received += unread;
       xcb_delete_property(c, window, property);  // asks for the next piece
@@ -611,9 +617,9 @@ struct SelectionReader::Impl {
       return Finish(TransferOutcome::Taken);
     }
     received += reply.bytes_after;
-    // Drained bytes count: an owner that never ends is not drained for ever.
-    if (received > bound) return Finish(TransferOutcome::TooLarge);
     if (owner == XCB_WINDOW_NONE) return Finish(TransferOutcome::SourceLeft);
+    // Drained bytes count against the bound too.
+    if (received - drainFrom >= kDrainBytes || received > bound) return EndDrain();
     // The X server copies every piece the owner writes and serves no one
     // else meanwhile (the windows' repaints wait for it): the next piece is
     // asked for no faster than kDrainBytesPerSecond, so that the server is
@@ -630,6 +636,22 @@ struct SelectionReader::Impl {
       xcb_flush(c);
       QueuePump();
     });
+  }
+
+  // Ends a drain whose text does not end. The piece is deleted, which asks
+  // for the next one, and the window destroyed with it, in one batch that
+  // the X server carries out before the owner can write again: an owner
+  // that watches the requestor's window sees it go, or its next piece fails
+  // (BadWindow), and ends the transfer. xclip exits on the BadWindow (its
+  // X error handler is Xlib's default), which gives the selection up; left
+  // with its piece unread, it would wait for good instead: serving no one,
+  // holding the selection (every program's paste from it hangs), living on
+  // after another program takes it.
+  void EndDrain() {
+    xcb_delete_property(c, window, property);
+    xcb_destroy_window(c, window);
+    xcb_flush(c);
+    Finish(TransferOutcome::TooLarge);
   }
 
   void Taken() {

@@ -57,7 +57,8 @@ class SelectionReader {
   // reader that can use no more: the text is Taken as soon as they have
   // come. The rest of a text in one property is not read; the rest of a
   // text sent in pieces is drained quietly (its owner waits for each piece
-  // to be taken), within the limits, even once the reader is destroyed.
+  // to be taken), up to kDrainBytes and within the limits, even once the
+  // reader is destroyed.
   // Called before the event loop runs again.
   void KeepAtMost(std::uint64_t bytes);
   // Gives the transfer up at once and frees what was received; `done` is
@@ -79,6 +80,13 @@ class SelectionReader {
 // of 4 MiB held the loop for hundreds of milliseconds.
 inline constexpr std::uint32_t kPieceUnits = 64 * 1024;
 inline constexpr std::uint64_t kPieceBytes = std::uint64_t(kPieceUnits) * 4;
+
+// The most of an owner's pieces drained once the bytes kept have come: a
+// text of 300 MB, far more than a person selects or copies, is drained to
+// its end and its owner set free (10 s at the drain's pace); a text that
+// goes on past this does not end, and is not drained for minutes, the X
+// server held by every piece, for the sake of an owner that would wait on.
+inline constexpr std::uint64_t kDrainBytes = std::uint64_t(320) << 20;
 
 // When a transfer is given up. An owner that sends nothing for quietMs has
 // stopped sending (Stopped). Past graceMs the transfer must keep an average

@@ -28,6 +28,7 @@
 #include "core/MenuBar1.h"
 #include "framework/run/Application.h"
 #include "framework/transfer/Clipboard.h"
+#include "framework/transfer/X11Selection.h"
 #include "framework/system/Dialogs.h"
 #include "framework/listbox/ListBox.h"
 #include "framework/menus/Menu.h"
@@ -37,6 +38,7 @@
 #include "tests/display/Desktop.h"
 #include "tests/support/ClipboardOwner.h"
 #include "tests/support/SelectionOwner.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/UserKeys.h"
 #include "texts/Module1.h"
 
@@ -397,6 +399,92 @@ TEST_F(ClipboardOffer, HugeTextUnderAnAddressSpaceLimitIsCut) {
   desktop::Settle(100);  // painted
   userkeys::Press("Escape");
 }
+
+// Once the field has its characters, the rest of the owner's text is drained
+// (an owner sending its text in pieces waits for each one to be taken, and
+// serves no one else meanwhile), and only as long as a text that ends
+// takes: a text that ends within the bound is drained to its end, which
+// sets its owner free; a text without end is drained up to the bound, at
+// least as far as a text of 300 MB needs, then the transfer is ended. Either
+// way the owner serves the next paste. The pieces are 4 MiB, the size that
+// holds the X server longest. When the owner's pieces stopped being taken
+// is the owner's word (its --ends). A 300 MB text drained to its end takes
+// 10 s more: scripts/field-paste.sh 300000000 shows it.
+constexpr std::uint64_t kDrainPiece = 4u << 20;
+
+struct Drain {
+  const char* name;
+  std::vector<std::string> args;  // the owner's text
+  const char* end;                // the owner's last word: "over" or "ended"
+  std::uint64_t fewest, most;     // the bytes the owner sent before it
+};
+
+void PrintTo(const Drain& d, std::ostream* os) { *os << d.name; }
+
+class FieldPasteDrain : public ::testing::WithParamInterface<Drain>, public ClipboardOffer {
+ protected:
+  void TearDown() override {
+    userkeys::Press("Escape");
+    ClipboardOffer::TearDown();
+  }
+};
+
+// The first line of a file, empty while there is none.
+std::string FirstLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+TEST_P(FieldPasteDrain, EndsWithTheTextOrAtTheBound) {
+  const Drain& d = GetParam();
+  DropText("abc");  // the search field takes input once there are results
+  fw::TextField& field = *FPR().textfield2;
+  const TempDir dir;
+  const std::string ends = dir.path() + "/ends";
+  std::vector<std::string> args{"--selection", "PRIMARY", "--chunk", std::to_string(kDrainPiece), "--ends", ends};
+  args.insert(args.end(), d.args.begin(), d.args.end());
+  selectionowner::Owner owner(desktop::DisplayName(), args);
+  ASSERT_TRUE(owner.Ready());
+  const std::string expected = FirstCharacters(selectionowner::Pattern(4096), std::size_t(field.MaxLength()));
+  field.SetText("");
+  desktop::ClickByUser(field, desktop::Button::Middle);
+  ASSERT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 20000))
+      << "the field holds " << CodePoints(field.Text()) << " characters";
+  // At the drain's pace the bound takes 10 s; the limit leaves room for a
+  // loaded machine.
+  std::string end;
+  EXPECT_TRUE(fw::ProcessEventsUntil(
+      [&] {
+        end = FirstLine(ends);
+        return !end.empty();
+      },
+      60000))
+      << "the owner's pieces are still being taken 60 s after the paste";
+  const std::size_t space = end.find(' ');
+  EXPECT_EQ(end.substr(0, space), d.end) << end;
+  if (space != std::string::npos) {
+    const std::uint64_t sent = std::stoull(end.substr(space + 1));
+    EXPECT_GE(sent, d.fewest) << "the drain stopped short";
+    EXPECT_LE(sent, d.most) << "drained past the bound";
+  }
+  EXPECT_TRUE(fw::ProcessEventsUntil([] { return fw::detail::SelectionTransfersUnderWay() == 0; }, 5000))
+      << "the program still talks to the owner";
+  // The owner set free serves the next paste.
+  field.SetText("");
+  desktop::Settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  desktop::ClickByUser(field, desktop::Button::Middle);
+  EXPECT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 20000))
+      << "the next paste got " << CodePoints(field.Text()) << " characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, FieldPasteDrain,
+    ::testing::Values(
+        Drain{"text_that_ends", {"--size", std::to_string(8 * kDrainPiece)}, "over", 8 * kDrainPiece, 8 * kDrainPiece},
+        Drain{"text_without_end", {"--forever"}, "ended", 300'000'000, fw::detail::kDrainBytes + 2 * kDrainPiece}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The paste keys, as a person presses them.
 const PasteWay kCtrlV{"ctrl_v", [] {
