@@ -41,7 +41,8 @@ ctest_command() {
         | map(. + "\u0000") | add end' <<<"$json"
 }
 
-failures=0
+# shellcheck source=case_verdict.sh
+source "$(dirname "$0")/case_verdict.sh"
 # name | program | how it is run (ctest: as CTest runs it; hand: the program
 # alone; script: a script of scripts/, with this build) | PATH | what its
 # output must hold | exit status wanted (fail: not 0)
@@ -107,12 +108,6 @@ for case in "${cases[@]}"; do
   ((status != 124)) || problems+=("it ran out of time")
   [[ ! -s "$work/wall_clock_retries.log" ]] || problems+=("it was run again, as a slow run is")
   tr '\n' ' ' <<<"$output" | grep -qE "$want" || problems+=("its output does not say: $want")
-  if ((${#problems[@]})); then
-    echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
-    sed 's/^/    /' <<<"$output" | tail -n 30
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$output" 30
 done
 ((failures == 0))

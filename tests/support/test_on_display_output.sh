@@ -45,7 +45,8 @@ sys.stdout.write(data.decode(errors="replace"))
 print("runner: status %d, output %s" % (process.wait(), "closed" if closed else "still open after %g s" % limit))
 PY
 
-failures=0
+# shellcheck source=case_verdict.sh
+source "$(dirname "$0")/case_verdict.sh"
 # name | output | the program (sh; $CHILDREN lists what it leaves) | exit
 # status wanted | what the run must say | what it must not
 cases=(
@@ -78,12 +79,6 @@ for c in "${cases[@]}"; do
     state=$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)
     [[ -z "$state" || "$state" == Z ]] || problems+=("the child $pid still runs")
   done
-  if ((${#problems[@]})); then
-    echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
-    sed 's/^/    /' <<<"$output" | tail -n 20
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$output" 20
 done
 ((failures == 0))

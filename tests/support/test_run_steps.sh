@@ -34,7 +34,8 @@ stand_in "$tree/tests/support/run_log_complete.sh" log
 stand_in "$work/bin/cmake" cmake
 stand_in "$work/bin/ctest" tests
 
-failures=0
+# shellcheck source=case_verdict.sh
+source "$(dirname "$0")/case_verdict.sh"
 # name | failing steps | steps run | exit status wanted | what the last
 # lines (after "Every test's output") must name, one step a line
 cases=(
@@ -57,12 +58,6 @@ for c in "${cases[@]}"; do
   ((status == want_status)) || problems+=("it exited $status (want $want_status)")
   [[ "$ran" == "$want_ran" ]] || problems+=("it ran: $ran (want $want_ran)")
   [[ "$last" == "$want" ]] || problems+=("its last lines say: $last (want $want)")
-  if ((${#problems[@]})); then
-    echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
-    sed 's/^/    /' <<<"$output" | tail -n 20
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$output" 20
 done
 ((failures == 0))

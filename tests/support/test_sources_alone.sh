@@ -37,7 +37,8 @@ CMAKE
   git -C "$tree" -c user.name=t -c user.email=t@t commit -q -m "Fixture"
 }
 
-failures=0
+# shellcheck source=case_verdict.sh
+source "$(dirname "$0")/case_verdict.sh"
 # name | the change, run in the project's folder | whether the unity build
 # of the change builds | exit status wanted (fail: not 0) | what the
 # check's output must hold | what it must not
@@ -74,12 +75,6 @@ for c in "${cases[@]}"; do
   fi
   tr '\n' ' ' <<<"$output" | grep -qE "$want" || problems+=("its output does not say: $want")
   ! grep -qE "$unwanted" <<<"$output" || problems+=("its output says: $unwanted")
-  if ((${#problems[@]})); then
-    echo "FAIL $name: $(IFS=';'; echo "${problems[*]}")"
-    sed 's/^/    /' <<<"$output" | tail -n 30
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
+  verdict "$name" "$output" 30
 done
 ((failures == 0))
