@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cstdio>
 
 #include "framework/run/Application.h"
@@ -49,6 +51,24 @@ void OpenOpenDialog(const fw::FolderItem& folder) {
 }
 
 void OpenSaveDialog() { fw::GetSaveFolderItem("archive", "nom", {}); }
+
+void OpenWidgetsMadeLater() {
+  QDialog dialog(QApplication::activeWindow());
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* combo = new QComboBox(&dialog);
+  combo->setObjectName(QStringLiteral("combo"));
+  combo->setEditable(true);
+  combo->addItems({QStringLiteral("nom"), QStringLiteral("autre")});
+  layout->addWidget(combo);
+  auto* line = new QLineEdit(QStringLiteral("nom"), &dialog);
+  line->setObjectName(QStringLiteral("line"));
+  layout->addWidget(line);
+  auto* spin = new QSpinBox(&dialog);
+  spin->setObjectName(QStringLiteral("spin"));
+  spin->setValue(3);
+  layout->addWidget(spin);
+  dialog.exec();
+}
 
 namespace {
 

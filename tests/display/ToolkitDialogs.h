@@ -26,6 +26,11 @@ bool Inside(const std::function<void()>& open, const std::function<bool(QDialog&
 void OpenPrintDialog();                             // fw::OpenPrinter
 void OpenOpenDialog(const fw::FolderItem& folder);  // fw::ShowOpenDialog, starting in `folder`
 void OpenSaveDialog();                              // fw::GetSaveFolderItem
+// A dialog made at run time, long after start-up, as a toolkit dialog makes
+// its widgets later: an editable combo box ("combo"), a line edit ("line")
+// and a spin box ("spin"), each holding a text ("nom", "nom", "3"). Modal;
+// returns once it is closed.
+void OpenWidgetsMadeLater();
 
 // The print dialog's "Options >>": its options (copies, order...) shown.
 // False when the button is not there.

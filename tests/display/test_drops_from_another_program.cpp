@@ -8,6 +8,7 @@
 // rest, as the user sees it.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <signal.h>
@@ -1053,6 +1054,21 @@ TEST_P(DialogFieldDrop, NewFolderEditorRefusesIt) {
   std::vector<std::string> entries;
   for (const auto& e : std::filesystem::directory_iterator(folder.Path())) entries.push_back(e.path().filename());
   EXPECT_EQ(entries, std::vector<std::string>{created});
+}
+
+// The same onto an editable combo box of a dialog made at run time (none of
+// the program's dialogs has one yet; a toolkit dialog may make one later):
+// the drop lands on its line edit and is refused there.
+TEST_P(DialogFieldDrop, ComboBoxMadeLaterRefusesIt) {
+  ASSERT_TRUE(desktop::WaitShown(FPR()));
+  FieldDrop drop;
+  const bool seen = toolkitdialogs::Inside(toolkitdialogs::OpenWidgetsMadeLater, [&](QDialog& dialog) {
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("combo"));
+    if (combo && combo->lineEdit()) drop = DropOnField(dialog, *combo->lineEdit(), GetParam().mode);
+    return combo && combo->lineEdit();
+  });
+  ASSERT_TRUE(seen) << "no combo box was seen";
+  ExpectRefused(drop, "nom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, DialogFieldDrop,

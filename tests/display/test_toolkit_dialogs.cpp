@@ -4,8 +4,10 @@
 // hold the clipboard and the text last selected and never answer: every
 // widget of theirs that takes text, those the dialogs make later included
 // (the print options, the page's properties, the file chooser, the new
-// folder's name editor), pastes without holding the program, inserts nothing
-// while no text has come, and takes no drop.
+// folder's name editor), and those of a dialog made at run time (an editable
+// combo box, which none of the program's dialogs has yet), pastes without
+// holding the program, inserts nothing while no text has come, and takes no
+// drop.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -80,10 +82,16 @@ class ToolkitDialogs : public AppTest {
 
 // A way from the main window to a widget of a toolkit dialog: opens the
 // dialogs and presses the buttons on the way, then runs `with` on the widget
-// while it is shown; false when the way was not there.
+// while it is shown; false when the way was not there. `paste` is what a
+// person does there to paste.
+void PressCtrlV(QWidget&) { desktop::PressKeys("ctrl+v"); }
+void PressShiftInsert(QWidget&) { desktop::PressKeys("shift+Insert"); }
+void ClickMiddle(QWidget& w) { desktop::ClickByUser(w, desktop::Button::Middle); }
+
 struct Way {
   const char* name;
   std::function<bool(const std::function<void(QWidget&)>&)> reach;
+  void (*paste)(QWidget&) = PressCtrlV;
 };
 
 void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
@@ -133,9 +141,25 @@ const Way kOpenNewFolder{"open_dialog_new_folder",
 const Way kSaveNewFolder{"save_dialog_new_folder",
                          [](const auto& with) { return ToNewFolderEditor(toolkitdialogs::OpenSaveDialog, with); }};
 
-// Ctrl+V pressed on the X server, as a person presses it, in the widget: the
-// event loop never stalls, the paste waits for the owner's text, and the
-// widget's text is as it was (the toolkit's paste erased the selected name).
+// `with` on the widget named `name` of a dialog made at run time: what no
+// dialog of the program has yet (an editable combo box, which hands its keys
+// to its line edit by a direct call), beside a line edit and a spin box.
+bool ToMadeLater(const char* name, const std::function<void(QWidget&)>& with) {
+  return Inside(toolkitdialogs::OpenWidgetsMadeLater, [&](QDialog& d) { return WithChild<QWidget>(d, name, with); });
+}
+
+const Way kLaterCombo{"made_later_combo", [](const auto& with) { return ToMadeLater("combo", with); }};
+const Way kLaterComboShiftInsert{"made_later_combo_shift_insert",
+                                 [](const auto& with) { return ToMadeLater("combo", with); }, PressShiftInsert};
+const Way kLaterComboMiddle{"made_later_combo_middle_click",
+                            [](const auto& with) { return ToMadeLater("combo", with); }, ClickMiddle};
+const Way kLaterLine{"made_later_line_edit", [](const auto& with) { return ToMadeLater("line", with); }};
+const Way kLaterSpin{"made_later_spin_box", [](const auto& with) { return ToMadeLater("spin", with); }};
+
+// Ctrl+V (or another way to paste) given on the X server, as a person gives
+// it, in the widget: the event loop never stalls, the paste waits for the
+// owner's text, and the widget's text is as it was (the toolkit's paste
+// erased the selected name).
 class DialogWidgetPaste : public ToolkitDialogs, public ::testing::WithParamInterface<Way> {};
 
 TEST_P(DialogWidgetPaste, HungOwnerHoldsNoPaste) {
@@ -148,9 +172,9 @@ TEST_P(DialogWidgetPaste, HungOwnerHoldsNoPaste) {
     const QString before = text->text();
     fw::StallProbe probe;
     probe.Start();
-    desktop::PressKeys("ctrl+v");
+    GetParam().paste(w);
     pressed = true;
-    // The key taken: a paste waits, or the toolkit's paste changed the text
+    // The paste taken: a paste waits, or the toolkit's paste changed the text
     // (after holding the program).
     fw::ProcessEventsUntil([&] { return fw::testing::PastesWaiting() == 1 || text->text() != before; }, 30000);
     probe.Stop();
@@ -164,7 +188,9 @@ TEST_P(DialogWidgetPaste, HungOwnerHoldsNoPaste) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, DialogWidgetPaste,
-                         ::testing::Values(kCopies, kMargin, kPrintFileName, kOpenNewFolder, kSaveNewFolder),
+                         ::testing::Values(kCopies, kMargin, kPrintFileName, kOpenNewFolder, kSaveNewFolder,
+                                           kLaterCombo, kLaterComboShiftInsert, kLaterComboMiddle, kLaterLine,
+                                           kLaterSpin),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The guard of every dialog: each toolkit dialog the program opens, with
@@ -216,6 +242,13 @@ const DialogCase kSave{"save", [](const auto& check) {
                          return Inside(toolkitdialogs::OpenSaveDialog,
                                        [&](QDialog& d) { return CheckWithNewFolder(d, {}, check); });
                        }};
+
+const DialogCase kMadeLater{"made_later", [](const auto& check) {
+                              return Inside(toolkitdialogs::OpenWidgetsMadeLater, [&](QDialog& d) {
+                                check({&d});
+                                return true;
+                              });
+                            }};
 
 // Runs `action` (an event sent to a widget) and fails when the program was
 // held; while it runs and after it, a menu that opens is seen and closed
@@ -328,7 +361,8 @@ TEST_P(DialogWidgetSeal, NoWidgetEscapes) {
   EXPECT_GT(texts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogWidgetSeal, ::testing::Values(kPrint, kPrintFileChooser, kOpen, kSave),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogWidgetSeal,
+                         ::testing::Values(kPrint, kPrintFileChooser, kOpen, kSave, kMadeLater),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
