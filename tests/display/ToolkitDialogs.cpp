@@ -86,7 +86,7 @@ bool ShowPrintOptions(QDialog& print) {
     if (!b->text().remove(u'&').startsWith(QStringLiteral("Options"))) continue;
     b->click();
     return fw::ProcessEventsUntil([&print] { return print.findChild<QWidget*>(QStringLiteral("copies"))->isVisible(); },
-                                  5000);
+                                  kSignMs);
   }
   return false;
 }
@@ -97,7 +97,9 @@ void OpenPrintFileChooser(QDialog& print) { PressOpening(print, "fileBrowser"); 
 
 QLineEdit* NewFolderEditor(QDialog& files) {
   auto* button = files.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
-  if (!button || !button->isEnabled()) return nullptr;
+  // The button is enabled once the dialog has read its folder (writable),
+  // which the toolkit does on a thread of its own: late on a loaded machine.
+  if (!button || !fw::ProcessEventsUntil([button] { return button->isEnabled(); }, kSignMs)) return nullptr;
   button->click();
   QLineEdit* editor = nullptr;
   fw::ProcessEventsUntil(
@@ -108,7 +110,7 @@ QLineEdit* NewFolderEditor(QDialog& files) {
         editor = nullptr;
         return false;
       },
-      5000);
+      kSignMs);
   return editor;
 }
 

@@ -16,6 +16,12 @@ class QWidget;
 
 namespace toolkitdialogs {
 
+// How long a wait for a sign of the dialogs (shown, focused, opened) may
+// take before the test gives up. Each wait ends on its sign; the bound only
+// ends one that never comes. A save dialog's new folder took over 5 s to be
+// edited on a machine at a load of 20-36.
+inline constexpr int kSignMs = 60000;
+
 // Runs `open`, which shows a modal dialog and returns once it is closed. Once
 // the dialog is shown and active, `inside` runs with it from the dialog's
 // event loop; the dialog is then cancelled. Returns what `inside` returned

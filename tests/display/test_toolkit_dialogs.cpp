@@ -168,7 +168,7 @@ TEST_P(DialogWidgetPaste, HungOwnerHoldsNoPaste) {
     QLineEdit* text = TextOf(w);
     ASSERT_NE(text, nullptr) << Describe(w) << " holds no text";
     w.setFocus();
-    ASSERT_TRUE(fw::ProcessEventsUntil([&w] { return w.hasFocus(); }, 5000)) << Describe(w) << " took no focus";
+    ASSERT_TRUE(fw::ProcessEventsUntil([&w] { return w.hasFocus(); }, toolkitdialogs::kSignMs)) << Describe(w) << " took no focus";
     const QString before = text->text();
     fw::StallProbe probe;
     probe.Start();
@@ -265,7 +265,7 @@ bool MenuSeenDuring(const std::function<void()>& action) {
   });
   closer.start();
   action();
-  fw::ProcessEventsUntil([&] { return seen; }, 5000);
+  fw::ProcessEventsUntil([&] { return seen; }, toolkitdialogs::kSignMs);
   return seen;
 }
 
