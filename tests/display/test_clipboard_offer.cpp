@@ -452,16 +452,18 @@ TEST_P(FieldPasteDrain, EndsWithTheTextOrAtTheBound) {
   desktop::ClickByUser(field, desktop::Button::Middle);
   ASSERT_TRUE(fw::ProcessEventsUntil([&] { return field.Text() == expected; }, 20000))
       << "the field holds " << CodePoints(field.Text()) << " characters";
-  // At the drain's pace the bound takes 10 s; the limit leaves room for a
-  // loaded machine.
+  // At the drain's pace the bound takes 10 s on a quiet machine. Beside 8
+  // busy loops and 24 other tests, each 4 MiB piece written, copied by the X
+  // server and asked for slowly enough that the bound was not reached in
+  // 60 s; the wait ends on the owner's word, and its limit leaves room.
   std::string end;
   EXPECT_TRUE(fw::ProcessEventsUntil(
       [&] {
         end = FirstLine(ends);
         return !end.empty();
       },
-      60000))
-      << "the owner's pieces are still being taken 60 s after the paste";
+      240000))
+      << "the owner's pieces are still being taken 240 s after the paste";
   const std::size_t space = end.find(' ');
   EXPECT_EQ(end.substr(0, space), d.end) << end;
   if (space != std::string::npos) {
