@@ -97,9 +97,16 @@ void OpenPrintFileChooser(QDialog& print) { PressOpening(print, "fileBrowser"); 
 
 QLineEdit* NewFolderEditor(QDialog& files) {
   auto* button = files.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+  if (!button) {
+    std::printf("the dialog has no new folder button\n");
+    return nullptr;
+  }
   // The button is enabled once the dialog has read its folder (writable),
   // which the toolkit does on a thread of its own: late on a loaded machine.
-  if (!button || !fw::ProcessEventsUntil([button] { return button->isEnabled(); }, kSignMs)) return nullptr;
+  if (!fw::ProcessEventsUntil([button] { return button->isEnabled(); }, kSignMs)) {
+    std::printf("the new folder button stayed disabled\n");
+    return nullptr;
+  }
   button->click();
   QLineEdit* editor = nullptr;
   fw::ProcessEventsUntil(
@@ -111,6 +118,19 @@ QLineEdit* NewFolderEditor(QDialog& files) {
         return false;
       },
       kSignMs);
+  if (!editor) {
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* active = QApplication::activeWindow();
+    std::printf("no name editor came for the new folder: the focus on %s, the active window %s\n",
+                focus ? Describe(*focus).c_str() : "nothing", active ? Describe(*active).c_str() : "none");
+    for (auto* view : files.findChildren<QAbstractItemView*>()) {
+      if (!view->isVisible()) continue;
+      const QModelIndex current = view->currentIndex();
+      std::printf("  %s: %d rows, current \"%s\"\n", Describe(*view).c_str(),
+                  view->model() ? view->model()->rowCount(view->rootIndex()) : -1,
+                  current.data().toString().toStdString().c_str());
+    }
+  }
   return editor;
 }
 

@@ -46,7 +46,7 @@ bool ShowPrintOptions(QDialog& print);
 void OpenPrintProperties(QDialog& print);
 void OpenPrintFileChooser(QDialog& print);
 // A file dialog's "Créer un nouveau dossier": the new folder's name editor,
-// with the focus (nullptr when it did not come).
+// with the focus (nullptr when it did not come, and what was seen printed).
 QLineEdit* NewFolderEditor(QDialog& files);
 
 // The line edit that holds the text of `w`: itself, or that of a spin box
