@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -66,6 +67,11 @@ class ToolkitDialogs : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    // The save dialog and the print dialog's file chooser start in the home
+    // folder, where the cases make new folders: a fresh one for each case,
+    // so that none sees what the cases before it left.
+    home_before_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().c_str());
     ASSERT_TRUE(desktop::WaitShown(FPR()));
     ASSERT_TRUE(clipboard_.Hang());
     ASSERT_TRUE(primary_.Hang());
@@ -74,7 +80,11 @@ class ToolkitDialogs : public AppTest {
   void TearDown() override {
     fw::testing::UseRealFileDialogs(false);
     AppTest::TearDown();
+    qputenv("HOME", home_before_);
   }
+
+  const TempDir home_;
+  QByteArray home_before_;
 
   testsupport::ClipboardOwner clipboard_{"CLIPBOARD"};
   testsupport::ClipboardOwner primary_{"PRIMARY"};
