@@ -19,6 +19,7 @@
 #include "framework/run/Application.h"
 #include "framework/system/Dialogs.h"
 #include "framework/system/Printing.h"
+#include "tests/display/Desktop.h"
 
 namespace toolkitdialogs {
 
@@ -107,7 +108,12 @@ QLineEdit* NewFolderEditor(QDialog& files) {
     std::printf("the new folder button stayed disabled\n");
     return nullptr;
   }
-  button->click();
+  // Clicked on the X server, as a person clicks, so that the window manager
+  // gives the dialog the focus first. On a loaded machine the main window
+  // could hold the focus again after the dialog had had it; a press sent
+  // inside the program then made the editor in a window without the focus,
+  // and the dialog's activation, tens of milliseconds later, took it away.
+  desktop::ClickByUser(*button);
   QLineEdit* editor = nullptr;
   fw::ProcessEventsUntil(
       [&] {
