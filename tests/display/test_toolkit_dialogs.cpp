@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/run/Application.h"
@@ -175,20 +177,28 @@ class DialogWidgetPaste : public ToolkitDialogs, public ::testing::WithParamInte
 TEST_P(DialogWidgetPaste, HungOwnerHoldsNoPaste) {
   bool pressed = false;
   const bool reached = GetParam().reach([&](QWidget& w) {
-    QLineEdit* text = TextOf(w);
-    ASSERT_NE(text, nullptr) << Describe(w) << " holds no text";
+    // Held by guarded pointers: a widget the dialog takes away while events
+    // run (a new folder's name editor is the view's) fails the case, not the
+    // process.
+    const std::string name = Describe(w);
+    const QPointer<QWidget> widget(&w);
+    const QPointer<QLineEdit> text = TextOf(w);
+    ASSERT_NE(text, nullptr) << name << " holds no text";
     w.setFocus();
-    ASSERT_TRUE(fw::ProcessEventsUntil([&w] { return w.hasFocus(); }, toolkitdialogs::kSignMs)) << Describe(w) << " took no focus";
+    fw::ProcessEventsUntil([&] { return !widget || widget->hasFocus(); }, toolkitdialogs::kSignMs);
+    ASSERT_TRUE(widget) << name << " was taken away";
+    ASSERT_TRUE(widget->hasFocus()) << name << " took no focus";
     const QString before = text->text();
     fw::StallProbe probe;
     probe.Start();
-    GetParam().paste(w);
+    GetParam().paste(*widget);
     pressed = true;
     // The paste taken: a paste waits, or the toolkit's paste changed the text
     // (after holding the program).
-    fw::ProcessEventsUntil([&] { return fw::testing::PastesWaiting() == 1 || text->text() != before; }, 30000);
+    fw::ProcessEventsUntil([&] { return !text || fw::testing::PastesWaiting() == 1 || text->text() != before; }, 30000);
     probe.Stop();
     std::printf("%s: longest stall %.1f ms\n", GetParam().name, probe.LongestGapMs());
+    ASSERT_TRUE(text) << name << " was taken away";
     EXPECT_LT(probe.LongestGapMs(), kAnswerMs) << "the program was held";
     EXPECT_EQ(fw::testing::PastesWaiting(), 1) << "the paste did not wait for the owner's text";
     EXPECT_EQ(text->text().toStdString(), before.toStdString());
@@ -281,7 +291,9 @@ bool MenuSeenDuring(const std::function<void()>& action) {
 
 void CheckTextWidget(QWidget& w) {
   SCOPED_TRACE(Describe(w));
-  QLineEdit* text = TextOf(w);
+  const QPointer<QWidget> widget(&w);
+  const QPointer<QLineEdit> text = TextOf(w);
+  const bool hasText = text;
   const bool pastes = text && !text->isReadOnly();
   const QString before = text ? text->text() : QString();
   // Ctrl+V leaves a paste waiting for the owner's text (counted around the
@@ -305,6 +317,7 @@ void CheckTextWidget(QWidget& w) {
         << "the context menu held the program";
     EXPECT_TRUE(shown) << "no context menu";
   }
+  ASSERT_TRUE(widget && bool(text) == hasText) << "taken away during the checks";
 
   if (text) {
     const QPointF at = QPointF(text->rect().center());
@@ -319,6 +332,7 @@ void CheckTextWidget(QWidget& w) {
               kAnswerMs)
         << "the middle button held the program";
     fw::ProcessEvents();
+    ASSERT_TRUE(text) << "taken away during the checks";
     EXPECT_EQ(text->text().toStdString(), before.toStdString()) << "text inserted while no text had come";
   }
 }
@@ -347,7 +361,16 @@ TEST_P(DialogWidgetSeal, NoWidgetEscapes) {
   int texts = 0, drops = 0;
   const bool reached = GetParam().open([&](const std::vector<QDialog*>& dialogs) {
     for (QDialog* d : dialogs) {
-      for (QWidget* w : d->findChildren<QWidget*>()) {
+      // Held by guarded pointers: a widget the dialog takes away while the
+      // checks run events fails the case, not the process.
+      std::vector<std::pair<QPointer<QWidget>, std::string>> widgets;
+      for (QWidget* w : d->findChildren<QWidget*>()) widgets.emplace_back(w, Describe(*w));
+      for (const auto& [held, name] : widgets) {
+        if (!held) {
+          ADD_FAILURE() << name << " was taken away during the checks";
+          continue;
+        }
+        QWidget* w = held.data();
         // Only what a person can reach: shown and enabled, in this dialog
         // (not in one it opened). A spin box's or a combo box's line edit
         // is checked with its owner.
