@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -998,6 +999,9 @@ struct FieldDrop {
 
 FieldDrop DropOnField(QDialog& dialog, QLineEdit& field, const char* mode) {
   FieldDrop drop;
+  // A new folder's name editor is the view's, which deletes it when the
+  // editing ends: one taken away during the drag fails the case.
+  const QPointer<QLineEdit> held(&field);
   const QPoint at = field.mapToGlobal(field.rect().center());
   fw::StallProbe probe;
   probe.Start();
@@ -1005,7 +1009,7 @@ FieldDrop DropOnField(QDialog& dialog, QLineEdit& field, const char* mode) {
       DragOnto(At(desktop::WindowId(dialog.winId()), at.x(), at.y()), mode, "xyz", 65536, "mime", nullptr, 0, false);
   probe.Stop();
   drop.stall = probe.LongestGapMs();
-  drop.text = field.text().toStdString();
+  drop.text = held ? held->text().toStdString() : "(the field was taken away)";
   return drop;
 }
 
